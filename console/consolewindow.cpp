@@ -1,0 +1,406 @@
+#include "console/consolewindow.h"
+
+#include "console/keychart.h"
+#include "console/yesnopanel.h"
+#include "display/vb.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+namespace {
+
+const QString kHei = QStringLiteral("黑体");
+const QString kSong = QStringLiteral("宋体");
+const QString kTahoma = QStringLiteral("Tahoma");
+
+PushButton *button(QWidget *parent, const QString &name, const QString &caption, int l, int t,
+                   int w, int h) {
+    auto *b = new PushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(vb::rect(l, t, w, h));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h) {
+    auto *lab = new QLabel(text, parent);
+    lab->setGeometry(vb::rect(l, t, w, h));
+    lab->setFont(vb::font(kSong, 9));
+    return lab;
+}
+
+QFrame *panel(QWidget *parent, const QString &name, int l, int t, int w, int h, bool border) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(vb::rect(l, t, w, h));
+    if (border)
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+QLineEdit *entry(QWidget *parent, const QString &name, const QString &text, int l, int t, int w,
+                 int h, int maxLength) {
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setGeometry(vb::rect(l, t, w, h));
+    e->setAlignment(Qt::AlignCenter);
+    e->setFrame(false);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setFont(vb::font(kSong, 10.5, true));
+    return e;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int l, int t,
+                    int w, int h) {
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setGeometry(vb::rect(l, t, w, h));
+    c->setFont(vb::font(kSong, 9));
+    return c;
+}
+
+} // namespace
+
+ConsoleWindow::ConsoleWindow(ConsoleFields &fields, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_fields(fields) {
+    setObjectName(QStringLiteral("Fr1"));
+    setWindowTitle(QStringLiteral("Hooptally ZVK版"));
+    setWindowIcon(QIcon(programIcon(32)));
+    setFixedSize(vb::px(8610), vb::px(4920));
+
+    Tab1 = new QTabBar(this);
+    Tab1->setObjectName(QStringLiteral("Tab1"));
+    Tab1->setFocusPolicy(Qt::NoFocus);
+    Tab1->setExpanding(false);
+    Tab1->setDrawBase(false);
+    const char16_t *tabs[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
+    for (int i = 0; i < 4; ++i) {
+        Tab1->addTab(QString::fromUtf16(tabs[i]));
+        if (i < 3)
+            Tab1->setTabToolTip(i, QString::fromUtf16(tabs[i]));
+    }
+    Tab1->setGeometry(0, 0, vb::px(7335), vb::px(330));
+    connect(Tab1, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
+
+    buildPanels();
+    buildCommandColumn();
+    buildHornRow();
+    buildStatusBar();
+    Fer6 = new YesNoPanel(this);
+    Fer6->hide();
+
+    m_dragHandles = {this, rightframe, Tab1, St1};
+    m_focusReturners = {this, F1, F2, F3, F8, rightframe};
+    for (QWidget *w : m_dragHandles + m_focusReturners)
+        w->installEventFilter(this);
+    F7->installEventFilter(this);
+    bringToFront(F1);
+}
+
+void ConsoleWindow::buildPanels() {
+    F1 = panel(this, QStringLiteral("F1"), 30, 330, 7290, 2745, true);
+    F2 = panel(this, QStringLiteral("F2"), 30, 330, 7305, 3885, true);
+    F3 = panel(this, QStringLiteral("F3"), 30, 330, 7290, 2745, false);
+    F7 = panel(this, QStringLiteral("F7"), 30, 330, 7290, 2745, true);
+    buildSetupPanel();
+    buildMatchPanel();
+    buildAboutPanel();
+    buildKeyChart(F7);
+}
+
+void ConsoleWindow::buildSetupPanel() {
+    Text1 = entry(F1, QStringLiteral("Text1"), QStringLiteral("2015Scorewick"), 90, 150, 7125, 315, 0);
+    Text1->setFont(vb::font(kSong, 12, true));
+    vb::setBackColor(Text1, vb::kDarkGrey);
+    vb::setForeColor(Text1, vb::kYellow);
+    auto *rule = new QFrame(F1);
+    rule->setGeometry(vb::px(30), vb::px(510), vb::px(7260 - 30), 1);
+    vb::setBackColor(rule, vb::kDarkGrey);
+
+    struct Box {
+        int left, top, width, maxLength;
+        const char16_t *text;
+    };
+    const Box boxes[6] = {{870, 1200, 1365, 10, u""},         {5670, 1200, 1365, 10, u""},
+                          {960, 150, 1215, 10, u""},          {960, 420, 1215, 10, u""},
+                          {150, 570, 2865, 20, u"篮球社团A队"}, {4260, 570, 2865, 20, u"篮球社团B队"}};
+    auto *locked = panel(F1, QStringLiteral("Frame1"), 2490, 870, 2385, 1425, true);
+    for (int i = 0; i < 6; ++i) {
+        QWidget *parent = (i == 2 || i == 3) ? static_cast<QWidget *>(locked) : F1;
+        t1[i] = entry(parent, QStringLiteral("t1_%1").arg(i), QString::fromUtf16(boxes[i].text),
+                      boxes[i].left, boxes[i].top, boxes[i].width, 285, boxes[i].maxLength);
+        if (i >= 4) {
+            vb::setBackColor(t1[i], vb::kDarkGrey);
+            vb::setForeColor(t1[i], vb::kGreen);
+        } else {
+            vb::setBackColor(t1[i], 0x00C0C0C0);
+            t1[i]->setFont(vb::font(kSong, 10.5, i >= 2));
+        }
+    }
+    t1[2]->setEnabled(false);
+    t1[3]->setEnabled(false);
+
+    auto *vs = label(F1, QStringLiteral("VS"), 3420, 480, 510, 495);
+    vs->setFont(vb::font(kHei, 24, true));
+    vb::setForeColor(vs, vb::kRed);
+    for (int left : {1110, 5400}) {
+        auto *heading = label(F1, QStringLiteral("球队名称"), left, 900, 800, 195);
+        vb::setForeColor(heading, vb::kRed);
+    }
+    for (int left : {180, 4980}) {
+        auto *coach = label(F1, QStringLiteral("主教练："), left, 1260, 795, 195);
+        vb::setForeColor(coach, vb::kRed);
+    }
+    label(locked, QStringLiteral("主裁判："), 270, 180, 795, 195);
+    label(locked, QStringLiteral("副裁判："), 270, 450, 795, 195);
+    label(locked, QStringLiteral("比赛当局："), 90, 780, 900, 195);
+    label(locked, QStringLiteral("每节时间：    分     秒"), 90, 1140, 2070, 195);
+    Co1 = new QComboBox(locked);
+    Co1->setObjectName(QStringLiteral("Co1"));
+    Co1->setGeometry(vb::rect(960, 720, 1215, 300));
+    Co1->setEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        settxt[i] = entry(locked, QStringLiteral("settxt_%1").arg(i), i == 0 ? QStringLiteral("12")
+                                                                           : QStringLiteral("0"),
+                          i == 0 ? 960 : 1560, 1110, 375, 270, 2);
+        settxt[i]->setFont(vb::font(kSong, 9));
+        settxt[i]->setFrame(true);
+        settxt[i]->setEnabled(false);
+    }
+    save = button(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340, 2385, 345);
+    commd1 = button(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710, 1755, 465);
+    commd2 = button(F1, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250, 1680, 1755, 465);
+    chst1 = checkBox(F1, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
+    chst2 = checkBox(F1, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
+    chst2->resize(chst2->sizeHint().width(), chst2->height());
+    chst1->setChecked(true);
+    chst2->setChecked(true);
+}
+
+void ConsoleWindow::buildMatchPanel() {
+    for (int i = 0; i < 2; ++i) {
+        labaa[i] = label(F2, i == 0 ? QStringLiteral("篮球社团A队") : QStringLiteral("篮球社团B队"),
+                         i == 0 ? 90 : 4380, 120, 2820, 330);
+        labaa[i]->setObjectName(QStringLiteral("labaa_%1").arg(i));
+        labaa[i]->setFont(vb::font(kHei, 14.25, true));
+        labaa[i]->setAlignment(Qt::AlignCenter);
+        vb::setForeColor(labaa[i], vb::kRed);
+    }
+
+    // The game clock frame.
+    F6 = panel(F2, QStringLiteral("F6"), 2040, 870, 3225, 930, true);
+    timelab = new QLabel(QStringLiteral("12:00"), F6);
+    timelab->setObjectName(QStringLiteral("timelab"));
+    timelab->setGeometry(vb::rect(1215, 45, 1155, 600));
+    timelab->setAlignment(Qt::AlignCenter);
+    timelab->setFont(vb::font(QStringLiteral("DS-Digital"), 21.75, true));
+    vb::setBackColor(timelab, vb::kBlack);
+    vb::setForeColor(timelab, vb::kYellow);
+    com2 = button(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 645, 945, 270);
+
+    numlab = new QComboBox(F2);
+    numlab->setObjectName(QStringLiteral("numlab"));
+    numlab->setGeometry(vb::rect(3150, 1800, 945, 300));
+    numlab->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
+                      QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
+    numlab->setFocusPolicy(Qt::ClickFocus);
+
+    // The shot clock: its display, its switch and its six buttons.
+    F8 = panel(F2, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
+    struct Shot {
+        const char16_t *caption;
+        quint32 back;
+        bool whiteText;
+        int l, t, w, h;
+    };
+    const Shot shots[6] = {
+        {u"14秒 A", vb::kGreen, false, 0, 90, 825, 345},   {u"24秒 D", vb::kRed, true, 1740, 90, 825, 345},
+        {u"开始 S", vb::kRed, true, 1005, 480, 645, 405},  {u"+w", vb::kYellow, false, 630, 570, 405, 285},
+        {u"-X", vb::kYellow, false, 1590, 570, 405, 285},  {u"暂停 S", vb::kGreen, false, 1000, 510, 645, 375},
+    };
+    for (int i = 0; i < 6; ++i) {
+        in14[i] = button(F8, QStringLiteral("in14_%1").arg(i), QString::fromUtf16(shots[i].caption),
+                         shots[i].l, shots[i].t, shots[i].w, shots[i].h);
+        in14[i]->setBackColor(shots[i].back);
+        if (shots[i].whiteText)
+            in14[i]->setForeColor(vb::kWhite);
+    }
+    Frame5 = panel(F2, QStringLiteral("Frame5"), 2985, 3180, 1335, 690, false);
+    vb::setBackColor(Frame5, vb::kBlack);
+    lab24 = new QLabel(QStringLiteral("24"), Frame5);
+    lab24->setObjectName(QStringLiteral("lab24"));
+    lab24->setGeometry(Frame5->rect());
+    lab24->setAlignment(Qt::AlignCenter);
+    lab24->setFont(vb::font(QStringLiteral("DS-Digital"), 38.25, true));
+    vb::setForeColor(lab24, vb::kRed);
+    Ch24 = checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
+
+    OK = button(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2400, 1110, 450);
+    OK->setBackColor(vb::kRed);
+    OK->setForeColor(vb::kWhite);
+    OK->setFont(vb::font(kTahoma, 14.25, true));
+    OK->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
+
+    // The scoring panels; their buttons come with the scoring controls.
+    aF3 = panel(F2, QStringLiteral("aF3"), 0, 2880, 2955, 1005, true);
+    Frame2 = panel(F2, QStringLiteral("Frame2"), 4350, 2880, 2955, 1005, true);
+    haomach1[0] = checkBox(aF3, QStringLiteral("haomach1_0"), QStringLiteral("启用号码打分"), 30, 210, 1395, 195);
+    haomach1[1] = checkBox(Frame2, QStringLiteral("haomach1_1"), QStringLiteral("启用号码打分"), 1500, 210, 1395, 195);
+    for (QCheckBox *c : haomach1) {
+        c->setChecked(true);
+        c->resize(c->sizeHint().width(), c->height());
+    }
+    for (QWidget *w : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(F8)})
+        w->raise();
+}
+
+void ConsoleWindow::buildAboutPanel() {
+    auto *inner = panel(F3, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
+    auto *heading = label(inner, QStringLiteral("软件简介"), 1950 - 1170, 240 - 210, 1400, 330);
+    heading->setFont(vb::font(kSong, 15, true));
+    auto *iconBox = new QLabel(inner);
+    iconBox->setGeometry(vb::rect(420, 1230 - 210, 480, 480));
+    iconBox->setAlignment(Qt::AlignCenter);
+    iconBox->setPixmap(programIcon(32));
+    const struct {
+        const char16_t *text;
+        int top;
+    } lines[] = {{u"软件名称：Hooptally ZVK版", 900}, {u"软件版本：V1.0", 1140},
+                 {u"出品日期：2015年1月1日", 1605}};
+    for (const auto &line : lines)
+        label(inner, QString::fromUtf16(line.text), 1320 - 1170, line.top - 210, 3600, 240);
+}
+
+void ConsoleWindow::buildCommandColumn() {
+    rightframe = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
+    const char16_t *captions[] = {u"关闭显示屏", u"屏幕调整", u"比赛复位", u"退出系统"};
+    const int tops[] = {150, 630, 1125, 2100};
+    for (int i = 0; i < 4; ++i)
+        comd2[i] = button(rightframe, QStringLiteral("comd2_%1").arg(i),
+                          QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
+    outdatacommd = button(rightframe, QStringLiteral("outdatacommd"), QStringLiteral("导出数据"),
+                          30, 1605, 1245, 435);
+}
+
+void ConsoleWindow::buildHornRow() {
+    const char16_t *captions[] = {u"进攻号F5", u"防守号F6", u"全场号F7", u"响铃F9"};
+    const int lefts[] = {30, 960, 1890, 4590};
+    const int widths[] = {945, 945, 915, 1335};
+    for (int i = 0; i < 4; ++i) {
+        offsound[i] = button(this, QStringLiteral("offsound_%1").arg(i),
+                             QString::fromUtf16(captions[i]), lefts[i], 4230, widths[i], 345);
+        if (i == 0)
+            offsound[i]->setFont(vb::font(kTahoma, 9));
+    }
+    Imk = new QLabel(this);
+    Imk->setObjectName(QStringLiteral("Imk"));
+    Imk->setGeometry(vb::rect(2790, 4230, 1800, 360));
+    auto *spaceCap = new KeyCap(QStringLiteral("空格键"), Imk);
+    spaceCap->setGeometry(Imk->rect());
+}
+
+void ConsoleWindow::buildStatusBar() {
+    St1 = new QFrame(this);
+    St1->setObjectName(QStringLiteral("St1"));
+    St1->setGeometry(vb::rect(0, 4605, 8610, 315));
+    for (int i = 0; i < 2; ++i) {
+        St1Panel[i] = new QLabel(St1);
+        auto *frame = static_cast<QLabel *>(St1Panel[i]);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setFont(vb::font(kSong, 9));
+        frame->setGeometry(i == 0 ? QRect(1, 1, 150, St1->height() - 2)
+                                  : QRect(153, 1, St1->width() - 154, St1->height() - 2));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    St1Panel[0]->setToolTip(QStringLiteral("版本"));
+}
+
+void ConsoleWindow::focusOK() {
+    if (OK->isEnabled() && isVisible())
+        OK->setFocus(Qt::OtherFocusReason);
+}
+
+void ConsoleWindow::bringToFront(QWidget *panelWidget) {
+    panelWidget->raise();
+    // The command column, the horn row, the status bar and the yes/no panel stay above.
+    if (Fer6 && Fer6->isVisible())
+        Fer6->raise();
+}
+
+void ConsoleWindow::selectTab(int index) {
+    const QSignalBlocker block(Tab1);
+    Tab1->setCurrentIndex(index);
+}
+
+void ConsoleWindow::tabClick(int index) {
+    if (index < 0)
+        return;
+    selectTab(index);
+    switch (index) {
+    case 0:
+        bringToFront(F1);
+        break;
+    case 1:
+        focusOK();
+        bringToFront(F2);
+        if (OK->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
+            onMatchTabWhileStopped();
+        break;
+    case 2:
+        bringToFront(F3);
+        break;
+    case 3:
+        bringToFront(F7);
+        break;
+    }
+    focusOK();
+}
+
+void ConsoleWindow::noteFixedSize() {
+    m_fields.fixwidth = float(vb::twips(width()));
+    m_fields.fixheight = float(vb::twips(height()));
+}
+
+void ConsoleWindow::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    emit closeRequested();
+}
+
+void ConsoleWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (m_fields.fixwidth <= 0 || isMinimized())
+        return;
+    if (width() != vb::px(m_fields.fixwidth))
+        resize(vb::px(m_fields.fixwidth), height());
+    if (height() != vb::px(m_fields.fixheight))
+        resize(width(), vb::px(m_fields.fixheight));
+}
+
+bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_dragHandles.contains(widget)) {
+            m_fields.dragx = float(mouse->position().x());
+            m_fields.dragy = float(mouse->position().y());
+        }
+        if (m_focusReturners.contains(widget))
+            focusOK();
+        // A press on a panel ends there, so it cannot reach the window and start a drag.
+        if (widget == F1 || widget == F2 || widget == F3 || widget == F7 || widget == F8)
+            return true;
+    } else if (event->type() == QEvent::MouseMove && m_dragHandles.contains(widget)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() == Qt::LeftButton) {
+            const QPointF p = mouse->position();
+            move(x() - qRound(m_fields.dragx) + qRound(p.x()),
+                 y() - qRound(m_fields.dragy) + qRound(p.y()));
+        }
+    }
+    return false;
+}

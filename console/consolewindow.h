@@ -1,0 +1,97 @@
+#pragma once
+
+#include "console/pushbutton.h"
+#include "core/matchstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class YesNoPanel;
+
+// The operator console `Fr1`: a tab strip over four stacked panels (set-up, match, about, key
+// chart), the command column, the horn row and the status bar. The controls carry the names
+// the rest of the program writes; the behaviour behind them lives with the subsystem that owns
+// each control.
+class ConsoleWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConsoleWindow(ConsoleFields &fields, QWidget *parent = nullptr);
+
+    // Hands the keyboard focus to the start/pause button, so that the space bar and the
+    // shortcut keys act on the game at once.
+    void focusOK();
+    void bringToFront(QWidget *panel);
+    // The Click of the tab strip for the tab at `index`.
+    void tabClick(int index);
+    void selectTab(int index);
+    // Notes the current size as the one the window keeps.
+    void noteFixedSize();
+
+    // Runs when the match tab is chosen while the game clock stands still.
+    std::function<void()> onMatchTabWhileStopped;
+
+    // Tab strip and panels.
+    QTabBar *Tab1 = nullptr;
+    QFrame *F1 = nullptr, *F2 = nullptr, *F3 = nullptr, *F7 = nullptr;
+    QFrame *rightframe = nullptr;
+    std::array<PushButton *, 4> comd2{};
+    PushButton *outdatacommd = nullptr;
+    std::array<PushButton *, 4> offsound{};
+    QLabel *Imk = nullptr;
+    QWidget *St1 = nullptr;
+    std::array<QLabel *, 2> St1Panel{};
+    YesNoPanel *Fer6 = nullptr;
+
+    // Set-up panel.
+    QLineEdit *Text1 = nullptr;
+    std::array<QLineEdit *, 6> t1{};
+    QComboBox *Co1 = nullptr;
+    std::array<QLineEdit *, 2> settxt{};
+    PushButton *save = nullptr;
+    PushButton *commd1 = nullptr, *commd2 = nullptr;
+    QCheckBox *chst1 = nullptr, *chst2 = nullptr;
+
+    // Match panel.
+    std::array<QLabel *, 2> labaa{};
+    QFrame *F6 = nullptr;
+    QLabel *timelab = nullptr;
+    PushButton *com2 = nullptr;
+    QComboBox *numlab = nullptr;
+    QFrame *Frame5 = nullptr;
+    QLabel *lab24 = nullptr;
+    QCheckBox *Ch24 = nullptr;
+    QFrame *F8 = nullptr;
+    std::array<PushButton *, 6> in14{};
+    PushButton *OK = nullptr;
+    QFrame *aF3 = nullptr, *Frame2 = nullptr;
+    std::array<QCheckBox *, 2> haomach1{};
+
+signals:
+    // Any request to close the console; the window itself stays.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanels();
+    void buildSetupPanel();
+    void buildMatchPanel();
+    void buildAboutPanel();
+    void buildCommandColumn();
+    void buildHornRow();
+    void buildStatusBar();
+
+    ConsoleFields &m_fields;
+    QList<QWidget *> m_dragHandles;
+    QList<QWidget *> m_focusReturners;
+};

@@ -1,0 +1,58 @@
+#include "console/exitcommands.h"
+
+#include "console/consolewindow.h"
+#include "console/yesnopanel.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+
+#include <QCoreApplication>
+
+ExitCommands::ExitCommands(Game &game) : QObject(game.fr1), m_game(game) {
+    quit = [] { QCoreApplication::exit(0); };
+    auto *fr1 = game.fr1;
+    connect(fr1->comd2[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
+    connect(fr1, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
+    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::onokClick);
+    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::nocommdClick);
+}
+
+void ExitCommands::exitClick() {
+    m_game.console.askmode = true;
+    m_game.console.outfile.clear();
+    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
+    m_game.fr1->Fer6->fer6show();
+    m_game.focusOK();
+}
+
+void ExitCommands::onokClick() {
+    ConsoleFields &c = m_game.console;
+    if (!c.outfile.isEmpty()) {
+        if (openReport)
+            openReport();
+        c.outfile.clear();
+        m_game.fr1->Fer6->hide();
+        m_game.focusOK();
+        return;
+    }
+    if (c.askmode) {
+        m_game.systemset();
+        if (m_game.board) {
+            m_game.board->close();
+            m_game.board->deleteLater();
+            m_game.board = nullptr;
+        }
+        quit();
+        return;
+    }
+    if (matchReset)
+        matchReset();
+    m_game.fr1->Fer6->hide();
+    m_game.focusOK();
+}
+
+void ExitCommands::nocommdClick() {
+    m_game.fr1->Fer6->hide();
+    m_game.console.askmode = false;
+    m_game.console.outfile.clear();
+    m_game.focusOK();
+}

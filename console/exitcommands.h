@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+struct Game;
+
+// The exit: "退出系统" and every close request of the console ask in the yes/no panel; "确定"
+// saves the display settings, unloads the scoreboard and ends the program.
+class ExitCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ExitCommands(Game &game);
+
+    void exitClick(); // the Click of comd2(3)
+    void onokClick();
+    void nocommdClick();
+
+    // Ends the program; tests replace it.
+    std::function<void()> quit;
+    // The reset question's "确定", once the match reset is there.
+    std::function<void()> matchReset;
+    // The report question's "确定", once the export is there.
+    std::function<void()> openReport;
+
+private:
+    Game &m_game;
+};

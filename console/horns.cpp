@@ -1,0 +1,35 @@
+#include "console/horns.h"
+
+#include "console/consolewindow.h"
+#include "display/vb.h"
+
+Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
+    : m_console(console), m_fields(fields), m_signals(sounds) {
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(console.offsound[i], &QAbstractButton::clicked, &console,
+                         [this, i] { offsoundClick(i); });
+}
+
+void Horns::offsoundClick(int index) {
+    if (index == 3) {
+        m_signals.pausesoundset();
+        m_console.focusOK();
+        return;
+    }
+    if (index < 0 || index > 3)
+        return;
+    static const char *const names[3] = {"nbajin", "nbafan", "nbaall"};
+    qint16 *counters[3] = {&m_fields.jinnum, &m_fields.fannum, &m_fields.allnum};
+    qint16 &counter = *counters[index];
+    // Counter 0, 1, 2 plays recording 01, 02, 03; after 03 it starts again.
+    const int recording = (counter % 3) + 1;
+    counter = qint16(recording == 3 ? 0 : recording);
+    m_signals.play(QStringLiteral("sound/%1%2.wav")
+                       .arg(QLatin1String(names[index]))
+                       .arg(recording, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < 3; ++i) {
+        m_console.offsound[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
+        m_console.offsound[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
+    }
+    m_console.focusOK();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/programfolder.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QSoundEffect;
+
+// Where the game asks for a sound. Playing never blocks, and a new sound replaces the one
+// that is playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // `file` is relative to the program's folder, for example "sound/2.wav".
+    virtual void play(const QString &file) = 0;
+};
+
+// Plays wave files from the program's folder through QSoundEffect. Each file is loaded once,
+// at start-up, and reused; a missing or unreadable file stays silent.
+class WaveSoundPlayer : public QObject, public SoundPlayer {
+    Q_OBJECT
+public:
+    WaveSoundPlayer(const ProgramFolder &folder, const QStringList &files, QObject *parent = nullptr);
+    void play(const QString &file) override;
+
+private:
+    QSoundEffect *effect(const QString &file);
+
+    ProgramFolder m_folder;
+    QHash<QString, QSoundEffect *> m_effects;
+    QSoundEffect *m_playing = nullptr;
+};
+
+// The named signals of the game.
+class Signals {
+public:
+    explicit Signals(SoundPlayer &player) : m_player(player) {}
+
+    static QStringList allFiles();
+
+    void stratoff() { m_player.play(QStringLiteral("sound/2.wav")); }         // clock start/stop
+    void allovers() { m_player.play(QStringLiteral("sound/yes.wav")); }       // end of period
+    void pausesoundset() { m_player.play(QStringLiteral("sound/puase.wav")); } // shot clock, timeout, bell
+    void jinfa() { m_player.play(QStringLiteral("sound/nbajinfa.wav")); }     // one point
+    void fansound() { m_player.play(QStringLiteral("sound/comm.wav")); }      // basket or foul by player
+    void play(const QString &file) { m_player.play(file); }
+
+private:
+    SoundPlayer &m_player;
+};

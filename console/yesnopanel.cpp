@@ -1,0 +1,34 @@
+#include "console/yesnopanel.h"
+
+#include "display/vb.h"
+
+YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Fer6"));
+    setFrameStyle(QFrame::Box | QFrame::Raised);
+    vb::setBackColor(this, 0x00DAF3A5);
+    setGeometry(vb::rect(1800, 1170, 3735, 1875));
+
+    labtxt = new QLabel(QStringLiteral("是否清空所有数据？"), this);
+    labtxt->setObjectName(QStringLiteral("labtxt"));
+    labtxt->setFont(vb::font(QStringLiteral("宋体"), 15.75, true));
+    labtxt->move(vb::px(540), vb::px(600));
+    labtxt->adjustSize();
+
+    onok = new PushButton(QStringLiteral("确定"), this);
+    onok->setObjectName(QStringLiteral("onok"));
+    onok->setGeometry(vb::rect(960, 1350, 885, 345));
+    NOcommd = new PushButton(QStringLiteral("取消"), this);
+    NOcommd->setObjectName(QStringLiteral("NOcommd"));
+    NOcommd->setGeometry(vb::rect(2190, 1350, 885, 345));
+}
+
+void YesNoPanel::setQuestion(const QString &question) {
+    labtxt->setText(question);
+    labtxt->adjustSize();
+}
+
+void YesNoPanel::fer6show() {
+    setGeometry(vb::rect(1800, 1170, 3735, 1875));
+    show();
+    raise();
+}

@@ -1,0 +1,92 @@
+#include "core/matchstorage.h"
+
+#include "core/gbktext.h"
+#include "core/savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool readFile(const QString &path, QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+} // namespace
+
+MatchStorage::MatchStorage(ProgramFolder folder) : m_folder(std::move(folder)) {}
+
+bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
+                             const std::function<void(int)> &selectPeriod, QDate today) {
+    QDir root(m_folder.root());
+    for (const char *name : {"sound", "config", "data"}) {
+        if (!root.exists(QLatin1String(name)) && !root.mkpath(QLatin1String(name)))
+            return false;
+    }
+    const QString path = m_folder.matchFile();
+    if (!QFileInfo::exists(path))
+        saveFileAtomically(path, gbk::encodeLines(matchfile::defaultLines(today.year())));
+    QByteArray bytes;
+    if (!readFile(path, bytes))
+        return false;
+    const auto result = matchfile::apply(gbk::decodeLines(bytes), state, console, selectPeriod);
+    m_unreadPending = !result.complete;
+    return result.complete;
+}
+
+bool MatchStorage::loadDisplaySettings(MatchState &state, displaysettings::Target &target) {
+    const QString path = m_folder.settingsFile();
+    if (!QFileInfo::exists(path)) {
+        QFile create(path);
+        if (create.open(QIODevice::WriteOnly))
+            create.close();
+    }
+    if (!QFileInfo::exists(path))
+        return false;
+    QByteArray bytes;
+    if (!readFile(path, bytes))
+        return false;
+    m_loadingSettings = true;
+    const bool complete = displaysettings::apply(gbk::decodeLines(bytes), state, target);
+    m_loadingSettings = false;
+    return complete;
+}
+
+void MatchStorage::keepUnreadCopy() {
+    const QString source = m_folder.matchFile();
+    QString target = source + QStringLiteral(".unread");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = source + QStringLiteral(".unread.%1").arg(n);
+    if (QFile::copy(source, target)) {
+        m_unreadCopy = target;
+        m_unreadPending = false;
+    }
+}
+
+QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &console) {
+    QDir root(m_folder.root());
+    if (!root.exists(QStringLiteral("config")))
+        root.mkpath(QStringLiteral("config"));
+    if (m_unreadPending && QFileInfo::exists(m_folder.matchFile())) {
+        keepUnreadCopy();
+        if (m_unreadPending)
+            return QStringLiteral("could not keep a copy of the unread match file");
+    }
+    m_unreadPending = false;
+    return saveFileAtomically(m_folder.matchFile(),
+                              gbk::encodeLines(matchfile::lines(state, console.sun)));
+}
+
+QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {
+    if (m_loadingSettings)
+        return QStringLiteral("the display settings are being read");
+    if (!QDir(m_folder.configDir()).exists())
+        return QStringLiteral("no config folder");
+    return saveFileAtomically(m_folder.settingsFile(),
+                              gbk::encodeLines(displaysettings::lines(values)));
+}

@@ -1,0 +1,167 @@
+#include "core/startup.h"
+
+#include "console/consolewindow.h"
+#include "console/exitcommands.h"
+#include "console/horns.h"
+#include "core/fonts.h"
+#include "display/displayswitches.h"
+#include "display/scoreboardwindow.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+#include "timing/shotclock.h"
+#include "timing/timesetdialog.h"
+
+#include <QDate>
+
+namespace {
+
+// Applies the display settings to the scoreboard and the console's check boxes as they are
+// read. A check box whose state changes runs its Click.
+class SettingsTarget : public displaysettings::Target {
+public:
+    explicit SettingsTarget(Game &game) : m_game(game) {}
+    void setScoreboardLeft(float t) override { m_game.board->setLeftTwips(t); }
+    void setScoreboardTop(float t) override { m_game.board->setTopTwips(t); }
+    void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
+    void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
+    void setChecked(displaysettings::Check box, bool checked) override {
+        auto *fr1 = m_game.fr1;
+        QCheckBox *target = nullptr;
+        switch (box) {
+        case displaysettings::Check::Chst1: target = fr1->chst1; break;
+        case displaysettings::Check::Chst2: target = fr1->chst2; break;
+        case displaysettings::Check::Haomach0: target = fr1->haomach1[0]; break;
+        case displaysettings::Check::Haomach1: target = fr1->haomach1[1]; break;
+        case displaysettings::Check::Ch24: target = fr1->Ch24; break;
+        }
+        target->setChecked(checked);
+    }
+
+private:
+    Game &m_game;
+};
+
+} // namespace
+
+Hooptally::Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player)
+    : m_lock(folder.lockFile()) {
+    if (!player) {
+        m_ownPlayer = std::make_unique<WaveSoundPlayer>(folder, Signals::allFiles());
+        player = m_ownPlayer.get();
+    }
+    m_game = std::make_unique<Game>(folder, time, *player);
+}
+
+Hooptally::~Hooptally() {
+    if (m_game->board) {
+        delete m_game->board;
+        m_game->board = nullptr;
+    }
+}
+
+Hooptally::Start Hooptally::load() {
+    // 1. One copy per program folder.
+    if (!m_lock.acquire())
+        return Start::AlreadyRunning;
+
+    Game &g = *m_game;
+    m_console = std::make_unique<ConsoleWindow>(g.console);
+    ConsoleWindow *fr1 = m_console.get();
+    g.fr1 = fr1;
+    g.Timer5 = g.time.createTimer(fr1, 1000);
+    g.Timer9 = g.time.createTimer(fr1, 500, true);
+    g.Timer10 = g.time.createTimer(fr1, 2000, true);
+    QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
+    QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
+    g.clock = new GameClock(g);
+    g.shot = new ShotClock(g);
+    g.periods = new Periods(g);
+    g.horns = new Horns(*fr1, g.console, g.sounds);
+    g.timeSet = new TimeSetLauncher(g);
+    g.switches = new DisplaySwitches(g);
+    g.exits = new ExitCommands(g);
+    for (QCheckBox *box : fr1->haomach1)
+        QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
+    fr1->onMatchTabWhileStopped = [&g] {
+        if (g.board)
+            g.board->bringOnTop();
+    };
+
+    // 2. The clock font beside the program, and the CJK fonts.
+    fonts::install(g.folder.fontFile());
+    // The labels were made before the substitutions existed; give them their fonts again.
+    fr1->timelab->setFont(fr1->timelab->font());
+
+    // 3.-4.
+    fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
+    fr1->bringToFront(fr1->F1);
+
+    // 5.-8. Start values.
+    MatchState &s = g.state;
+    ConsoleFields &c = g.console;
+    s.allname = fr1->Text1->text();
+    s.ballname1 = fr1->t1[4]->text();
+    s.ballname2 = fr1->t1[5]->text();
+    s.delalltime = 720;
+    s.time24 = 24;
+    s.alltime = s.delalltime;
+    c.tenth = 10;
+    c.jinnum = c.fannum = c.allnum = 0;
+    c.adda = c.addb = 1;
+    fr1->noteFixedSize();
+    fr1->Tab1->move(0, 0);
+
+    // 9. The scoreboard.
+    g.board = new ScoreboardWindow(g.time);
+    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] { g.systemset(); });
+    fr1->St1Panel[1]->setText(g.board->sizeStatusText());
+
+    // 10.-12.
+    for (int period = 1; period <= 4; ++period)
+        fr1->Co1->addItem(Periods::periodText(period));
+    fr1->Co1->setCurrentIndex(0);
+    c.sun = 1;
+    g.periods->selectNumlab(Periods::periodText(1));
+    s.numa1 = s.numb1 = s.allfan1 = s.allfan2 = 0;
+    fr1->F1->move(fr1->F1->pos());
+    fr1->F2->move(fr1->F1->pos());
+    fr1->F3->setGeometry(fr1->F1->geometry());
+    fr1->F7->setGeometry(fr1->F1->geometry());
+
+    // 13. The stored match and display settings, then both windows painted from the record.
+    alldataload();
+    g.clock->setAlltime(s.alltime);
+    g.clock->btime();
+    g.periods->detime();
+    g.periods->shownum();
+
+    // 15.-17.
+    fr1->show();
+    fr1->t1[2]->setText(s.ballzai1);
+    fr1->t1[3]->setText(s.ballzai2);
+    g.board->show();
+    g.board->bringOnTop();
+    g.focusOK();
+
+    g.Timer5->setEnabled(true);
+    return Start::Started;
+}
+
+void Hooptally::alldataload() {
+    Game &g = *m_game;
+    const bool complete = g.storage.loadMatch(
+        g.state, g.console,
+        [&g](int period) {
+            const QString text = Periods::periodText(period);
+            g.periods->selectCo1(text);
+            g.periods->selectNumlab(text);
+        },
+        QDate::currentDate());
+    if (complete)
+        applyDisplaySettings();
+}
+
+void Hooptally::applyDisplaySettings() {
+    SettingsTarget target(*m_game);
+    m_game->storage.loadDisplaySettings(m_game->state, target);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/game.h"
+#include "core/instancelock.h"
+
+#include <QObject>
+#include <memory>
+
+// One running program on one program folder: its windows, its parts, and the load step that
+// starts it.
+class Hooptally : public QObject {
+    Q_OBJECT
+public:
+    // Without a player the program plays the wave files of its sound folder.
+    Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player = nullptr);
+    ~Hooptally() override;
+
+    enum class Start { Started, AlreadyRunning };
+    // The console's load step: everything from the single-instance check to showing both
+    // windows. A second copy on the same folder ends here without touching anything.
+    Start load();
+
+    Game &game() { return *m_game; }
+
+private:
+    void alldataload();
+    void applyDisplaySettings();
+
+    InstanceLock m_lock;
+    std::unique_ptr<SoundPlayer> m_ownPlayer;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<ConsoleWindow> m_console;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+struct Game;
+
+// The set-up panel's switches "显示名单" (show the rosters) and "显示裁判" (show the referees).
+class DisplaySwitches : public QObject {
+    Q_OBJECT
+public:
+    explicit DisplaySwitches(Game &game);
+
+    void chst1Click();
+    void chst2Click();
+    // Covers both rosters with the black panels, leaving the centre column in view.
+    void noframe();
+
+private:
+    Game &m_game;
+};

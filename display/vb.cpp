@@ -1,0 +1,45 @@
+#include "display/vb.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace vb {
+
+QFont font(const QString &family, double points, bool bold, bool underline) {
+    QFont f(family);
+    f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+quint32 toBgr(const QColor &c) {
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+void setForeColor(QWidget *widget, quint32 bgr) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color(bgr));
+    p.setColor(QPalette::ButtonText, color(bgr));
+    p.setColor(QPalette::Text, color(bgr));
+    widget->setPalette(p);
+}
+
+void setBackColor(QWidget *widget, quint32 bgr) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color(bgr));
+    p.setColor(QPalette::Button, color(bgr));
+    p.setColor(QPalette::Base, color(bgr));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+quint32 foreColor(const QWidget *widget) {
+    return toBgr(widget->palette().color(QPalette::WindowText));
+}
+
+quint32 backColor(const QWidget *widget) {
+    return toBgr(widget->palette().color(QPalette::Window));
+}
+
+} // namespace vb

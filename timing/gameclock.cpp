@@ -1,0 +1,177 @@
+#include "timing/gameclock.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+#include "timing/periods.h"
+#include "timing/shotclock.h"
+
+namespace {
+const QString kStart = QStringLiteral("开始");
+const QString kPause = QStringLiteral("暂停");
+} // namespace
+
+GameClock::GameClock(Game &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+    Timer1 = game.time.createTimer(this, 1000, true);
+    Timer2 = game.time.createTimer(this, 94, true);
+    connect(Timer1, &Timer::timeout, this, &GameClock::wake);
+    connect(Timer2, &Timer::timeout, this, &GameClock::wake);
+    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClock::okClick);
+}
+
+bool GameClock::runOut() const {
+    return m_game.state.alltime == 0 && m_game.console.tenth == 10;
+}
+
+void GameClock::writeBoth(const QString &text) {
+    m_game.fr1->timelab->setText(text);
+    if (m_game.board)
+        m_game.board->timelab->setCaption(text);
+}
+
+QString GameClock::sstime(int seconds) {
+    const QString text = clocktext::sstime(seconds);
+    writeBoth(text);
+    return text;
+}
+
+QString GameClock::mstime(int seconds) {
+    const QString text = clocktext::mstime(seconds, m_game.console.tenth);
+    writeBoth(text);
+    return text;
+}
+
+void GameClock::apply(const clocktext::Reading &reading) {
+    m_game.state.alltime = reading.alltime;
+    m_game.console.tenth = reading.tenth;
+    if (reading.tenth == 10)
+        sstime(reading.alltime);
+    else
+        mstime(reading.alltime);
+}
+
+void GameClock::setAlltime(int seconds) {
+    m_countdown.set(qint64(seconds) * 1000);
+    m_game.state.alltime = qint16(seconds);
+    m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
+    if (m_countdown.running())
+        schedule();
+}
+
+void GameClock::btime() {
+    apply(clocktext::gameReading(m_countdown.remainingMs()));
+    auto *fr1 = m_game.fr1;
+    if (m_game.state.alltime < 60 && fr1->Ch24->isChecked() && m_game.console.run24)
+        fr1->lab24->setText(fr1->timelab->text());
+}
+
+void GameClock::commdhide() {
+    auto *fr1 = m_game.fr1;
+    for (QWidget *w : {static_cast<QWidget *>(fr1->offsound[3]), static_cast<QWidget *>(fr1->comd2[1]),
+                       static_cast<QWidget *>(fr1->comd2[2]), static_cast<QWidget *>(fr1->comd2[3])})
+        w->setEnabled(false);
+}
+
+void GameClock::commdshow() {
+    auto *fr1 = m_game.fr1;
+    for (QWidget *w : {static_cast<QWidget *>(fr1->offsound[3]), static_cast<QWidget *>(fr1->comd2[1]),
+                       static_cast<QWidget *>(fr1->comd2[2]), static_cast<QWidget *>(fr1->comd2[3])})
+        w->setEnabled(true);
+}
+
+void GameClock::okClick() {
+    auto *fr1 = m_game.fr1;
+    const qint16 alltime = m_game.state.alltime;
+    if (alltime < 0 || runOut())
+        return;
+    if (fr1->OK->caption() == kStart) {
+        m_countdown.start();
+        schedule();
+        vb::setForeColor(fr1->timelab, vb::kGreen);
+        if (m_game.board)
+            vb::setForeColor(m_game.board->timelab, vb::kGreen);
+        fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
+        fr1->OK->setCaption(kPause);
+        commdhide();
+        if (fr1->Ch24->isChecked())
+            m_game.shot->in14Click(2);
+    } else if (fr1->OK->caption() == kPause) {
+        catchUp();
+        if (!m_countdown.running())
+            return; // the clock reached zero at this very moment
+        m_countdown.pause();
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        apply(clocktext::gameReading(m_countdown.remainingMs()));
+        vb::setForeColor(fr1->timelab, vb::kRed);
+        if (m_game.board)
+            vb::setForeColor(m_game.board->timelab, vb::kRed);
+        fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
+        fr1->OK->setCaption(kStart);
+        commdshow();
+        if (fr1->Ch24->isChecked())
+            m_game.shot->in14Click(5);
+    }
+    if (!m_game.Timer10->isEnabled())
+        m_game.sounds.stratoff();
+    fr1->selectTab(1);
+    fr1->bringToFront(fr1->F2);
+}
+
+void GameClock::schedule() {
+    const qint64 remaining = m_countdown.remainingMs();
+    const bool wholeSeconds = clocktext::gameReading(qMax<qint64>(remaining, 0)).tenth == 10;
+    Timer *next = wholeSeconds ? Timer1 : Timer2;
+    Timer *other = wholeSeconds ? Timer2 : Timer1;
+    other->setEnabled(false);
+    next->start(int(qMin<qint64>(clocktext::msUntilGameChange(remaining), 60000)));
+}
+
+// A wake that is due but not yet handled (the event loop was busy) is handled first.
+void GameClock::catchUp() {
+    if (!m_countdown.running())
+        return;
+    const auto reading = clocktext::gameReading(qMax<qint64>(m_countdown.remainingMs(), 0));
+    if (m_countdown.remainingMs() <= 0 ||
+        reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth})
+        wake();
+}
+
+void GameClock::wake() {
+    if (!m_countdown.running())
+        return;
+    const qint64 remaining = m_countdown.remainingMs();
+    if (remaining <= 0) {
+        reachZero();
+        return;
+    }
+    const auto reading = clocktext::gameReading(remaining);
+    if (reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth}) {
+        apply(reading);
+        // The shot clock comes back into play once the game clock holds more time again.
+        if (m_game.console.run24 &&
+            (reading.tenth == 10 || m_game.state.time24 < m_game.state.alltime))
+            m_game.shot->on24show();
+    }
+    schedule();
+}
+
+void GameClock::reachZero() {
+    m_countdown.set(0);
+    m_countdown.pause();
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    m_game.state.alltime = 0;
+    m_game.console.tenth = 0;
+    mstime(0);
+    if (m_game.board) {
+        vb::setForeColor(m_game.board->timelab, vb::kRed);
+        m_game.board->l2setred();
+    }
+    m_game.sounds.allovers();
+    m_game.periods->Timer4->setEnabled(true);
+    m_game.shot->on24show();
+    // Run out: the clock stands at "0.0" and cannot be started before the period-end reset.
+    m_game.console.tenth = 10;
+}

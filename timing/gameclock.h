@@ -1,0 +1,50 @@
+#pragma once
+
+#include "timing/clocktext.h"
+#include "timing/countdown.h"
+
+#include <QObject>
+
+struct Game;
+class Timer;
+
+// The game clock: the time left in the period on the console's and the scoreboard's
+// `timelab`, in minutes and seconds and then in tenths during the last minute. The remaining
+// time is kept against the monotonic clock; `Timer1` (whole seconds) and `Timer2` (tenths)
+// only wake the display at the moment the shown value changes.
+class GameClock : public QObject {
+    Q_OBJECT
+public:
+    explicit GameClock(Game &game);
+
+    // The Click of `OK`: start or pause.
+    void okClick();
+    // Repaints both clocks from the remaining time.
+    void btime();
+    // Sets the time left to a whole number of seconds, without a fraction. Callers repaint.
+    void setAlltime(int seconds);
+    // Writes a whole-minute or last-minute text to both clocks and returns it.
+    QString sstime(int seconds);
+    QString mstime(int seconds);
+    // Lock and unlock the buttons that must not be used while the clock runs.
+    void commdhide();
+    void commdshow();
+
+    bool running() const { return m_countdown.running(); }
+    bool runOut() const;
+    qint64 remainingMs() const { return m_countdown.remainingMs(); }
+
+    Timer *Timer1 = nullptr;
+    Timer *Timer2 = nullptr;
+
+private:
+    void wake();
+    void schedule();
+    void catchUp();
+    void reachZero();
+    void apply(const clocktext::Reading &reading);
+    void writeBoth(const QString &text);
+
+    Game &m_game;
+    Countdown m_countdown;
+};

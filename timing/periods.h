@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+struct Game;
+class Timer;
+
+// The current period on the console's lists `numlab` and `Co1` and the scoreboard's `lab(6)`,
+// and the period-end reset five seconds after the game clock reached zero.
+class Periods : public QObject {
+    Q_OBJECT
+public:
+    explicit Periods(Game &game);
+
+    static QString periodText(int period); // "[第一节]" … "[第四节]", empty otherwise
+
+    // The Click of `numlab`: takes the period from the list.
+    void numlabClick();
+    // Selects the entry of `numlab` with this text, which runs its Click.
+    void selectNumlab(const QString &text);
+    void selectCo1(const QString &text);
+    void shownum();
+    void detime();
+    // The tick of `Timer4`.
+    void periodEndReset();
+
+    Timer *Timer4 = nullptr;
+
+    // Steps the reset shares with routines of the scoring side; each is run when set.
+    std::function<void()> switchEnds;       // before the third period
+    std::function<void()> clearLastBaskets; // the latest-points labels back to "0"
+    std::function<void()> showfan;          // team fouls on both windows
+    std::function<void()> visblelab;        // clear the possession arrow
+
+private:
+    Game &m_game;
+};

@@ -1,0 +1,197 @@
+#include "timing/shotclock.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+#include "timing/clocktext.h"
+
+ShotClock::ShotClock(Game &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+    Timer7 = game.time.createTimer(this, 1000, true);
+    Timer8 = game.time.createTimer(this, 1000, true);
+    connect(Timer7, &Timer::timeout, this, &ShotClock::tick);
+    connect(Timer8, &Timer::timeout, this, &ShotClock::refill);
+    for (int i = 0; i < 6; ++i)
+        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
+    connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
+}
+
+void ShotClock::setTime24(int seconds) {
+    m_game.state.time24 = qint16(seconds);
+    m_countdown.set(qint64(seconds) * 1000);
+    sync();
+}
+
+void ShotClock::setRunning(bool running) {
+    m_enabled = running;
+    sync();
+}
+
+// Time counts while the shot clock runs and is in play; while it is out of play its ticks do
+// nothing, so no time is lost then either.
+void ShotClock::sync() {
+    const bool counting = m_enabled && !m_game.console.run24;
+    if (counting)
+        m_countdown.start();
+    else
+        m_countdown.pause();
+    if (counting)
+        Timer7->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()), qint64(1000))));
+    else
+        Timer7->setEnabled(false);
+}
+
+void ShotClock::setColours(quint32 bgr) {
+    vb::setForeColor(m_game.fr1->lab24, bgr);
+    if (m_game.board)
+        vb::setForeColor(m_game.board->lab24, bgr);
+}
+
+void ShotClock::pauseSteps() {
+    auto *fr1 = m_game.fr1;
+    fr1->Ch24->setEnabled(true);
+    setRunning(false);
+    fr1->in14[2]->setVisible(true);
+    fr1->in14[5]->setVisible(false);
+    setColours(vb::kRed);
+}
+
+void ShotClock::in14Click(int index) {
+    auto *fr1 = m_game.fr1;
+    MatchState &s = m_game.state;
+    if (!fr1->Ch24->isChecked() || s.alltime == 0) {
+        m_game.focusOK();
+        return;
+    }
+    switch (index) {
+    case 0:
+        setTime24(14);
+        if (s.alltime >= 14) {
+            on24set();
+        } else {
+            on24notshow();
+            m_game.focusOK();
+            return;
+        }
+        break;
+    case 1:
+        setTime24(24);
+        if (s.alltime < 24) {
+            m_game.focusOK();
+            on24notshow();
+            return;
+        }
+        pauseSteps();
+        on24set();
+        break;
+    case 2:
+        if (fr1->OK->caption() == QStringLiteral("开始")) {
+            m_game.focusOK();
+            return;
+        }
+        if (s.time24 > s.alltime) {
+            on24notshow();
+            m_game.focusOK();
+            return;
+        }
+        fr1->Ch24->setEnabled(false);
+        setRunning(true);
+        fr1->in14[5]->setVisible(true);
+        fr1->in14[2]->setVisible(false);
+        setColours(vb::kGreen);
+        break;
+    case 3:
+        if (s.time24 < 32767) {
+            m_countdown.set(m_countdown.remainingMs() + 1000);
+            s.time24 = qint16(s.time24 + 1);
+            sync();
+        }
+        fr1->lab24->setText(QString::number(s.time24));
+        break;
+    case 4:
+        if (s.time24 > 0) {
+            m_countdown.set(qMax<qint64>(0, m_countdown.remainingMs() - 1000));
+            s.time24 = qint16(s.time24 - 1);
+            sync();
+            fr1->lab24->setText(QString::number(s.time24));
+        }
+        break;
+    case 5:
+        // A wake that is due but not yet handled is handled before the pause.
+        if (m_enabled && !m_game.console.run24 &&
+            clocktext::shotSeconds(m_countdown.remainingMs()) != s.time24)
+            tick();
+        pauseSteps();
+        break;
+    default:
+        break;
+    }
+    m_game.focusOK();
+}
+
+void ShotClock::tick() {
+    MatchState &s = m_game.state;
+    if (m_game.console.run24)
+        return;
+    if (s.alltime < s.time24) {
+        on24notshow();
+        return;
+    }
+    if (m_game.fr1->Ch24->isChecked()) {
+        s.time24 = qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs()));
+        on24set();
+    }
+    if (m_enabled)
+        sync();
+}
+
+void ShotClock::on24set() {
+    MatchState &s = m_game.state;
+    const QString text = QString::number(s.time24);
+    m_game.fr1->lab24->setText(text);
+    if (m_game.board)
+        m_game.board->lab24->setCaption(text);
+    if (s.time24 != 0)
+        return;
+    setColours(vb::kRed);
+    Timer8->setEnabled(true);
+    m_game.Timer10->setEnabled(true);
+    setRunning(false);
+    m_game.sounds.pausesoundset();
+    m_game.console.run24 = false;
+    setTime24(24);
+}
+
+void ShotClock::refill() {
+    setTime24(24);
+    on24set();
+    setColours(vb::kGreen);
+    in14Click(5);
+    Timer8->setEnabled(false);
+}
+
+void ShotClock::on24notshow() {
+    auto *fr1 = m_game.fr1;
+    for (PushButton *b : fr1->in14)
+        b->setEnabled(false);
+    fr1->lab24->setText(QStringLiteral("0"));
+    if (m_game.board)
+        m_game.board->lab24->setCaption(QString());
+    fr1->F8->setEnabled(false);
+    m_game.console.run24 = true;
+    sync();
+    in14Click(5);
+    setTime24(24);
+}
+
+void ShotClock::on24show() {
+    auto *fr1 = m_game.fr1;
+    for (PushButton *b : fr1->in14)
+        b->setEnabled(true);
+    fr1->lab24->setText(QStringLiteral("24"));
+    if (m_game.board)
+        m_game.board->lab24->setCaption(QStringLiteral("24"));
+    m_game.console.run24 = false;
+    fr1->F8->setEnabled(true);
+    sync();
+}

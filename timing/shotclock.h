@@ -1,0 +1,46 @@
+#pragma once
+
+#include "timing/countdown.h"
+
+#include <QObject>
+
+struct Game;
+class Timer;
+
+// The 24/14-second shot clock on the console's and the scoreboard's `lab24`. It counts running
+// time against the monotonic clock: a pause keeps the part of a second already run, and
+// `Timer7` only wakes the display when the shown second changes.
+class ShotClock : public QObject {
+    Q_OBJECT
+public:
+    explicit ShotClock(Game &game);
+
+    // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
+    // more, 4 one second less, 5 pause.
+    void in14Click(int index);
+    // Shows the count on both labels and handles expiry.
+    void on24set();
+    // Takes the shot clock out of play, and puts it back.
+    void on24notshow();
+    void on24show();
+
+    // Whether the shot clock runs (the state that `Timer7` being enabled stands for).
+    bool running() const { return m_enabled; }
+    qint64 remainingMs() const { return m_countdown.remainingMs(); }
+
+    Timer *Timer7 = nullptr;
+    Timer *Timer8 = nullptr;
+
+private:
+    void setTime24(int seconds);
+    void setRunning(bool running);
+    void sync();
+    void pauseSteps();
+    void tick();
+    void refill();
+    void setColours(quint32 bgr);
+
+    Game &m_game;
+    Countdown m_countdown;
+    bool m_enabled = false;
+};

@@ -1,0 +1,162 @@
+#include "timing/timesetdialog.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "core/timesource.h"
+#include "display/vb.h"
+#include "timing/gameclock.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::optional<double> integerPart(const QString &text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return std::trunc(value);
+}
+
+void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString &zeroMinutes,
+               const QString &zeroSeconds) {
+    if (seconds >= 60) {
+        boxes[0]->setText(QString::number(seconds / 60));
+        boxes[1]->setText(QString::number(seconds % 60));
+    } else {
+        boxes[0]->setText(zeroMinutes);
+        boxes[1]->setText(seconds < 0 ? zeroSeconds : QString::number(seconds));
+    }
+}
+
+} // namespace
+
+TimeSetDialog::TimeSetDialog(Game &game, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      m_game(game) {
+    setObjectName(QStringLiteral("timset"));
+    setWindowTitle(QStringLiteral("修改比赛时间"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(vb::px(4965), vb::px(3225));
+
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(vb::rect(0, -30, 4905, 2685));
+    vb::setBackColor(frame, 0x00F7EDDF);
+    auto *title = new QLabel(QStringLiteral("比赛时间"), frame);
+    title->setFont(vb::font(QStringLiteral("宋体"), 18, true));
+    vb::setForeColor(title, vb::kRed);
+    title->move(vb::px(1710), vb::px(90 + 30));
+    title->adjustSize();
+    auto *colon = new QLabel(QStringLiteral(":"), frame);
+    colon->setFont(vb::font(QStringLiteral("宋体"), 80.25, true));
+    vb::setForeColor(colon, 0x0000C000);
+    colon->move(vb::px(2100), vb::px(510 + 30));
+    colon->adjustSize();
+    for (int i = 0; i < 2; ++i) {
+        T1[i] = new QLineEdit(QStringLiteral("00"), frame);
+        T1[i]->setObjectName(QStringLiteral("T1_%1").arg(i));
+        T1[i]->setGeometry(vb::rect(i == 0 ? 690 : 2880, 930 + 30, 1335, 1110));
+        T1[i]->setMaxLength(2);
+        T1[i]->setAlignment(Qt::AlignCenter);
+        T1[i]->setFrame(false);
+        T1[i]->setFont(vb::font(QStringLiteral("DS-Digital"), 50.25, true));
+        vb::setBackColor(T1[i], vb::kBlack);
+        vb::setForeColor(T1[i], 0x0000C000);
+        T1[i]->installEventFilter(this);
+        connect(T1[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
+    }
+    auto makeButton = [this](QWidget *parent, const QString &name, const QString &caption,
+                             int l, int t, int w, int h) {
+        auto *b = new PushButton(caption, parent);
+        b->setObjectName(name);
+        b->setGeometry(vb::rect(l, t, w, h));
+        return b;
+    };
+    motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30, 1635, 375);
+    newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880, 2190 + 30, 1635, 375);
+    OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
+    cancelcommd = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670, 2700, 1245, 465);
+    connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::motimeClick);
+    connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::cltime);
+    connect(OK, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
+    connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::close);
+
+    move(game.fr1->pos() + QPoint(vb::px(1900), vb::px(820)));
+    cltime();
+}
+
+void TimeSetDialog::cltime() {
+    fillBoxes(T1, m_game.state.alltime, QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void TimeSetDialog::motimeClick() {
+    fillBoxes(T1, m_game.state.delalltime, QStringLiteral("00"), QStringLiteral("00"));
+}
+
+void TimeSetDialog::rangeCheck() {
+    const auto minutes = integerPart(T1[0]->text());
+    if (!minutes || *minutes > 59 || *minutes < 0) {
+        T1[0]->setText(QStringLiteral("0"));
+        T1[0]->setFocus();
+        return;
+    }
+    const auto seconds = integerPart(T1[1]->text());
+    if (!seconds || *seconds > 59) {
+        T1[1]->setText(QStringLiteral("0"));
+        T1[1]->setFocus();
+    }
+}
+
+void TimeSetDialog::applyClick() {
+    const int minutes = int(integerPart(T1[0]->text()).value_or(0));
+    const int seconds = int(integerPart(T1[1]->text()).value_or(0));
+    if (minutes == 0 && seconds == 0)
+        return;
+    m_game.clock->setAlltime(minutes * 60 + seconds);
+    hide();
+    m_game.clock->btime();
+    m_game.Timer9->setEnabled(true);
+    close();
+}
+
+void TimeSetDialog::closeEvent(QCloseEvent *event) {
+    m_game.focusOK();
+    QDialog::closeEvent(event);
+}
+
+// Only the digits and Backspace reach the boxes; every other typed character is dropped.
+bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && (watched == T1[0] || watched == T1[1])) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (key->key() == Qt::Key_Backspace || text.isEmpty())
+            return false;
+        if (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9')
+            return false;
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+TimeSetLauncher::TimeSetLauncher(Game &game) : QObject(game.fr1), m_game(game) {
+    connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
+    connect(game.Timer9, &Timer::timeout, this, [this] {
+        m_game.focusOK();
+        m_game.Timer9->setEnabled(false);
+    });
+}
+
+void TimeSetLauncher::com2Click() {
+    if (!m_dialog)
+        m_dialog = new TimeSetDialog(m_game, m_game.fr1);
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}

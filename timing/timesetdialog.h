@@ -1,0 +1,54 @@
+#pragma once
+
+#include "console/pushbutton.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <array>
+
+struct Game;
+
+// The dialog `timset` that corrects the time left on the game clock. It does not block the
+// console: the clocks keep running while it is open.
+class TimeSetDialog : public QDialog {
+    Q_OBJECT
+public:
+    TimeSetDialog(Game &game, QWidget *parent);
+
+    // Fill the boxes from the game clock, or from the period length.
+    void cltime();
+    void motimeClick();
+    void applyClick();
+
+    std::array<QLineEdit *, 2> T1{};
+    PushButton *motime = nullptr;
+    PushButton *newtime = nullptr;
+    PushButton *OK = nullptr;
+    PushButton *cancelcommd = nullptr;
+
+    // Escape closes the dialog the same way as its close box.
+    void reject() override { close(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rangeCheck();
+
+    Game &m_game;
+};
+
+// Opens the dialog from the console's `com2` "修改"; one instance at a time.
+class TimeSetLauncher : public QObject {
+    Q_OBJECT
+public:
+    explicit TimeSetLauncher(Game &game);
+    void com2Click();
+    TimeSetDialog *dialog() const { return m_dialog; }
+
+private:
+    Game &m_game;
+    QPointer<TimeSetDialog> m_dialog;
+};
