@@ -10,6 +10,10 @@ QFont font(const QString &family, double points, bool bold, bool underline) {
     f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
     f.setBold(bold);
     f.setUnderline(underline);
+    // The seven-segment face installed for "DS-Digital" is wider than the narrow face the
+    // designs were laid out with; condensing it keeps the clock texts inside their places.
+    if (family == QLatin1String("DS-Digital"))
+        f.setStretch(kClockStretch);
     return f;
 }
 

@@ -29,6 +29,8 @@ inline constexpr quint32 kDarkGrey = 0x00404040;
 inline constexpr quint32 kButtonFace = 0x00E7EBEC;
 inline constexpr quint32 kLightGrey = 0x00E0E0E0;
 
+inline constexpr int kClockStretch = 62;
+
 // A font of the designs, sized in pixels at 96 dots per inch so that it does not depend on
 // the screen's reported resolution.
 QFont font(const QString &family, double points, bool bold = false, bool underline = false);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "console/consolewindow.h"
+#include "console/exitcommands.h"
+#include "console/yesnopanel.h"
+#include "core/gbktext.h"
+#include "core/startup.h"
+#include "display/scoreboardwindow.h"
+#include "support/faketime.h"
+#include "support/recordingplayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+// A program started on a temporary folder, with virtual time and recorded sounds.
+struct AppFixture {
+    explicit AppFixture(const QStringList &matchFile = {}, const QStringList &settings = {},
+                        bool writeSettings = false) {
+        if (!matchFile.isEmpty() || writeSettings) {
+            QDir(dir.path()).mkpath("config");
+            if (!matchFile.isEmpty())
+                write("config/config.db", gbk::encodeLines(matchFile));
+            if (writeSettings)
+                write("config/system.db", gbk::encodeLines(settings));
+        }
+        app = std::make_unique<Hooptally>(ProgramFolder(dir.path()), time, &player);
+        started = app->load() == Hooptally::Start::Started;
+        quits = 0;
+        if (started)
+            game().exits->quit = [this] { ++quits; };
+    }
+
+    Game &game() { return app->game(); }
+    ConsoleWindow &fr1() { return *game().fr1; }
+    ScoreboardWindow &board() { return *game().board; }
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    QByteArray read(const QString &relative) const {
+        QFile f(path(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString &relative, const QByteArray &bytes) const {
+        QFile f(path(relative));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+    QStringList lines(const QString &relative) const { return gbk::decodeLines(read(relative)); }
+
+    QTemporaryDir dir;
+    FakeTimeSource time;
+    RecordingPlayer player;
+    std::unique_ptr<Hooptally> app;
+    bool started = false;
+    int quits = 0;
+};

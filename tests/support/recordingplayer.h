@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console/sounds.h"
+
+#include <QStringList>
+
+// Records what the game asked to play.
+class RecordingPlayer : public SoundPlayer {
+public:
+    void play(const QString &file) override { played << file; }
+    QStringList played;
+};

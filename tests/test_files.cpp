@@ -1,0 +1,309 @@
+// The match file and the display settings file: format, reading rules, failures.
+#include "core/displaysettings.h"
+#include "core/gbktext.h"
+#include "core/matchfile.h"
+#include "core/matchstorage.h"
+#include "core/savefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+MatchState sampleState() {
+    MatchState s;
+    s.allname = QStringLiteral(" 春季联赛 ");
+    s.delalltime = 600;
+    s.alltime = 437;
+    s.ballname1 = QStringLiteral("猛龙");
+    s.ballname2 = QStringLiteral("Eagles");
+    s.ballxao1 = QStringLiteral("王教练");
+    s.ballzai1 = QStringLiteral("李");
+    s.allfan1 = 3;
+    s.allfan2 = 4;
+    s.puasea = 1;
+    s.numa1 = 52;
+    s.numb1 = -1;
+    return s;
+}
+
+struct FakeTarget : displaysettings::Target {
+    QStringList calls;
+    void setScoreboardLeft(float t) override { calls << QStringLiteral("left %1").arg(t); }
+    void setScoreboardTop(float t) override { calls << QStringLiteral("top %1").arg(t); }
+    void setScoreboardWidth(float t) override { calls << QStringLiteral("width %1").arg(t); }
+    void setScoreboardHeight(float t) override { calls << QStringLiteral("height %1").arg(t); }
+    void setChecked(displaysettings::Check box, bool on) override {
+        calls << QStringLiteral("check %1 %2").arg(int(box)).arg(on);
+    }
+};
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void gbkWithCrLf() {
+        QVERIFY(gbk::available());
+        const QByteArray bytes = gbk::encodeLines({QStringLiteral("ballname1=篮球社团A队"), QString()});
+        QCOMPARE(bytes, QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A\xB6\xD3\r\n\r\n"));
+        QCOMPARE(gbk::decodeLines(bytes), (QStringList{QStringLiteral("ballname1=篮球社团A队"), QString()}));
+        QCOMPARE(gbk::decodeLines("a\rb\nc\r\nd"), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    void writerOrderAndRosterRows() {
+        MatchState s = sampleState();
+        // Side A fills slots 0, 1 and 3; side B slots 0 and 1; slot 5 of A has a number but
+        // a blank name and is not stored.
+        s.namea[0] = QStringLiteral(" 张三 ");
+        s.numbera[0] = 7;
+        s.fana[0] = 2;
+        s.scorea[0] = 10;
+        s.namea[1] = QStringLiteral("李四");
+        s.numbera[1] = 11;
+        s.namea[3] = QStringLiteral("王五");
+        s.numbera[3] = 23;
+        s.namea[5] = QStringLiteral("   ");
+        s.numbera[5] = 9;
+        s.nameb[0] = QStringLiteral("Bob");
+        s.numberb[0] = 4;
+        s.scoreb[0] = 3;
+        s.nameb[1] = QStringLiteral("Tim");
+        const QStringList lines = matchfile::lines(s, 3);
+        const QStringList expected = {
+            QStringLiteral("allname= 春季联赛 "), "delalltime=600", "alltime=437",
+            QStringLiteral("ballname1=猛龙"), "ballname2=Eagles", QStringLiteral("ballxao1=王教练"),
+            "ballxao2=", QStringLiteral("ballzai1=李"), "ballzai2=", "allfan1=3", "allfan2=4",
+            "puasea=1", "puaseb=0", "numa1=52", "numb1=-1", "sun=3",
+            QStringLiteral("A=7|张三|2|10"), "B=4|Bob|0|3", QStringLiteral("A=11|李四|0|0"),
+            "B=0|Tim|0|0", QStringLiteral("A=23|王五|0|0")};
+        QCOMPARE(lines, expected);
+
+        // Read back: the record comes back, the roster packed (former slot 3 in slot 2).
+        MatchState back;
+        ConsoleFields console;
+        QList<int> selected;
+        const auto result =
+            matchfile::apply(lines, back, console, [&](int p) { selected << p; });
+        QVERIFY(result.complete);
+        QCOMPARE(matchfile::lines(back, console.sun).mid(0, 16), expected.mid(0, 16));
+        QCOMPARE(back.namea[2], QStringLiteral("王五"));
+        QCOMPARE(back.numbera[2], qint16(23));
+        QCOMPARE(back.namea[0], QStringLiteral("张三"));
+        QVERIFY(back.namea[3].isEmpty());
+        QCOMPARE(back.nameb[1], QStringLiteral("Tim"));
+        QCOMPARE(selected, QList<int>{3});
+    }
+
+    void wholeNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("floor");
+        QTest::addColumn<int>("nearest");
+        QTest::newRow("plain") << "12" << true << 12 << 12;
+        QTest::newRow("blanks") << "  7 " << true << 7 << 7;
+        QTest::newRow("fraction") << "3.7" << true << 3 << 4;
+        QTest::newRow("half even down") << "2.5" << true << 2 << 2;
+        QTest::newRow("half even up") << "3.5" << true << 3 << 4;
+        QTest::newRow("negative fraction") << "-0.5" << true << -1 << 0;
+        QTest::newRow("top") << "32767.9" << true << 32767 << 0; // nearest overflows
+        QTest::newRow("bottom") << "-32768" << true << -32768 << -32768;
+        QTest::newRow("too big") << "32768" << false << 0 << 0;
+        QTest::newRow("letters") << "abc" << false << 0 << 0;
+        QTest::newRow("empty") << "" << false << 0 << 0;
+        QTest::newRow("infinite") << "inf" << false << 0 << 0;
+    }
+    void wholeNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, floor);
+        QFETCH(int, nearest);
+        const auto down = matchfile::readWholeNumber(text);
+        QCOMPARE(down.has_value(), ok);
+        if (ok)
+            QCOMPARE(int(*down), floor);
+        const auto round = matchfile::readRosterNumber(text);
+        if (ok && QByteArray(QTest::currentDataTag()) != "top")
+            QCOMPARE(int(round.value_or(-99)), nearest);
+        if (QByteArray(QTest::currentDataTag()) == "top")
+            QVERIFY(!round.has_value());
+    }
+
+    void loaderRules() {
+        MatchState s;
+        ConsoleFields c;
+        QList<int> selected;
+        const QStringList lines = {
+            QStringLiteral("allname=  标题  "),
+            QStringLiteral("ballname1=  猛龙  "),
+            QStringLiteral("ballxao2=\t教练 "),
+            QStringLiteral("ballzai2= 裁判"),
+            "numa1=5", "numa1=9", // the later value stands
+            "Numb1=4",            // keys match with case
+            "sun=7",
+            "garbage line",
+            "A=5|Name with | bar|1|2",
+            "B=3.5|Half|0.5|1.5",
+        };
+        const auto r = matchfile::apply(lines, s, c, [&](int p) { selected << p; });
+        QVERIFY(r.complete);
+        QCOMPARE(s.allname, QStringLiteral("  标题  "));
+        QCOMPARE(s.ballname1, QStringLiteral("猛龙"));
+        QCOMPARE(s.ballxao2, QStringLiteral("教练"));
+        QCOMPARE(s.ballzai2, QStringLiteral("裁判"));
+        QCOMPARE(s.numa1, qint16(9));
+        QCOMPARE(s.numb1, qint16(0));
+        QCOMPARE(c.sun, qint16(7));
+        QVERIFY(selected.isEmpty());
+        QCOMPARE(s.namea[0], QStringLiteral("Name with | bar"));
+        QCOMPARE(s.fana[0], qint16(1));
+        QCOMPARE(s.scorea[0], qint16(2));
+        QCOMPARE(s.numberb[0], qint16(4));
+        QCOMPARE(s.fanb[0], qint16(0));
+        QCOMPARE(s.scoreb[0], qint16(2));
+    }
+
+    void nameWithBarRoundTrips() {
+        MatchState s;
+        s.namea[0] = QStringLiteral("A|B|C");
+        s.numbera[0] = 12;
+        s.fana[0] = 3;
+        s.scorea[0] = 8;
+        MatchState back;
+        ConsoleFields c;
+        QVERIFY(matchfile::apply(matchfile::lines(s, 1), back, c, {}).complete);
+        QCOMPARE(back.namea[0], s.namea[0]);
+        QCOMPARE(back.numbera[0], qint16(12));
+        QCOMPARE(back.fana[0], qint16(3));
+        QCOMPARE(back.scorea[0], qint16(8));
+    }
+
+    void loaderStopsAtFirstFailure_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("failedLine");
+        QTest::newRow("alltime not a number") << QStringList{"numa1=3", "alltime=12a", "numb1=4"} << 2;
+        QTest::newRow("out of range") << QStringList{"numa1=3", "puasea=40000", "numb1=4"} << 2;
+        QTest::newRow("short roster row") << QStringList{"numa1=3", "A=1|x|2", "numb1=4"} << 2;
+        QTest::newRow("roster field") << QStringList{"numa1=3", "B=1|x|y|2", "numb1=4"} << 2;
+        QStringList thirteen{"numa1=3"};
+        for (int i = 0; i < 13; ++i)
+            thirteen << QStringLiteral("A=%1|p%1|0|0").arg(i);
+        thirteen << "numb1=4";
+        QTest::newRow("thirteenth row") << thirteen << 14;
+    }
+    void loaderStopsAtFirstFailure() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, failedLine);
+        MatchState s;
+        ConsoleFields c;
+        const auto r = matchfile::apply(lines, s, c, {});
+        QVERIFY(!r.complete);
+        QCOMPARE(r.failedLine, failedLine);
+        QCOMPARE(s.numa1, qint16(3)); // applied before the failure
+        QCOMPARE(s.numb1, qint16(0)); // never reached
+    }
+
+    void writerOutputAlwaysLoads() {
+        // Extremes the record can hold still read back completely.
+        MatchState s;
+        s.allname = QStringLiteral("line\r\nbreak");
+        s.numa1 = -32768;
+        s.numb1 = 32767;
+        for (int i = 0; i < kRosterSlots; ++i) {
+            s.namea[i] = QStringLiteral("|%1|").arg(i);
+            s.numbera[i] = qint16(-32768 + i);
+            s.nameb[i] = QStringLiteral("名字%1").arg(i);
+            s.scoreb[i] = 32767;
+        }
+        MatchState back;
+        ConsoleFields c;
+        const QStringList lines = matchfile::lines(s, -3);
+        QVERIFY(matchfile::apply(gbk::decodeLines(gbk::encodeLines(lines)), back, c, {}).complete);
+        QCOMPARE(back.namea[11], QStringLiteral("|11|"));
+        QCOMPARE(back.numb1, qint16(32767));
+        QCOMPARE(c.sun, qint16(-3));
+        QCOMPARE(back.allname, QStringLiteral("line  break"));
+    }
+
+    void defaultFile() {
+        const QStringList lines = matchfile::defaultLines(2026);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.first(), QStringLiteral("allname=2026Scorewick"));
+        QCOMPARE(lines.at(3), QStringLiteral("ballname1=篮球社团A队"));
+        MatchState s;
+        s.numa1 = 5;
+        ConsoleFields c;
+        c.sun = 2;
+        QVERIFY(matchfile::apply(lines, s, c, {}).complete);
+        QCOMPARE(s.alltime, qint16(720));
+        QCOMPARE(s.numa1, qint16(5)); // no entry: the start value stays
+        QCOMPARE(c.sun, qint16(2));
+    }
+
+    void settingsFormat() {
+        displaysettings::Values v;
+        v.left = 337 * 15;
+        v.width = 1234.5f;
+        v.height = 12345678.0f;
+        v.chst2 = false;
+        v.ch24 = true;
+        const QStringList lines = displaysettings::lines(v);
+        QCOMPARE(lines, (QStringList{"left=5055", "top=2850", "width=1234.5", "height=1.234568e+07",
+                                     "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1"}));
+        MatchState s;
+        FakeTarget t;
+        QVERIFY(displaysettings::apply(lines, s, t));
+        QCOMPARE(t.calls.first(), QStringLiteral("left 5055"));
+        QCOMPARE(s.scrwidth, QStringLiteral("1234.5"));
+    }
+
+    void settingsLoader() {
+        MatchState s;
+        FakeTarget t;
+        QVERIFY(displaysettings::apply({"width=12000", "height=2000", "ch24=5", "chst1=0.7", "x=1"}, s, t));
+        QCOMPARE(t.calls, (QStringList{"width 12000", "height 2000", "check 4 1", "check 0 0"}));
+        FakeTarget stop;
+        QVERIFY(!displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, s, stop));
+        QCOMPARE(stop.calls, QStringList{"check 1 0"});
+        QCOMPARE(s.scrtop, QStringLiteral("abc"));
+    }
+
+    void storageKeepsUnreadFile() {
+        QTemporaryDir dir;
+        MatchStorage storage{ProgramFolder(dir.path())};
+        MatchState s;
+        ConsoleFields c;
+        QVERIFY(storage.loadMatch(s, c, {}, QDate(2026, 5, 1))); // writes the default file
+        for (const char *sub : {"sound", "config", "data"})
+            QVERIFY(QFileInfo(dir.filePath(sub)).isDir());
+        const QByteArray broken = "allname=x\r\nalltime=oops\r\nnuma1=77\r\n";
+        QVERIFY(saveFileAtomically(storage.folder().matchFile(), broken).isEmpty());
+        MatchState s2;
+        QVERIFY(!storage.loadMatch(s2, c, {}, QDate(2026, 5, 1)));
+        QVERIFY(storage.saveMatch(s2, c).isEmpty());
+        QCOMPARE(readAll(storage.unreadCopy()), broken);
+        QVERIFY(storage.unreadCopy().endsWith("config/config.db.unread"));
+        // The next save replaces the match file only; the copy stays as it was.
+        QVERIFY(storage.saveMatch(s2, c).isEmpty());
+        QCOMPARE(readAll(dir.filePath("config/config.db.unread")), broken);
+        QVERIFY(readAll(storage.folder().matchFile()).startsWith("allname=x\r\n"));
+    }
+
+    void failedSaveReports() {
+        QTemporaryDir dir;
+        QVERIFY(!saveFileAtomically(dir.filePath("missing/folder/file.db"), "x").isEmpty());
+        // A folder standing where the file should be: the write fails and the folder stays.
+        QDir(dir.path()).mkdir("config.db");
+        QVERIFY(!saveFileAtomically(dir.filePath("config.db"), "x").isEmpty());
+        QVERIFY(QFileInfo(dir.filePath("config.db")).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "test_files.moc"

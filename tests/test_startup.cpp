@@ -1,0 +1,175 @@
+// Start-up, autosave, display settings and the exit, on a temporary program folder.
+#include "support/appfixture.h"
+
+#include "timing/gameclock.h"
+
+#include <QDate>
+#include <QTest>
+
+namespace {
+
+QStringList savedMatch() {
+    return {"allname=Final", "delalltime=600", "alltime=437", "ballname1=  Red  ",
+            "ballname2=Blue", "ballxao1=Coach R", "ballxao2=", "ballzai1=Ref", "ballzai2=Ump",
+            "allfan1=2", "allfan2=1", "puasea=1", "puaseb=0", "numa1=40", "numb1=38", "sun=3",
+            "A=4|Ann|1|10", "B=5|Bea|0|2", "A=6|Cat|2|0"};
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartInEmptyFolder() {
+        AppFixture f;
+        QVERIFY(f.started);
+        for (const char *sub : {"sound", "config", "data"})
+            QVERIFY(QFileInfo(f.path(sub)).isDir());
+        const QString year = QString::number(QDate::currentDate().year());
+        // The default file was written and read back.
+        QCOMPARE(f.lines("config/config.db").size(), 11);
+        QCOMPARE(f.game().state.allname, year + "Scorewick");
+        QCOMPARE(f.game().state.ballname1, QStringLiteral("篮球社团A队"));
+        QCOMPARE(f.game().state.time24, qint16(24));
+        QCOMPARE(f.game().console.sun, qint16(1));
+        QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
+        QVERIFY(QFileInfo::exists(f.path("config/system.db")));
+        QCOMPARE(f.fr1().windowTitle(), QStringLiteral("Hooptally ZVK版"));
+        QCOMPARE(f.fr1().St1Panel[0]->text(), QStringLiteral("版本 V1.0"));
+        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=613 高=316"));
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("12:00"));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("12"));
+        QVERIFY(f.fr1().isVisible() && f.board().isVisible());
+
+        // Within a second the autosave writes all sixteen entries, in GBK with CR LF.
+        f.time.advance(1000);
+        const QByteArray bytes = f.read("config/config.db");
+        QVERIFY(bytes.endsWith("sun=1\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 16);
+        QCOMPARE(bytes.count('\n'), 16);
+        QVERIFY(bytes.contains("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A\xB6\xD3\r\n"));
+        QCOMPARE(f.lines("config/config.db").first(), "allname=" + year + "Scorewick");
+        QCOMPARE(f.read("config/system.db"), QByteArray());
+    }
+
+    void restartResumesTheMatch() {
+        AppFixture f(savedMatch());
+        const MatchState &s = f.game().state;
+        QCOMPARE(s.alltime, qint16(437));
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
+        QCOMPARE(s.ballname1, QStringLiteral("Red"));
+        QCOMPARE(f.game().console.sun, qint16(3));
+        QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第三节]"));
+        QCOMPARE(s.namea[1], QStringLiteral("Cat"));
+        QCOMPARE(f.fr1().t1[2]->text(), QStringLiteral("Ref"));
+        QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("10"));
+        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始")); // the clock stands
+        f.time.advance(1000);
+        QCOMPARE(f.lines("config/config.db").mid(0, 16), (QStringList{
+            "allname=Final", "delalltime=600", "alltime=437", "ballname1=Red", "ballname2=Blue",
+            "ballxao1=Coach R", "ballxao2=", "ballzai1=Ref", "ballzai2=Ump", "allfan1=2",
+            "allfan2=1", "puasea=1", "puaseb=0", "numa1=40", "numb1=38", "sun=3"}));
+    }
+
+    void periodOutsideTheListsLeavesThemAlone() {
+        QStringList lines = savedMatch();
+        lines[15] = "sun=7";
+        AppFixture f(lines);
+        QCOMPARE(f.game().console.sun, qint16(7));
+        QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第一节]"));
+        f.time.advance(1000);
+        QVERIFY(f.lines("config/config.db").contains("sun=7"));
+    }
+
+    void brokenMatchFileSkipsTheSettingsAndIsKept() {
+        const QStringList lines = {"numa1=12", "alltime=twelve", "numb1=9"};
+        AppFixture f(lines, {"chst2=0", "width=12000"}, true);
+        QCOMPARE(f.game().state.numa1, qint16(12));
+        QCOMPARE(f.game().state.numb1, qint16(0));
+        QCOMPARE(f.game().state.alltime, qint16(720));
+        QVERIFY(f.fr1().chst2->isChecked()); // the display settings were not read
+        QCOMPARE(f.board().width(), 613);
+        f.time.advance(1000);
+        QCOMPARE(f.lines("config/config.db.unread"), lines);
+        QVERIFY(f.lines("config/config.db").contains("numa1=12"));
+    }
+
+    void storedSettingsApplyWithoutWriting() {
+        const QStringList settings = {"width=12000", "height=2000", "chst1=0", "ch24=5"};
+        AppFixture f({}, settings, true);
+        QCOMPARE(f.board().pos(), QPoint(337, 190));
+        QCOMPARE(f.board().size(), QSize(800, 133));
+        QVERIFY(!f.fr1().chst1->isChecked());
+        QVERIFY(f.board().noframe1[0]->isVisible()); // the rosters are covered
+        QVERIFY(f.fr1().Ch24->isChecked());
+        QCOMPARE(f.lines("config/system.db"), settings); // not rewritten while read
+        f.time.advance(3000);
+        QCOMPARE(f.lines("config/system.db"), settings);
+
+        // The next write stores all nine entries, with 1 for the shot clock box.
+        QTest::mouseRelease(&f.board(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.lines("config/system.db"),
+                 (QStringList{"left=5055", "top=2850", "width=12000", "height=1995", "chst1=0",
+                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1"}));
+    }
+
+    void settingsWrittenByTheirCallers() {
+        AppFixture f;
+        // Unchecking the referees writes nothing by itself.
+        f.fr1().chst2->setChecked(false);
+        QVERIFY(!f.board().dlabname[2]->isVisible());
+        QCOMPARE(f.read("config/system.db"), QByteArray());
+        // A size change of the scoreboard writes.
+        f.board().resize(700, 300);
+        QCOMPARE(f.lines("config/system.db").mid(2, 4),
+                 (QStringList{"width=10500", "height=4500", "chst1=1", "chst2=0"}));
+        f.fr1().chst1->setChecked(false);
+        QVERIFY(f.lines("config/system.db").contains("chst1=0"));
+    }
+
+    void exitQuestion() {
+        AppFixture f;
+        f.fr1().chst2->setChecked(false);
+        QVERIFY(!f.fr1().close()); // the close request is refused...
+        QVERIFY(f.fr1().isVisible());
+        QVERIFY(f.fr1().Fer6->isVisible()); // ...and asks
+        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否真的要退出？"));
+        QVERIFY(f.game().console.askmode);
+        QTest::mouseClick(f.fr1().Fer6->NOcommd, Qt::LeftButton);
+        QVERIFY(!f.fr1().Fer6->isVisible());
+        QVERIFY(!f.game().console.askmode);
+        QCOMPARE(f.quits, 0);
+
+        // Exit through the button while the clock runs: the close request still asks.
+        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
+        QVERIFY(!f.fr1().comd2[3]->isEnabled());
+        f.fr1().close();
+        QVERIFY(f.fr1().Fer6->isVisible());
+        f.board().move(100, 50);
+        QTest::mouseClick(f.fr1().Fer6->onok, Qt::LeftButton);
+        QCOMPARE(f.quits, 1);
+        QVERIFY(f.game().board == nullptr);
+        QCOMPARE(f.lines("config/system.db"),
+                 (QStringList{"left=1500", "top=750", "width=9195", "height=4740", "chst1=1",
+                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0"}));
+    }
+
+    void secondCopyOnTheSameFolderEndsAtOnce() {
+        AppFixture first;
+        first.time.advance(1000);
+        const QByteArray before = first.read("config/config.db");
+        FakeTimeSource time;
+        RecordingPlayer player;
+        Hooptally second(ProgramFolder(first.dir.path()), time, &player);
+        QCOMPARE(second.load(), Hooptally::Start::AlreadyRunning);
+        QVERIFY(second.game().fr1 == nullptr);
+        QCOMPARE(first.read("config/config.db"), before);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
