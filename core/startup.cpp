@@ -103,7 +103,7 @@ Hooptally::Start Hooptally::load() {
     s.ballname1 = fr1->t1[4]->text();
     s.ballname2 = fr1->t1[5]->text();
     s.delalltime = 720;
-    s.time24 = 24;
+    g.shot->setTime24(24);
     s.alltime = s.delalltime;
     c.tenth = 10;
     c.jinnum = c.fannum = c.allnum = 0;

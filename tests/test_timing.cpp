@@ -1,1 +1,411 @@
-int main(){return 0;}
+// The game clock, periods, shot clock, game-time dialog and horns, driven by virtual time.
+#include "support/appfixture.h"
+
+#include "console/horns.h"
+#include "display/vb.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+#include "timing/shotclock.h"
+#include "timing/timesetdialog.h"
+
+#include <QTest>
+
+namespace {
+
+QWidget *frontPanel(ConsoleWindow &fr1) {
+    const QObjectList children = fr1.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        for (QWidget *panel : {fr1.F1, fr1.F2, fr1.F3, fr1.F7})
+            if (*it == panel)
+                return panel;
+    }
+    return nullptr;
+}
+
+quint32 fore(QWidget *w) { return vb::foreColor(w); }
+
+} // namespace
+
+class TestTiming : public QObject {
+    Q_OBJECT
+
+    // Sets the game clock as the game-time dialog does.
+    static void setTime(AppFixture &f, int seconds) {
+        f.game().clock->setAlltime(seconds);
+        f.game().clock->btime();
+    }
+    static void clickOK(AppFixture &f) { QTest::mouseClick(f.fr1().OK, Qt::LeftButton); }
+    static int count(const AppFixture &f, const QString &file) {
+        return int(f.player.played.count(QStringLiteral("sound/") + file));
+    }
+
+private slots:
+    void wholePeriodShowsEveryValueAtItsMoment() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        clickOK(f);
+        const qint64 start = f.time.now();
+        QList<QPair<qint64, QString>> shown;
+        bool boardInStep = true;
+        f.time.afterFire = [&](qint64 now) {
+            const QString text = fr1.timelab->text();
+            if (shown.isEmpty() ? text != "12:00" : text != shown.last().second)
+                shown.append({now - start, text});
+            boardInStep = boardInStep && f.board().timelab->text() == text;
+        };
+        f.time.advance(720000);
+        f.time.afterFire = nullptr;
+
+        // Every value appears exactly when the time it shows (rounded up) remains.
+        QList<QPair<qint64, QString>> expected;
+        for (int s = 719; s >= 60; --s)
+            expected.append({qint64(720 - s) * 1000, clocktext::sstime(s)});
+        for (int t = 599; t >= 0; --t)
+            expected.append({720000 - qint64(t) * 100, clocktext::mstime(t / 10, t % 10)});
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            if (shown[i] != expected[i])
+                QFAIL(qPrintable(QStringLiteral("value %1: shown %2 at %3 ms, expected at %4 ms")
+                                     .arg(expected[i].second, shown[i].second)
+                                     .arg(shown[i].first)
+                                     .arg(expected[i].first)));
+        }
+        QVERIFY(boardInStep);
+
+        // Run out: scoreboard clock and frame lines red, console still green and "暂停".
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("0.0"));
+        QCOMPARE(fore(f.board().timelab), vb::kRed);
+        QCOMPARE(fore(fr1.timelab), vb::kGreen);
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(f.board().S00->borderColor(), vb::kRed);
+        QCOMPARE(count(f, "yes.wav"), 1);
+        QVERIFY(f.game().periods->Timer4->isEnabled());
+        clickOK(f); // does nothing before the reset
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(count(f, "2.wav"), 1);
+
+        // Five seconds after the zero the next period is set up.
+        f.time.advance(4999);
+        QCOMPARE(f.game().console.sun, qint16(1));
+        f.time.advance(1);
+        QCOMPARE(f.game().console.sun, qint16(2));
+        QCOMPARE(fr1.numlab->currentText(), QStringLiteral("[第二节]"));
+        QCOMPARE(fr1.Co1->currentText(), QStringLiteral("[第二节]"));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("12:00"));
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(fr1.OK->backColor(), vb::kRed);
+        QCOMPARE(fore(fr1.timelab), vb::kYellow);
+        QCOMPARE(fore(f.board().timelab), vb::kRed);
+        QCOMPARE(f.board().S00->borderColor(), vb::kGreen);
+        QVERIFY(fr1.comd2[3]->isEnabled());
+        QVERIFY(!f.game().periods->Timer4->isEnabled());
+        clickOK(f);
+        f.time.advance(1000);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("11:59"));
+    }
+
+    void startAndPauseStates() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        fr1.tabClick(0);
+        clickOK(f);
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(fr1.OK->backColor(), vb::kGreen);
+        QCOMPARE(fore(fr1.timelab), vb::kGreen);
+        QCOMPARE(fore(f.board().timelab), vb::kGreen);
+        for (QWidget *locked : {static_cast<QWidget *>(fr1.comd2[1]), static_cast<QWidget *>(fr1.comd2[2]),
+                                static_cast<QWidget *>(fr1.comd2[3]), static_cast<QWidget *>(fr1.offsound[3])})
+            QVERIFY(!locked->isEnabled());
+        QVERIFY(fr1.comd2[0]->isEnabled());
+        QCOMPARE(fr1.Tab1->currentIndex(), 1);
+        QCOMPARE(frontPanel(fr1), fr1.F2);
+        QVERIFY(f.game().clock->Timer1->isEnabled());
+        QVERIFY(!f.game().clock->Timer2->isEnabled());
+        clickOK(f);
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(fr1.OK->backColor(), vb::kRed);
+        QCOMPARE(fore(fr1.timelab), vb::kRed);
+        QCOMPARE(fore(f.board().timelab), vb::kRed);
+        QVERIFY(fr1.comd2[3]->isEnabled() && fr1.offsound[3]->isEnabled());
+        QVERIFY(!f.game().clock->Timer1->isEnabled());
+        QCOMPARE(count(f, "2.wav"), 2);
+    }
+
+    void pauseFreezesTheExactRemainder() {
+        AppFixture f;
+        setTime(f, 25);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("25.0"));
+        clickOK(f);
+        f.time.advance(1650); // 23.35 s left: 23.4 shown
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        clickOK(f);
+        f.time.advance(10000);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        QCOMPARE(f.game().clock->remainingMs(), qint64(23350));
+        clickOK(f);
+        f.time.advance(49);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        f.time.advance(1);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.3"));
+        QCOMPARE(f.board().timelab->text(), QStringLiteral("23.3"));
+    }
+
+    void negativeOrZeroTimes() {
+        AppFixture f;
+        setTime(f, -5);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("-5.0"));
+        clickOK(f);
+        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始"));
+
+        // A clock stored at zero shows 0.0 and ends the period at once when started.
+        QStringList file = matchfile::defaultLines(2026);
+        file[2] = "alltime=0";
+        AppFixture zero(file);
+        QCOMPARE(zero.fr1().timelab->text(), QStringLiteral("0.0"));
+        clickOK(zero);
+        zero.time.advance(0);
+        QCOMPARE(count(zero, "yes.wav"), 1);
+        QCOMPARE(fore(zero.board().timelab), vb::kRed);
+        QVERIFY(zero.game().periods->Timer4->isEnabled());
+    }
+
+    void gameTimeDialog() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        TimeSetDialog *dialog = f.game().timeSet->dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("修改比赛时间"));
+        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("12"));
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->pos(), fr1.pos() + QPoint(127, 55));
+
+        // Typing: letters are dropped, out-of-range values and empty boxes become "0".
+        dialog->T1[1]->clear();
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
+        dialog->T1[1]->selectAll();
+        QTest::keyClicks(dialog->T1[1], "7x5");
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
+        dialog->T1[0]->setText("0");
+        dialog->T1[1]->setText("0");
+        QTest::mouseClick(dialog->OK, Qt::LeftButton); // both zero: nothing happens
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.game().state.alltime, qint16(720));
+
+        dialog->T1[1]->setText("35");
+        QTest::mouseClick(dialog->OK, Qt::LeftButton);
+        QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
+        QVERIFY(f.game().Timer9->isEnabled());
+        f.time.advance(500);
+        QVERIFY(!f.game().Timer9->isEnabled());
+        clickOK(f);
+        f.time.advance(99);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
+        f.time.advance(1);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("34.9"));
+
+        // Raised above a minute while the tenths run: back to whole seconds.
+        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        dialog = f.game().timeSet->dialog();
+        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("34"));
+        dialog->T1[0]->setText("1");
+        dialog->T1[1]->setText("30");
+        QTest::mouseClick(dialog->OK, Qt::LeftButton);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
+        f.time.advance(999);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
+        f.time.advance(1);
+        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:29"));
+        QVERIFY(f.game().clock->Timer1->isEnabled());
+        QVERIFY(!f.game().clock->Timer2->isEnabled());
+
+        // The default button fills from the period length; cancel changes nothing.
+        f.game().state.delalltime = 45;
+        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        dialog = f.game().timeSet->dialog();
+        QTest::mouseClick(dialog->motime, Qt::LeftButton);
+        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("00"));
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("45"));
+        QTest::mouseClick(dialog->cancelcommd, Qt::LeftButton);
+        QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
+        QCOMPARE(f.game().state.alltime, qint16(89));
+    }
+
+    void periodEndReset() {
+        AppFixture f;
+        int switches = 0;
+        f.game().periods->switchEnds = [&] { ++switches; };
+        f.game().periods->selectNumlab(QStringLiteral("[第二节]"));
+        QCOMPARE(f.game().console.sun, qint16(2));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
+        f.game().state.allfan1 = 4;
+        setTime(f, 1);
+        clickOK(f);
+        f.time.advance(6000);
+        QCOMPARE(f.game().console.sun, qint16(3));
+        QCOMPARE(switches, 1);
+        QCOMPARE(f.game().state.allfan1, qint16(0));
+
+        // Choosing the third period by hand does not switch ends; a fourth is followed by a
+        // fourth.
+        f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
+        f.game().state.delalltime = 45;
+        setTime(f, 1);
+        clickOK(f);
+        f.time.advance(6000);
+        QCOMPARE(f.game().console.sun, qint16(4));
+        QCOMPARE(switches, 1);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("45.0"));
+    }
+
+    void shotClockRunsAndExpiresWithTheGameClock() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        fr1.Ch24->setChecked(true);
+        clickOK(f);
+        QVERIFY(f.game().shot->running());
+        QVERIFY(!fr1.Ch24->isEnabled());
+        QVERIFY(fr1.in14[5]->isVisibleTo(&fr1) && !fr1.in14[2]->isVisibleTo(&fr1));
+        QCOMPARE(fore(fr1.lab24), vb::kGreen);
+        f.time.advance(1500);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("23"));
+        // A pause in the middle of a second keeps the half second already run.
+        clickOK(f);
+        QVERIFY(!f.game().shot->running());
+        QCOMPARE(fore(f.board().lab24), vb::kRed);
+        f.time.advance(5000);
+        clickOK(f);
+        f.time.advance(499);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("23"));
+        f.time.advance(1);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("22"));
+        QCOMPARE(f.board().lab24->text(), QStringLiteral("22"));
+
+        // 24 s of running expire it exactly: "0" in red, the horn, the guard.
+        f.time.advance(21999);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("1"));
+        QCOMPARE(count(f, "puase.wav"), 0);
+        f.time.advance(1);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().lab24->text(), QStringLiteral("0"));
+        QCOMPARE(fore(f.board().lab24), vb::kRed);
+        QCOMPARE(count(f, "puase.wav"), 1);
+        QVERIFY(f.game().Timer10->isEnabled());
+        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停")); // the game clock runs on
+        const int signalsBefore = count(f, "2.wav");
+        clickOK(f); // within the guard: silent
+        QCOMPARE(count(f, "2.wav"), signalsBefore);
+        clickOK(f);
+        QCOMPARE(count(f, "2.wav"), signalsBefore);
+        f.time.advance(1000); // refill: 24, paused
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
+        QCOMPARE(f.board().lab24->text(), QStringLiteral("24"));
+        QCOMPARE(fore(fr1.lab24), vb::kRed);
+        QVERIFY(!f.game().shot->running());
+        QVERIFY(fr1.in14[2]->isVisibleTo(&fr1));
+        f.time.advance(1000);
+        QVERIFY(!f.game().Timer10->isEnabled());
+        clickOK(f);
+        QCOMPARE(count(f, "2.wav"), signalsBefore + 1);
+    }
+
+    void shotClockButtons() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        ShotClock &shot = *f.game().shot;
+        fr1.Ch24->setChecked(true);
+        shot.in14Click(2); // the game clock stands: the shot clock does not start
+        QVERIFY(!shot.running());
+        shot.in14Click(3);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("25"));
+        QCOMPARE(f.board().lab24->text(), QStringLiteral("24")); // until the next show
+        for (int i = 0; i < 25; ++i)
+            shot.in14Click(4);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
+        QCOMPARE(count(f, "puase.wav"), 0);
+        clickOK(f); // starts at 0: expires on the first tick
+        f.time.advance(0);
+        QCOMPARE(count(f, "puase.wav"), 1);
+        f.time.advance(1000);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
+
+        shot.in14Click(2);
+        shot.in14Click(0); // 14 while running keeps running
+        QVERIFY(shot.running());
+        QCOMPARE(f.board().lab24->text(), QStringLiteral("14"));
+        f.time.advance(1000);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("13"));
+        shot.in14Click(1); // 24 while running leaves it paused at 24
+        QVERIFY(!shot.running());
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
+    }
+
+    void shotClockOutOfPlay() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        ShotClock &shot = *f.game().shot;
+        fr1.Ch24->setChecked(true);
+        setTime(f, 14);
+        shot.in14Click(0); // exactly 14: stays in play
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("14"));
+        QVERIFY(!f.game().console.run24);
+        setTime(f, 20);
+        shot.in14Click(1); // 24 with 20 s left: out of play
+        QVERIFY(f.game().console.run24);
+        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().lab24->text(), QString());
+        QVERIFY(!fr1.in14[0]->isEnabled() && !fr1.F8->isEnabled());
+
+        // Running shot clock outlasting the game clock: out at its next tick.
+        AppFixture g;
+        g.fr1().Ch24->setChecked(true);
+        setTime(g, 30);
+        clickOK(g);
+        g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
+        for (int i = 0; i < 6; ++i)
+            g.game().shot->in14Click(3); // shot 12.5, shows 13
+        QVERIFY(!g.game().console.run24);
+        g.time.advance(500);
+        QVERIFY(g.game().console.run24);
+        QCOMPARE(g.board().lab24->text(), QString());
+        g.time.advance(11000);
+        QCOMPARE(g.board().lab24->text(), QString());
+        QCOMPARE(g.fr1().lab24->text(), QStringLiteral("0"));
+        // A repaint in the last minute copies the game clock into the console's shot clock.
+        g.game().clock->btime();
+        QCOMPARE(g.fr1().lab24->text(), g.fr1().timelab->text());
+    }
+
+    void hornsCycleThroughTheirRecordings() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(fr1.offsound[0], Qt::LeftButton);
+        QTest::mouseClick(fr1.offsound[1], Qt::LeftButton);
+        QTest::mouseClick(fr1.offsound[0], Qt::LeftButton);
+        QTest::mouseClick(fr1.offsound[3], Qt::LeftButton);
+        QCOMPARE(f.player.played,
+                 (QStringList{"sound/nbajin01.wav", "sound/nbajin02.wav", "sound/nbajin03.wav",
+                              "sound/nbajin01.wav", "sound/nbafan01.wav", "sound/nbajin02.wav",
+                              "sound/puase.wav"}));
+        QTest::mouseClick(fr1.offsound[1], Qt::LeftButton);
+        QCOMPARE(fr1.offsound[1]->backColor(), vb::kRed);
+        QCOMPARE(fr1.offsound[1]->foreColor(), vb::kLightGrey);
+        for (int other : {0, 2}) {
+            QCOMPARE(fr1.offsound[other]->backColor(), vb::kWhite);
+            QCOMPARE(fr1.offsound[other]->foreColor(), vb::kBlack);
+        }
+        QCOMPARE(fr1.offsound[3]->backColor(), vb::kButtonFace);
+        // While the clock runs the bell button is locked.
+        clickOK(f);
+        f.player.played.clear();
+        QTest::mouseClick(fr1.offsound[3], Qt::LeftButton);
+        QVERIFY(f.player.played.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTiming)
+#include "test_timing.moc"

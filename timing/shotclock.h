@@ -23,6 +23,8 @@ public:
     // Takes the shot clock out of play, and puts it back.
     void on24notshow();
     void on24show();
+    // Sets the count to whole seconds, without a fraction.
+    void setTime24(int seconds);
 
     // Whether the shot clock runs (the state that `Timer7` being enabled stands for).
     bool running() const { return m_enabled; }
@@ -32,7 +34,6 @@ public:
     Timer *Timer8 = nullptr;
 
 private:
-    void setTime24(int seconds);
     void setRunning(bool running);
     void sync();
     void pauseSteps();
