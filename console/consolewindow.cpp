@@ -383,6 +383,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return false;
+    const bool panel = widget == F1 || widget == F2 || widget == F3 || widget == F7 || widget == F8;
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_dragHandles.contains(widget)) {
@@ -391,8 +392,11 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
         }
         if (m_focusReturners.contains(widget))
             focusOK();
-        // A press on a panel ends there, so it cannot reach the window and start a drag.
-        if (widget == F1 || widget == F2 || widget == F3 || widget == F7 || widget == F8)
+        // A press ends at the control it was made on: one on a panel cannot reach the window
+        // and start a drag, one on a handle is not seen again by the window.
+        if (panel)
+            return true;
+        if (m_dragHandles.contains(widget) && widget != Tab1)
             return true;
     } else if (event->type() == QEvent::MouseMove && m_dragHandles.contains(widget)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -401,6 +405,9 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
             move(x() - qRound(m_fields.dragx) + qRound(p.x()),
                  y() - qRound(m_fields.dragy) + qRound(p.y()));
         }
+        return widget != Tab1;
+    } else if (event->type() == QEvent::MouseMove && panel) {
+        return true;
     }
     return false;
 }

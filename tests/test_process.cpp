@@ -1,1 +1,114 @@
-int main(){return 0;}
+// The built program as a process: one copy per folder, and a match file that survives kills.
+#include "core/gbktext.h"
+#include "core/matchfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString exeName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("hooptally.exe");
+#else
+    return QStringLiteral("hooptally");
+#endif
+}
+
+// A program folder of its own: the executable, its font and its sounds.
+bool makeProgramFolder(const QString &target) {
+    const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+    if (!QFile::copy(built.filePath(exeName()), QDir(target).filePath(exeName())))
+        return false;
+    QFile::copy(built.filePath("DS-DIGIB.ttf"), QDir(target).filePath("DS-DIGIB.ttf"));
+    return true;
+}
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Loaded {
+    bool complete = false;
+    int lines = 0;
+};
+Loaded load(const QString &path) {
+    const QStringList lines = gbk::decodeLines(readAll(path));
+    MatchState s;
+    ConsoleFields c;
+    return {matchfile::apply(lines, s, c, {}).complete && !lines.isEmpty(), int(lines.size())};
+}
+
+} // namespace
+
+class TestProcess : public QObject {
+    Q_OBJECT
+
+    QProcess *start(const QString &folder) {
+        auto *p = new QProcess(this);
+        p->setProgram(QDir(folder).filePath(exeName()));
+        p->setWorkingDirectory(folder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p->setProcessEnvironment(env);
+        p->start();
+        return p;
+    }
+
+private slots:
+    void secondCopyEndsAtOnce() {
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
+        QProcess *first = start(dir.path());
+        QVERIFY(first->waitForStarted());
+        const QString match = dir.filePath("config/config.db");
+        QTRY_VERIFY_WITH_TIMEOUT(gbk::decodeLines(readAll(match)).size() == 16, 10000);
+        const QByteArray before = readAll(match);
+
+        QProcess *second = start(dir.path());
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(readAll(match), before);
+        QCOMPARE(readAll(dir.filePath("config/system.db")), QByteArray());
+        QCOMPARE(first->state(), QProcess::Running);
+
+        // A copy that was killed leaves no lock behind that keeps the next start out.
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        QProcess *third = start(dir.path());
+        QVERIFY(!third->waitForFinished(1500));
+        third->kill();
+        third->waitForFinished(10000);
+    }
+
+    void killedDuringAutosavesLeavesACompleteFile() {
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
+        const QString match = dir.filePath("config/config.db");
+        for (int round = 0; round < 8; ++round) {
+            QProcess *p = start(dir.path());
+            QVERIFY(p->waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(match), 10000);
+            // Kill at a random moment within the next autosaves.
+            QTest::qWait(int(QRandomGenerator::global()->bounded(200, 2200)));
+            p->kill();
+            QVERIFY(p->waitForFinished(10000));
+            const Loaded loaded = load(match);
+            QVERIFY2(loaded.complete, qPrintable(QString::number(round)));
+            QVERIFY(loaded.lines == 11 || loaded.lines == 16);
+            const QStringList leftovers = QDir(dir.filePath("config")).entryList(QDir::Files);
+            for (const QString &name : leftovers)
+                QVERIFY2(name == "config.db" || name == "system.db" || name.startsWith("config.db."),
+                         qPrintable(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcess)
+#include "test_process.moc"

@@ -1,1 +1,225 @@
-int main(){return 0;}
+// The scoreboard's picture and the console window's own behaviour, on real widgets.
+#include "support/appfixture.h"
+
+#include "console/keychart.h"
+#include "display/vb.h"
+#include "timing/gameclock.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+bool isGreen(QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; }
+bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool isBlack(QRgb c) { return qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) < 30; }
+
+QImage boardImage(ScoreboardWindow &board) { return board.F22->grab().toImage(); }
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void scoreboardWindow() {
+        AppFixture f;
+        ScoreboardWindow &board = f.board();
+        QCOMPARE(board.geometry(), QRect(337, 190, 613, 316));
+        const Qt::WindowFlags flags = board.windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY((flags & Qt::Tool) == Qt::Tool); // no taskbar entry
+        QCOMPARE(board.F22->size(), QSize(576, 288));
+        QCOMPARE(board.nowtimelab->text(),
+                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(board.windowTitle(), QStringLiteral("HooptallyLED标准版"));
+        // Beyond the board the window is black.
+        const QImage window = board.grab().toImage();
+        QVERIFY(isBlack(window.pixel(600, 300)));
+    }
+
+    void boardFrameLinesAndMarks() {
+        AppFixture f;
+        ScoreboardWindow &board = f.board();
+        QImage img = boardImage(board);
+        // Outer frame, rule under the coaches, centre column edges: green.
+        QVERIFY(isGreen(img.pixel(2, 150)));       // S00 left edge
+        QVERIFY(isGreen(img.pixel(573, 150)));     // S00 right edge
+        QVERIFY(isGreen(img.pixel(300, 286)));     // S00 bottom edge
+        QVERIFY(isGreen(img.pixel(205, 200)));     // L1(0)
+        QVERIFY(isGreen(img.pixel(375, 200)));     // L1(1)
+        int ruleGreen = 0;
+        for (int x = 2; x < 574; ++x)
+            ruleGreen += isGreen(img.pixel(x, 63)) ? 1 : 0;
+        QVERIFY2(ruleGreen > 500, qPrintable(QString::number(ruleGreen))); // L2(1)
+        // The team-name strip lies above the outer frame's top edge: no green shows there.
+        const QRect strip = board.Frame1->geometry();
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            QVERIFY(!isGreen(img.pixel(x, 46)));
+        QVERIFY(isGreen(img.pixel(strip.left() - 10, 46)));
+
+        // Five unlit marks on every row of both sides: green outline, black inside.
+        for (const auto *side : {&board.marksA, &board.marksB}) {
+            for (int r = 0; r < kRosterSlots; ++r) {
+                for (int k = 0; k < 5; ++k) {
+                    const QRect m = (*side)[r][k]->geometry();
+                    QCOMPARE(m.size(), QSize(15, 15));
+                    QVERIFY(isGreen(img.pixel(m.left(), m.center().y())));
+                    QVERIFY(isBlack(img.pixel(m.center())));
+                    if (k > 0)
+                        QCOMPARE(m.left() - (*side)[r][k - 1]->geometry().left(), 16);
+                }
+            }
+        }
+        QCOMPARE(board.marksA[3][0]->geometry().topLeft(), QPoint(94, 124));
+        QCOMPARE(board.marksB[11][4]->geometry().topLeft(), QPoint(528, 268));
+
+        // A lit mark fills red inside its outline; the end of a period turns the lines red.
+        board.marksA[2][1]->setLit(true);
+        board.l2setred();
+        img = boardImage(board);
+        const QRect lit = board.marksA[2][1]->geometry();
+        QVERIFY(isRed(img.pixel(lit.center())));
+        QVERIFY(isGreen(img.pixel(lit.left(), lit.center().y())));
+        QVERIFY(isRed(img.pixel(2, 150)));
+        QVERIFY(isRed(img.pixel(205, 200)));
+        board.l2setwr();
+        QVERIFY(isGreen(boardImage(board).pixel(2, 150)));
+    }
+
+    void boardTextsAndCovers() {
+        AppFixture f;
+        ScoreboardWindow &board = f.board();
+        QCOMPARE(board.timelab->text(), QStringLiteral("12:00"));
+        QCOMPARE(board.lab24->text(), QStringLiteral("24"));
+        QCOMPARE(board.na[11]->text(), QStringLiteral("队员12"));
+        QCOMPARE(board.alab[0]->text(), QStringLiteral("01"));
+        // An auto label keeps its left and top and grows to the right.
+        const QPoint keep = board.balltile->pos();
+        board.balltile->setCaption(QStringLiteral("A much longer match title than the design"));
+        QCOMPARE(board.balltile->pos(), keep);
+        QCOMPARE(board.balltile->width(), board.balltile->sizeHint().width());
+
+        // Show-roster off: both rosters covered, the centre column still in view.
+        f.fr1().chst1->setChecked(false);
+        QImage img = boardImage(board);
+        const QRect mark = board.marksA[0][0]->geometry();
+        QVERIFY(isBlack(img.pixel(mark.left(), mark.center().y())));
+        QVERIFY(isBlack(img.pixel(board.marksB[0][0]->geometry().left(), mark.center().y())));
+        QVERIFY(isGreen(img.pixel(205, 200)));
+        QVERIFY(isGreen(img.pixel(375, 200)));
+        f.fr1().chst1->setChecked(true);
+        QVERIFY(isGreen(boardImage(board).pixel(mark.left(), mark.center().y())));
+    }
+
+    void clockColoursOnTheBoard() {
+        AppFixture f;
+        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
+        const QImage img = f.board().timelab->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                green += isGreen(img.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(green > 100, qPrintable(QString::number(green)));
+        const QImage ok = f.fr1().OK->grab().toImage();
+        QVERIFY(isGreen(ok.pixel(4, ok.height() / 2)));
+    }
+
+    void consoleLayoutAndTabs() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        QCOMPARE(fr1.size(), QSize(574, 328));
+        QVERIFY(!(fr1.windowFlags() & Qt::WindowMaximizeButtonHint));
+        fr1.resize(800, 600);
+        QCOMPARE(fr1.size(), QSize(574, 328));
+        QCOMPARE(fr1.Tab1->count(), 4);
+        QCOMPARE(fr1.Tab1->tabText(3), QStringLiteral("快捷键操作图"));
+        QCOMPARE(fr1.Tab1->tabToolTip(1), QStringLiteral("比赛模式"));
+        QCOMPARE(fr1.F2->geometry(), QRect(2, 22, 487, 259));
+        QCOMPARE(fr1.comd2[3]->caption(), QStringLiteral("退出系统"));
+        QCOMPARE(fr1.OK->toolTip(), QStringLiteral("空格键为 开始/暂停 按钮"));
+        QCOMPARE(fr1.F7->findChildren<KeyCap *>().size(), 24);
+
+        const auto front = [&fr1] { return fr1.childAt(QPoint(250, 100)); };
+        const auto inPanel = [&front](QWidget *panel) {
+            for (QWidget *w = front(); w; w = w->parentWidget())
+                if (w == panel)
+                    return true;
+            return false;
+        };
+        QVERIFY(inPanel(fr1.F1));
+        QWidget *panels[] = {fr1.F1, fr1.F2, fr1.F3, fr1.F7};
+        for (int i : {1, 2, 3, 0}) {
+            const QRect tab = fr1.Tab1->tabRect(i);
+            QTest::mouseClick(fr1.Tab1, Qt::LeftButton, {}, tab.center());
+            QVERIFY2(inPanel(panels[i]), qPrintable(QString::number(i)));
+            QCOMPARE(fr1.Tab1->currentIndex(), i);
+        }
+    }
+
+    void consoleDrag() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        fr1.move(100, 100);
+        const QPoint start = fr1.pos();
+        for (QWidget *handle : {static_cast<QWidget *>(fr1.St1), static_cast<QWidget *>(fr1.rightframe)}) {
+            const QPoint before = fr1.pos();
+            sendMouse(handle, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(handle, QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::LeftButton);
+            sendMouse(handle, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(fr1.pos(), before + QPoint(30, 20));
+        }
+        // Right button, both buttons, or a press on a panel: nothing moves.
+        const QPoint moved = fr1.pos();
+        QVERIFY(moved != start);
+        sendMouse(fr1.St1, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+        sendMouse(fr1.St1, QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::RightButton);
+        sendMouse(fr1.St1, QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(fr1.pos(), moved);
+        QTest::mousePress(fr1.F1, Qt::LeftButton, {}, {300, 150});
+        sendMouse(fr1.F1, QEvent::MouseMove, {340, 170}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(fr1.pos(), moved);
+    }
+
+    void ownerDrawnButton() {
+        PushButton button(QStringLiteral("Go"));
+        button.resize(60, 24);
+        button.setBackColor(vb::kYellow);
+        button.setForeColor(vb::kRed);
+        button.setHoverForeColor(vb::kGreen);
+        QImage img = button.grab().toImage();
+        QCOMPARE(img.pixel(3, 12), vb::color(vb::kYellow).rgb());
+        int ink = 0;
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 24; ++y)
+                ink += isRed(img.pixel(x, y)) ? 1 : 0;
+        QVERIFY(ink > 5);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&button, &enter);
+        img = button.grab().toImage();
+        int hover = 0;
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 24; ++y)
+                hover += isGreen(img.pixel(x, y)) ? 1 : 0;
+        QVERIFY(hover > 5);
+        int clicks = 0;
+        connect(&button, &QAbstractButton::clicked, this, [&] { ++clicks; });
+        button.setEnabled(false);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 0); // a person's click on a disabled button does nothing
+        button.setEnabled(true);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"

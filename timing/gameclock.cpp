@@ -28,6 +28,7 @@ void GameClock::writeBoth(const QString &text) {
     m_game.fr1->timelab->setText(text);
     if (m_game.board)
         m_game.board->timelab->setCaption(text);
+    emit displayed(text);
 }
 
 QString GameClock::sstime(int seconds) {

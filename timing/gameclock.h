@@ -37,6 +37,10 @@ public:
     Timer *Timer1 = nullptr;
     Timer *Timer2 = nullptr;
 
+signals:
+    // Both clocks now show this text.
+    void displayed(const QString &text);
+
 private:
     void wake();
     void schedule();

@@ -1,0 +1,109 @@
+// How late the game clock shows each value of a last-minute run, on the real console, the
+// real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
+#include "console/consolewindow.h"
+#include "core/startup.h"
+#include "timing/gameclock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const QString &) override {}
+};
+
+// The remaining time at which the clock starts to show `text`.
+qint64 thresholdMs(const QString &text) {
+    if (text.contains(u':')) {
+        const QStringList parts = text.split(u':');
+        return (parts[0].toLongLong() * 60 + parts[1].toLongLong()) * 1000;
+    }
+    const QStringList parts = text.split(u'.');
+    return parts[0].toLongLong() * 1000 + parts[1].toLongLong() * 100;
+}
+
+struct Result {
+    QList<double> lateness; // ms, one per value shown
+    double zeroError = 0;
+    int shown = 0;
+};
+
+Result run(bool stalled) {
+    constexpr int kStartSeconds = 65;
+    QTemporaryDir dir;
+    SystemTimeSource time;
+    SilentPlayer player;
+    Hooptally program(ProgramFolder(dir.path()), time, &player);
+    program.load();
+    Game &game = program.game();
+    game.clock->setAlltime(kStartSeconds);
+    game.clock->btime();
+
+    const MonotonicClock &clock = time.clock();
+    qint64 start = 0;
+    Result result;
+    QEventLoop loop;
+    QObject::connect(game.clock, &GameClock::displayed, &loop, [&](const QString &text) {
+        const qint64 now = clock.nowMs();
+        const qint64 ideal = start + (kStartSeconds * 1000 - thresholdMs(text));
+        result.lateness << double(now - ideal);
+        if (text == QStringLiteral("0.0")) {
+            result.zeroError = double(now - ideal);
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        }
+    });
+    // A handler that holds the event loop for 200 ms in the middle of every second.
+    QTimer staller;
+    staller.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&staller, &QTimer::timeout, [&] {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 200) {
+        }
+    });
+
+    game.clock->okClick();
+    start = clock.nowMs();
+    if (stalled) {
+        QTimer::singleShot(400, [&] {
+            staller.start(1000);
+        });
+    }
+    loop.exec();
+    staller.stop();
+    result.shown = int(result.lateness.size());
+    return result;
+}
+
+double median(QList<double> values) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Result idle = run(false);
+    const Result stalled = run(true);
+    const double maxLate = idle.lateness.isEmpty()
+                               ? 0
+                               : *std::max_element(idle.lateness.begin(), idle.lateness.end());
+    std::printf("idle run: %d values shown (5 whole seconds and 600 tenths expected)\n", idle.shown);
+    std::printf("stalled run: %d values shown, median lateness %.1f ms\n", stalled.shown,
+                median(stalled.lateness));
+    std::printf("zero error ms: %.1f; median lateness ms: %.1f; max lateness ms: %.1f; "
+                "stalled zero error ms: %.1f\n",
+                idle.zeroError, median(idle.lateness), maxLate, stalled.zeroError);
+    return 0;
+}
