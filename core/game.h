@@ -15,6 +15,8 @@ class Horns;
 class TimeSetLauncher;
 class DisplaySwitches;
 class ExitCommands;
+class Figures;
+class BoardNames;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -39,6 +41,8 @@ struct Game {
     TimeSetLauncher *timeSet = nullptr;
     DisplaySwitches *switches = nullptr;
     ExitCommands *exits = nullptr;
+    Figures *figures = nullptr;
+    BoardNames *names = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -4,7 +4,9 @@
 #include "console/exitcommands.h"
 #include "console/horns.h"
 #include "core/fonts.h"
+#include "display/boardnames.h"
 #include "display/displayswitches.h"
+#include "scoring/figures.h"
 #include "display/scoreboardwindow.h"
 #include "timing/gameclock.h"
 #include "timing/periods.h"
@@ -80,6 +82,9 @@ Hooptally::Start Hooptally::load() {
     g.timeSet = new TimeSetLauncher(g);
     g.switches = new DisplaySwitches(g);
     g.exits = new ExitCommands(g);
+    g.figures = new Figures(g);
+    g.names = new BoardNames(g);
+    g.periods->showfan = [&g] { g.figures->showfan(); };
     for (QCheckBox *box : fr1->haomach1)
         QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
     fr1->onMatchTabWhileStopped = [&g] {
@@ -132,7 +137,13 @@ Hooptally::Start Hooptally::load() {
     alldataload();
     g.clock->setAlltime(s.alltime);
     g.clock->btime();
+    g.names->showballtile();
+    g.names->ballnashow();
     g.periods->detime();
+    g.figures->datanum();
+    g.figures->showpuase();
+    g.figures->showfan();
+    g.figures->datanum1();
     g.periods->shownum();
 
     // 15.-17.

@@ -39,6 +39,11 @@ private slots:
         QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=613 高=316"));
         QCOMPARE(f.fr1().timelab->text(), QStringLiteral("12:00"));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.board().balltile->text(), year + "Scorewick");
+        QCOMPARE(f.board().ballnamelab[0]->text(), QStringLiteral("篮球社团A队"));
+        QCOMPARE(f.board().ballnamelab[1]->text(), QStringLiteral("篮球社团B队"));
+        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().timelab->text(), QStringLiteral("12:00"));
         QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("12"));
         QVERIFY(f.fr1().isVisible() && f.board().isVisible());
 
@@ -65,6 +70,12 @@ private slots:
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第三节]"));
         QCOMPARE(s.namea[1], QStringLiteral("Cat"));
         QCOMPARE(f.fr1().t1[2]->text(), QStringLiteral("Ref"));
+        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("40"));
+        QCOMPARE(f.board().lab[4]->text(), QStringLiteral("2"));
+        QCOMPARE(f.board().lab[2]->text(), QStringLiteral("1"));
+        QCOMPARE(f.board().nlaba[0]->text(), QStringLiteral("10"));
+        QCOMPARE(f.board().dlabname[2]->text(), QStringLiteral("主裁判：Ref"));
+        QCOMPARE(f.board().ballnamelab[0]->text(), QStringLiteral("Red"));
         QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("10"));
         QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始")); // the clock stands
         f.time.advance(1000);

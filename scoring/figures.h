@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+struct Game;
+
+// Writes the running figures of both sides (team totals, players' points, timeouts, team
+// fouls) from the match record to the windows.
+class Figures : public QObject {
+    Q_OBJECT
+public:
+    explicit Figures(Game &game);
+
+    void datanum();   // team totals and all players' points
+    void datanum1();  // team totals only
+    void showpuase(); // timeouts
+    void showfan();   // team fouls
+
+private:
+    Game &m_game;
+};
