@@ -67,19 +67,18 @@ void GameClock::btime() {
         fr1->lab24->setText(fr1->timelab->text());
 }
 
-void GameClock::commdhide() {
-    auto *fr1 = m_game.fr1;
-    for (QWidget *w : {static_cast<QWidget *>(fr1->offsound[3]), static_cast<QWidget *>(fr1->comd2[1]),
-                       static_cast<QWidget *>(fr1->comd2[2]), static_cast<QWidget *>(fr1->comd2[3])})
-        w->setEnabled(false);
+namespace {
+// The bell, the scoreboard adjustment, the match reset and the exit must not be used while the
+// clock runs; "关闭显示屏" stays usable.
+void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
+    for (PushButton *b : {fr1->offsound[3], fr1->comd2[1], fr1->comd2[2], fr1->comd2[3]})
+        b->setEnabled(enabled);
 }
+} // namespace
 
-void GameClock::commdshow() {
-    auto *fr1 = m_game.fr1;
-    for (QWidget *w : {static_cast<QWidget *>(fr1->offsound[3]), static_cast<QWidget *>(fr1->comd2[1]),
-                       static_cast<QWidget *>(fr1->comd2[2]), static_cast<QWidget *>(fr1->comd2[3])})
-        w->setEnabled(true);
-}
+void GameClock::commdhide() { setLockedButtonsEnabled(m_game.fr1, false); }
+
+void GameClock::commdshow() { setLockedButtonsEnabled(m_game.fr1, true); }
 
 void GameClock::okClick() {
     auto *fr1 = m_game.fr1;
