@@ -94,8 +94,6 @@ Hooptally::Start Hooptally::load() {
 
     // 2. The clock font beside the program, and the CJK fonts.
     fonts::install(g.folder.fontFile());
-    // The labels were made before the substitutions existed; give them their fonts again.
-    fr1->timelab->setFont(fr1->timelab->font());
 
     // 3.-4.
     fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
