@@ -170,6 +170,21 @@ private slots:
         QVERIFY(zero.game().periods->Timer4->isEnabled());
     }
 
+    void timeSetAfterTheZeroLetsTheClockRunAgain() {
+        AppFixture f;
+        setTime(f, 1);
+        clickOK(f);
+        f.time.advance(1000);
+        QVERIFY(f.game().clock->runOut());
+        setTime(f, 35); // as the dialog's apply does
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("35.0"));
+        clickOK(f); // the button still reads "暂停": this click stops
+        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始"));
+        clickOK(f);
+        f.time.advance(100);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("34.9"));
+    }
+
     void gameTimeDialog() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();

@@ -98,7 +98,7 @@ void GameClock::okClick() {
             m_game.shot->in14Click(2);
     } else if (fr1->OK->caption() == kPause) {
         catchUp();
-        if (!m_countdown.running())
+        if (runOut())
             return; // the clock reached zero at this very moment
         m_countdown.pause();
         Timer1->setEnabled(false);
