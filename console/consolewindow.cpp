@@ -238,7 +238,7 @@ void ConsoleWindow::buildMatchPanel() {
     vb::setForeColor(lab24, vb::kRed);
     Ch24 = checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
-    OK = button(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2400, 1110, 450);
+    OK = button(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
     OK->setBackColor(vb::kRed);
     OK->setForeColor(vb::kWhite);
     OK->setFont(vb::font(kTahoma, 14.25, true));
@@ -259,10 +259,10 @@ void ConsoleWindow::buildMatchPanel() {
 
 void ConsoleWindow::buildAboutPanel() {
     auto *inner = panel(F3, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
-    auto *heading = label(inner, QStringLiteral("软件简介"), 1950 - 1170, 240 - 210, 1400, 330);
+    auto *heading = label(inner, QStringLiteral("软件简介"), 1950, 240, 1400, 330);
     heading->setFont(vb::font(kSong, 15, true));
     auto *iconBox = new QLabel(inner);
-    iconBox->setGeometry(vb::rect(420, 1230 - 210, 480, 480));
+    iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setPixmap(programIcon(32));
     const struct {
@@ -271,7 +271,7 @@ void ConsoleWindow::buildAboutPanel() {
     } lines[] = {{u"软件名称：Hooptally ZVK版", 900}, {u"软件版本：V1.0", 1140},
                  {u"出品日期：2015年1月1日", 1605}};
     for (const auto &line : lines)
-        label(inner, QString::fromUtf16(line.text), 1320 - 1170, line.top - 210, 3600, 240);
+        label(inner, QString::fromUtf16(line.text), 1320, line.top, 3600, 240);
 }
 
 void ConsoleWindow::buildCommandColumn() {

@@ -20,6 +20,26 @@ void AutoLabel::setCaption(const QString &caption) {
     }
 }
 
+// An underline is drawn just below the baseline, so that it stays clear of what lies beneath
+// the label (the title's underline would otherwise fall under the team-name strip).
+void AutoLabel::paintEvent(QPaintEvent *event) {
+    if (!font().underline()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFont plain = font();
+    plain.setUnderline(false);
+    const QFontMetrics fm(plain);
+    QPainter p(this);
+    p.setFont(plain);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect textRect = fm.boundingRect(rect(), int(alignment()), text());
+    p.drawText(rect(), int(alignment()), text());
+    const int y = fm.ascent() + qMax(1, fm.descent() / 4);
+    p.fillRect(QRect(textRect.left(), y, fm.horizontalAdvance(text()), qMax(1, fm.lineWidth())),
+               palette().color(QPalette::WindowText));
+}
+
 BoardShape::BoardShape(Kind kind, int borderWidth, QWidget *parent)
     : QWidget(parent), m_kind(kind), m_width(borderWidth), m_color(vb::kGreen) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

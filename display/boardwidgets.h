@@ -12,6 +12,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool m_autoSize;
 };
