@@ -162,6 +162,7 @@ void ConsoleWindow::buildSetupPanel() {
     Co1->setObjectName(QStringLiteral("Co1"));
     Co1->setGeometry(vb::rect(960, 720, 1215, 300));
     Co1->setEnabled(false);
+    Co1->setFont(vb::font(kSong, 9));
     for (int i = 0; i < 2; ++i) {
         settxt[i] = entry(locked, QStringLiteral("settxt_%1").arg(i), i == 0 ? QStringLiteral("12")
                                                                            : QStringLiteral("0"),
@@ -207,6 +208,10 @@ void ConsoleWindow::buildMatchPanel() {
     numlab->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
                       QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
     numlab->setFocusPolicy(Qt::ClickFocus);
+    numlab->setFont(vb::font(kSong, 9));
+    // The list is narrow: a slim arrow leaves the whole period text in view.
+    numlab->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; }"
+                                         "QComboBox::drop-down { width: 13px; }"));
 
     // The shot clock: its display, its switch and its six buttons.
     F8 = panel(F2, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
