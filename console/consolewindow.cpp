@@ -77,8 +77,10 @@ ConsoleWindow::ConsoleWindow(ConsoleFields &fields, QWidget *parent)
     Tab1->setExpanding(false);
     Tab1->setDrawBase(false);
     const char16_t *tabs[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
+    const char *keys[] = {"set", "ball", "help", "keyset"};
     for (int i = 0; i < 4; ++i) {
         Tab1->addTab(QString::fromUtf16(tabs[i]));
+        Tab1->setTabData(i, QString::fromLatin1(keys[i]));
         if (i < 3)
             Tab1->setTabToolTip(i, QString::fromUtf16(tabs[i]));
     }
@@ -344,22 +346,18 @@ void ConsoleWindow::tabClick(int index) {
     if (index < 0)
         return;
     selectTab(index);
-    switch (index) {
-    case 0:
+    const QString key = Tab1->tabData(index).toString();
+    if (key == QLatin1String("set")) {
         bringToFront(F1);
-        break;
-    case 1:
+    } else if (key == QLatin1String("ball")) {
         focusOK();
         bringToFront(F2);
         if (OK->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
             onMatchTabWhileStopped();
-        break;
-    case 2:
+    } else if (key == QLatin1String("help")) {
         bringToFront(F3);
-        break;
-    case 3:
+    } else if (key == QLatin1String("keyset")) {
         bringToFront(F7);
-        break;
     }
     focusOK();
 }
