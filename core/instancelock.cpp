@@ -6,7 +6,10 @@ InstanceLock::InstanceLock(const QString &lockPath) : m_lock(std::make_unique<QL
 }
 
 bool InstanceLock::acquire() {
-    if (!m_held)
-        m_held = m_lock->tryLock(0);
-    return m_held;
+    if (m_held)
+        return true;
+    m_held = m_lock->tryLock(0);
+    // Only a lock held by a live copy keeps this one out; a folder where no lock can be made
+    // (read-only, for instance) must not stop the program from starting.
+    return m_held || m_lock->error() != QLockFile::LockFailedError;
 }

@@ -9,6 +9,7 @@
 class InstanceLock {
 public:
     explicit InstanceLock(const QString &lockPath);
+    // False when another running copy holds the lock.
     bool acquire();
     bool held() const { return m_held; }
 

@@ -137,10 +137,12 @@ void ShotClock::tick() {
         on24notshow();
         return;
     }
-    if (m_game.fr1->Ch24->isChecked()) {
-        s.time24 = qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs()));
-        on24set();
+    if (!m_game.fr1->Ch24->isChecked()) {
+        Timer7->start(1000); // ticks do nothing more while the shot clock is switched off
+        return;
     }
+    s.time24 = qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs()));
+    on24set();
     if (m_enabled)
         sync();
 }
