@@ -8,6 +8,7 @@
 #include "display/displayswitches.h"
 #include "scoring/figures.h"
 #include "display/scoreboardwindow.h"
+#include "display/vb.h"
 #include "timing/gameclock.h"
 #include "timing/periods.h"
 #include "timing/shotclock.h"
@@ -126,7 +127,7 @@ Hooptally::Start Hooptally::load() {
     c.sun = 1;
     g.periods->selectNumlab(Periods::periodText(1));
     s.numa1 = s.numb1 = s.allfan1 = s.allfan2 = 0;
-    fr1->F1->move(fr1->F1->pos());
+    fr1->F1->move(vb::px(30), vb::px(330));
     fr1->F2->move(fr1->F1->pos());
     fr1->F3->setGeometry(fr1->F1->geometry());
     fr1->F7->setGeometry(fr1->F1->geometry());
