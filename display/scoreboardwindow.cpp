@@ -228,7 +228,9 @@ void ScoreboardWindow::refreshDate() {
 }
 
 void ScoreboardWindow::bringOnTop() {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Changing the flags of a shown window re-creates it; the flag is normally set already.
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (isVisible())
         raise();
 }

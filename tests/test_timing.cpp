@@ -35,6 +35,12 @@ class TestTiming : public QObject {
         f.game().clock->btime();
     }
     static void clickOK(AppFixture &f) { QTest::mouseClick(f.fr1().OK, Qt::LeftButton); }
+    // Runs the last second of a period out and waits for the period-end reset.
+    static void runPeriodOut(AppFixture &f) {
+        setTime(f, 1);
+        clickOK(f);
+        f.time.advance(6000);
+    }
     static int count(const AppFixture &f, const QString &file) {
         return int(f.player.played.count(QStringLiteral("sound/") + file));
     }
@@ -257,9 +263,7 @@ private slots:
         QCOMPARE(f.game().console.sun, qint16(2));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
         f.game().state.allfan1 = 4;
-        setTime(f, 1);
-        clickOK(f);
-        f.time.advance(6000);
+        runPeriodOut(f);
         QCOMPARE(f.game().console.sun, qint16(3));
         QCOMPARE(switches, 1);
         QCOMPARE(f.game().state.allfan1, qint16(0));
@@ -268,9 +272,7 @@ private slots:
         // fourth.
         f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
         f.game().state.delalltime = 45;
-        setTime(f, 1);
-        clickOK(f);
-        f.time.advance(6000);
+        runPeriodOut(f);
         QCOMPARE(f.game().console.sun, qint16(4));
         QCOMPARE(switches, 1);
         QCOMPARE(f.fr1().timelab->text(), QStringLiteral("45.0"));

@@ -88,12 +88,7 @@ void GameClock::okClick() {
     if (fr1->OK->caption() == kStart) {
         m_countdown.start();
         schedule();
-        vb::setForeColor(fr1->timelab, vb::kGreen);
-        if (m_game.board)
-            vb::setForeColor(m_game.board->timelab, vb::kGreen);
-        fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
-        fr1->OK->setCaption(kPause);
-        commdhide();
+        showRunState(true);
         if (fr1->Ch24->isChecked())
             m_game.shot->in14Click(2);
     } else if (fr1->OK->caption() == kPause) {
@@ -104,12 +99,7 @@ void GameClock::okClick() {
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         apply(clocktext::gameReading(m_countdown.remainingMs()));
-        vb::setForeColor(fr1->timelab, vb::kRed);
-        if (m_game.board)
-            vb::setForeColor(m_game.board->timelab, vb::kRed);
-        fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
-        fr1->OK->setCaption(kStart);
-        commdshow();
+        showRunState(false);
         if (fr1->Ch24->isChecked())
             m_game.shot->in14Click(5);
     }
@@ -117,6 +107,21 @@ void GameClock::okClick() {
         m_game.sounds.stratoff();
     fr1->selectTab(1);
     fr1->bringToFront(fr1->F2);
+}
+
+// Colours, caption and locked buttons of a clock that has just started or stopped.
+void GameClock::showRunState(bool running) {
+    auto *fr1 = m_game.fr1;
+    const quint32 colour = running ? vb::kGreen : vb::kRed;
+    vb::setForeColor(fr1->timelab, colour);
+    if (m_game.board)
+        vb::setForeColor(m_game.board->timelab, colour);
+    fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
+    fr1->OK->setCaption(running ? kPause : kStart);
+    if (running)
+        commdhide();
+    else
+        commdshow();
 }
 
 void GameClock::schedule() {

@@ -43,6 +43,7 @@ signals:
 
 private:
     void wake();
+    void showRunState(bool running);
     void schedule();
     void catchUp();
     void reachZero();
