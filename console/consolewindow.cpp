@@ -323,6 +323,14 @@ void ConsoleWindow::buildStatusBar() {
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     St1Panel[0]->setToolTip(QStringLiteral("版本"));
+    St1Notice = new QLabel(St1);
+    St1Notice->setObjectName(QStringLiteral("St1Notice"));
+    St1Notice->setGeometry(St1Panel[1]->geometry());
+    St1Notice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    St1Notice->setFont(vb::font(kSong, 9, true));
+    vb::setBackColor(St1Notice, vb::kButtonFace);
+    vb::setForeColor(St1Notice, vb::kRed);
+    St1Notice->hide();
 }
 
 void ConsoleWindow::focusOK() {

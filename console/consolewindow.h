@@ -47,6 +47,8 @@ public:
     QLabel *Imk = nullptr;
     QWidget *St1 = nullptr;
     std::array<QLabel *, 2> St1Panel{};
+    // Over the second panel: what the operator must know about the files, in red.
+    QLabel *St1Notice = nullptr;
     YesNoPanel *Fer6 = nullptr;
 
     // Set-up panel.

@@ -36,6 +36,10 @@ void ExitCommands::onokClick() {
     }
     if (c.askmode) {
         m_game.systemset();
+        // What the operator did since the last autosave must not be lost: one more write,
+        // and the program ends only once everything is on disk.
+        m_game.alldatasave();
+        m_game.finishSaves();
         if (m_game.board) {
             m_game.board->close();
             m_game.board->deleteLater();

@@ -1,7 +1,15 @@
 #include "core/game.h"
 
 #include "console/consolewindow.h"
+#include "core/savestatus.h"
 #include "display/scoreboardwindow.h"
+
+#include <QDir>
+
+namespace {
+const QString kMatchKey = QStringLiteral("match");
+const QString kSettingsKey = QStringLiteral("settings");
+} // namespace
 
 void Game::focusOK() {
     if (fr1)
@@ -21,7 +29,42 @@ void Game::systemset() {
     v.haomach0 = fr1->haomach1[0]->isChecked();
     v.haomach1 = fr1->haomach1[1]->isChecked();
     v.ch24 = fr1->Ch24->isChecked();
-    storage.saveDisplaySettings(v);
+    // The loader's own changes ask for writes while the file is still being read: dropped.
+    if (storage.loadingSettings())
+        return;
+    saver.submit(kSettingsKey, [this, v] { return BackgroundSaver::Outcome{storage.saveDisplaySettings(v), {}}; });
 }
 
-void Game::alldatasave() { storage.saveMatch(state, console); }
+void Game::alldatasave() {
+    // A display settings write that failed is tried again with every autosave.
+    if (m_settingsUnsaved)
+        systemset();
+    saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
+        BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
+        return outcome;
+    });
+}
+
+void Game::finishSaves() { saver.waitForIdle(); }
+
+void Game::watchSaves() {
+    QObject::connect(&saver, &BackgroundSaver::finished, fr1,
+                     [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
+                         onSaved(key, outcome);
+                     });
+}
+
+void Game::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) {
+    if (!saveStatus)
+        return;
+    if (key == kSettingsKey) {
+        m_settingsUnsaved = !outcome.error.isEmpty();
+        saveStatus->saved(SaveStatus::File::Settings, outcome.error);
+    } else {
+        saveStatus->saved(SaveStatus::File::Match, outcome.error);
+        if (!outcome.note.isEmpty() && outcome.note != m_unreadShown) {
+            m_unreadShown = outcome.note;
+            saveStatus->matchReadEarlyEnd(QDir(folder.root()).relativeFilePath(outcome.note));
+        }
+    }
+}

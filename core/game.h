@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/sounds.h"
+#include "core/backgroundsaver.h"
 #include "core/matchstate.h"
 #include "core/matchstorage.h"
 #include "core/programfolder.h"
@@ -17,6 +18,7 @@ class DisplaySwitches;
 class ExitCommands;
 class Figures;
 class BoardNames;
+class SaveStatus;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -29,6 +31,9 @@ struct Game {
     MatchState state;
     ConsoleFields console;
     MatchStorage storage;
+    // Writes both files off the event thread; declared after the storage it writes through,
+    // so that it finishes its last write before the storage goes.
+    BackgroundSaver saver;
     Signals sounds;
 
     ConsoleWindow *fr1 = nullptr;
@@ -43,6 +48,7 @@ struct Game {
     ExitCommands *exits = nullptr;
     Figures *figures = nullptr;
     BoardNames *names = nullptr;
+    SaveStatus *saveStatus = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog
@@ -51,6 +57,15 @@ struct Game {
     void focusOK();
     // Writes the display settings file from the scoreboard and the five check boxes.
     void systemset();
-    // The autosave.
+    // The autosave: a snapshot of the record is taken here and written by the saver.
     void alldatasave();
+    // Waits until every file handed to the saver is on disk.
+    void finishSaves();
+    // Connects the saver's results to the status bar; run once the console exists.
+    void watchSaves();
+
+private:
+    void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
+    bool m_settingsUnsaved = false;
+    QString m_unreadShown;
 };

@@ -19,7 +19,21 @@ bool readFile(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-MatchStorage::MatchStorage(ProgramFolder folder) : m_folder(std::move(folder)) {}
+MatchStorage::MatchStorage(ProgramFolder folder)
+    : m_folder(std::move(folder)), m_writer(saveFileAtomically) {}
+
+int MatchStorage::removeLeftoverSaves() {
+    QDir config(m_folder.configDir());
+    int removed = 0;
+    const QStringList names = config.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if ((isLeftoverOfSave(name, QStringLiteral("config.db")) ||
+             isLeftoverOfSave(name, QStringLiteral("system.db"))) &&
+            config.remove(name))
+            ++removed;
+    }
+    return removed;
+}
 
 bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
                              const std::function<void(int)> &selectPeriod, QDate today) {
@@ -29,9 +43,16 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
             return false;
     }
     const QString path = m_folder.matchFile();
-    if (!QFileInfo::exists(path))
-        saveFileAtomically(path, gbk::encodeLines(matchfile::defaultLines(today.year())));
     QByteArray bytes;
+    if (!QFileInfo::exists(path)) {
+        bytes = gbk::encodeLines(matchfile::defaultLines(today.year()));
+        // A default file that cannot be written (a full disk) still gives the default match;
+        // the autosave then reports that nothing can be saved.
+        if (!saveFileAtomically(path, bytes).isEmpty()) {
+            matchfile::apply(gbk::decodeLines(bytes), state, console, selectPeriod);
+            return true;
+        }
+    }
     if (!readFile(path, bytes))
         return false;
     const auto result = matchfile::apply(gbk::decodeLines(bytes), state, console, selectPeriod);
@@ -78,8 +99,7 @@ QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &co
             return QStringLiteral("could not keep a copy of the unread match file");
     }
     m_unreadPending = false;
-    return saveFileAtomically(m_folder.matchFile(),
-                              gbk::encodeLines(matchfile::lines(state, console.sun)));
+    return m_writer(m_folder.matchFile(), gbk::encodeLines(matchfile::lines(state, console.sun)));
 }
 
 QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {
@@ -87,6 +107,5 @@ QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values)
         return QStringLiteral("the display settings are being read");
     if (!QDir(m_folder.configDir()).exists())
         return QStringLiteral("no config folder");
-    return saveFileAtomically(m_folder.settingsFile(),
-                              gbk::encodeLines(displaysettings::lines(values)));
+    return m_writer(m_folder.settingsFile(), gbk::encodeLines(displaysettings::lines(values)));
 }

@@ -5,6 +5,7 @@
 #include "core/programfolder.h"
 
 #include <QDate>
+#include <atomic>
 #include <functional>
 
 // Reads and writes the match file and the display settings file of one program folder.
@@ -23,9 +24,18 @@ public:
     // so the changes the loader makes cannot overwrite what is still to be read.
     bool loadDisplaySettings(MatchState &state, displaysettings::Target &target);
 
-    // The autosave. Returns an empty string on success, otherwise the reason.
+    // The autosave. Returns an empty string on success, otherwise the reason. Both may run on
+    // a thread other than the loader's, one save at a time.
     QString saveMatch(const MatchState &state, const ConsoleFields &console);
     QString saveDisplaySettings(const displaysettings::Values &values);
+
+    // How a file's new content reaches the disk; tests put a slow or failing disk here.
+    using Writer = std::function<QString(const QString &path, const QByteArray &content)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
+    // Removes the temporary copies that saves interrupted by a kill left in the config folder.
+    // Returns how many were removed.
+    int removeLeftoverSaves();
 
     bool loadingSettings() const { return m_loadingSettings; }
     // The copy kept of a match file whose load ended early, once the autosave replaced it.
@@ -35,7 +45,8 @@ private:
     void keepUnreadCopy();
 
     ProgramFolder m_folder;
-    bool m_loadingSettings = false;
+    Writer m_writer;
+    std::atomic<bool> m_loadingSettings = false;
     bool m_unreadPending = false;
     QString m_unreadCopy;
 };

@@ -4,7 +4,12 @@
 #include <QString>
 
 // Replaces the file at `path` with `content` atomically: the content goes to a new file in
-// the same folder, which is flushed and renamed over the old one. At every moment the file on
-// disk is either the previous complete version or the new one; a failed write keeps the old.
+// the same folder, which is flushed, checked for its full size and only then renamed over the
+// old one. At every moment the file on disk is either the previous complete version or the
+// new one; a failed step (a full disk shows at the flush) cancels the rename and keeps the old.
 // Returns an empty string on success, otherwise the reason.
 QString saveFileAtomically(const QString &path, const QByteArray &content);
+
+// Whether `fileName` is a temporary copy that an interrupted save of `target` left behind
+// (the target's name, a dot and six letters or digits).
+bool isLeftoverOfSave(const QString &fileName, const QString &target);

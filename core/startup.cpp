@@ -4,6 +4,7 @@
 #include "console/exitcommands.h"
 #include "console/horns.h"
 #include "core/fonts.h"
+#include "core/savestatus.h"
 #include "display/boardnames.h"
 #include "display/displayswitches.h"
 #include "scoring/figures.h"
@@ -47,7 +48,7 @@ private:
 } // namespace
 
 Hooptally::Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player)
-    : m_lock(folder.lockFile()) {
+    : m_instance(folder.root(), folder.lockFile()) {
     if (!player) {
         m_ownPlayer = std::make_unique<WaveSoundPlayer>(folder, Signals::allFiles());
         player = m_ownPlayer.get();
@@ -63,14 +64,19 @@ Hooptally::~Hooptally() {
 }
 
 Hooptally::Start Hooptally::load() {
-    // 1. One copy per program folder.
-    if (!m_lock.acquire())
+    // 1. One copy per program folder. The copy that runs has been asked to come forward.
+    if (!m_instance.acquire())
         return Start::AlreadyRunning;
+    connect(&m_instance, &SingleInstance::raiseRequested, this, &Hooptally::bringConsoleForward);
 
     Game &g = *m_game;
+    // Only this copy writes the folder's files, so what an interrupted save left is no one's.
+    g.storage.removeLeftoverSaves();
     m_console = std::make_unique<ConsoleWindow>(g.console);
     ConsoleWindow *fr1 = m_console.get();
     g.fr1 = fr1;
+    g.saveStatus = new SaveStatus(fr1->St1Notice, fr1);
+    g.watchSaves();
     g.Timer5 = g.time.createTimer(fr1, 1000);
     g.Timer9 = g.time.createTimer(fr1, 500, true);
     g.Timer10 = g.time.createTimer(fr1, 2000, true);
@@ -169,6 +175,20 @@ void Hooptally::alldataload() {
         QDate::currentDate());
     if (complete)
         applyDisplaySettings();
+    else if (g.saveStatus)
+        g.saveStatus->matchReadEarlyEnd({});
+}
+
+void Hooptally::bringConsoleForward() {
+    ConsoleWindow *fr1 = m_console.get();
+    if (!fr1)
+        return;
+    if (fr1->isMinimized())
+        fr1->showNormal();
+    fr1->show();
+    fr1->raise();
+    fr1->activateWindow();
+    m_game->focusOK();
 }
 
 void Hooptally::applyDisplaySettings() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "core/instancelock.h"
+#include "core/singleinstance.h"
 
 #include <QObject>
 #include <memory>
@@ -21,12 +21,14 @@ public:
     Start load();
 
     Game &game() { return *m_game; }
+    SingleInstance &instance() { return m_instance; }
 
 private:
     void alldataload();
     void applyDisplaySettings();
+    void bringConsoleForward();
 
-    InstanceLock m_lock;
+    SingleInstance m_instance;
     std::unique_ptr<SoundPlayer> m_ownPlayer;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<ConsoleWindow> m_console;

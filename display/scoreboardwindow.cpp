@@ -241,12 +241,16 @@ float ScoreboardWindow::widthTwips() const { return float(vb::twips(width())); }
 float ScoreboardWindow::heightTwips() const { return float(vb::twips(height())); }
 void ScoreboardWindow::setLeftTwips(float t) { move(vb::px(t), y()); }
 void ScoreboardWindow::setTopTwips(float t) { move(x(), vb::px(t)); }
+// A window beyond a few LED walls' size would only exhaust memory for its picture.
+static int boardSide(float twips) {
+    return qBound(1, vb::px(twips), ScoreboardWindow::kMaxBoardSide);
+}
 void ScoreboardWindow::setWidthTwips(float t) {
-    resize(qMax(1, vb::px(t)), height());
+    resize(boardSide(t), height());
     noteSize(size());
 }
 void ScoreboardWindow::setHeightTwips(float t) {
-    resize(width(), qMax(1, vb::px(t)));
+    resize(width(), boardSide(t));
     noteSize(size());
 }
 

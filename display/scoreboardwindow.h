@@ -17,6 +17,9 @@ class ScoreboardWindow : public QWidget {
 public:
     explicit ScoreboardWindow(TimeSource &time, QWidget *parent = nullptr);
 
+    // The largest width or height the window takes, in pixels.
+    static constexpr int kMaxBoardSide = 16384;
+
     // Position and size of the window in twips.
     float leftTwips() const;
     float topTwips() const;

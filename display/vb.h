@@ -11,7 +11,15 @@ namespace vb {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int px(double twips) { return qRound(twips / kTwipsPerPixel); }
+// The largest pixel value a window place or size can take.
+inline constexpr int kMaxPixels = (1 << 24) - 1;
+// Twips to pixels, limited to what a window can take; a value read from a file may be huge.
+inline int px(double twips) {
+    const double pixels = twips / kTwipsPerPixel;
+    if (!(pixels == pixels)) // not a number
+        return 0;
+    return qRound(qBound(-double(kMaxPixels), pixels, double(kMaxPixels)));
+}
 inline QRect rect(double left, double top, double width, double height) {
     return {px(left), px(top), px(width), px(height)};
 }

@@ -36,7 +36,10 @@ struct AppFixture {
     ConsoleWindow &fr1() { return *game().fr1; }
     ScoreboardWindow &board() { return *game().board; }
     QString path(const QString &relative) const { return dir.filePath(relative); }
+    // The files as the saver left them once every write handed to it is done.
     QByteArray read(const QString &relative) const {
+        if (app)
+            app->game().finishSaves();
         QFile f(path(relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

@@ -1,0 +1,75 @@
+#include "core/savestatus.h"
+
+#include "display/vb.h"
+
+#include <QEvent>
+#include <cstdio>
+
+SaveStatus::SaveStatus(QLabel *notice, QObject *parent) : QObject(parent), m_notice(notice) {
+    m_notice->installEventFilter(this);
+    refresh();
+}
+
+void SaveStatus::saved(File file, const QString &error) {
+    QString &slot = file == File::Match ? m_matchError : m_settingsError;
+    const QString name = file == File::Match ? QStringLiteral("config.db") : QStringLiteral("system.db");
+    const QString reason = error.isEmpty() ? QString() : name + QStringLiteral("：") + error;
+    if (reason == slot)
+        return;
+    slot = reason;
+    if (!reason.isEmpty() && !m_printed.contains(reason)) {
+        m_printed.insert(reason);
+        std::fprintf(stderr, "hooptally: cannot save %s\n", qPrintable(name + QStringLiteral(": ") + error));
+        std::fflush(stderr);
+    }
+    if (reason.isEmpty())
+        m_printed.clear();
+    refresh();
+}
+
+void SaveStatus::matchReadEarlyEnd(const QString &copy) {
+    m_readNotice = copy.isEmpty()
+                       ? QStringLiteral("比赛数据文件未能读到末尾")
+                       : QStringLiteral("比赛数据文件未能读到末尾，原文件已保存为 ") + copy;
+    if (!copy.isEmpty()) {
+        std::fprintf(stderr, "hooptally: the match file could not be read to its end; kept as %s\n",
+                     qPrintable(copy));
+        std::fflush(stderr);
+    }
+    refresh();
+}
+
+void SaveStatus::dismissReadNotice() {
+    m_readNotice.clear();
+    refresh();
+}
+
+bool SaveStatus::failing(File file) const {
+    return !(file == File::Match ? m_matchError : m_settingsError).isEmpty();
+}
+
+QString SaveStatus::text() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
+
+bool SaveStatus::eventFilter(QObject *watched, QEvent *event) {
+    // A click on the notice puts away the read notice; save failures stay until a good write.
+    if (watched == m_notice && event->type() == QEvent::MouseButtonPress)
+        dismissReadNotice();
+    return false;
+}
+
+void SaveStatus::refresh() {
+    QStringList reasons;
+    for (const QString &r : {m_matchError, m_settingsError})
+        if (!r.isEmpty())
+            reasons << r;
+    QString text;
+    if (!reasons.isEmpty())
+        text = QStringLiteral("比赛数据无法保存：") + reasons.join(QStringLiteral("；"));
+    else
+        text = m_readNotice;
+    m_notice->setText(text);
+    m_notice->setToolTip(text);
+    m_notice->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        m_notice->raise();
+}
