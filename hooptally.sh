@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts the program (run) or runs the tests (test).
+# "sanitize" builds a second tree with the address and undefined-behaviour sanitizers in
+# build-sanitize/ and runs the tests there.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,11 +18,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+mode="${1:-run}"
+case "$mode" in
+  run|test) tree=build; sanitize=OFF ;;
+  sanitize) tree=build-sanitize; sanitize=ON ;;
+  *) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
+esac
 
-case "${1:-run}" in
+cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOPTALLY_SANITIZE=$sanitize
+cmake --build "$tree"
+
+case "$mode" in
   run) exec build/bin/hooptally ;;
-  test) cd build && exec ctest --output-on-failure ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  test) cd build && exec ctest --output-on-failure -j "$(nproc)" ;;
+  sanitize)
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    cd "$tree" && exec ctest --output-on-failure -j "$(nproc)" ;;
 esac

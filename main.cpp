@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     // Qt is given the program's name only: the program takes no arguments of its own.
@@ -8,7 +9,10 @@ int main(int argc, char *argv[]) {
     QApplication app(qtArgc, argv);
     SystemTimeSource time;
     Hooptally program(ProgramFolder(QCoreApplication::applicationDirPath()), time);
-    if (program.load() == Hooptally::Start::AlreadyRunning)
+    if (program.load() == Hooptally::Start::AlreadyRunning) {
+        std::fprintf(stderr, "Hooptally already runs on this folder; its console was brought to "
+                             "the front.\n");
         return 0;
+    }
     return app.exec();
 }

@@ -1,6 +1,7 @@
-// How late the game clock shows each value of a last-minute run, on the real console, the
-// real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
+// How late both windows paint each value of a last-minute run of the game clock, on the real
+// console, the real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
 #include "console/consolewindow.h"
+#include "display/scoreboardwindow.h"
 #include "core/startup.h"
 #include "timing/gameclock.h"
 
@@ -8,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cstdio>
 
 namespace {
@@ -34,6 +38,46 @@ struct Result {
     int shown = 0;
 };
 
+// Notes when a value has been painted by both clock labels, the console's and the board's:
+// only then has the operator, and the audience, seen it.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QLabel *console, QLabel *board) : m_labels{console, board} {
+        console->installEventFilter(this);
+        board->installEventFilter(this);
+    }
+    // The clocks were given a new text at the ideal moment `ideal`.
+    void expect(const QString &text, qint64 ideal) {
+        m_text = text;
+        m_ideal = ideal;
+        m_painted = {false, false};
+    }
+    std::function<void(const QString &text, qint64 ideal)> bothPainted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint || m_text.isEmpty())
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            if (watched == m_labels[i] && m_labels[i]->text() == m_text)
+                m_painted[i] = true;
+        }
+        if (m_painted[0] && m_painted[1]) {
+            const QString text = m_text;
+            m_text.clear();
+            if (bothPainted)
+                bothPainted(text, m_ideal);
+        }
+        return false;
+    }
+
+private:
+    std::array<QLabel *, 2> m_labels;
+    std::array<bool, 2> m_painted{};
+    QString m_text;
+    qint64 m_ideal = 0;
+};
+
 Result run(bool stalled) {
     constexpr int kStartSeconds = 65;
     QTemporaryDir dir;
@@ -49,15 +93,18 @@ Result run(bool stalled) {
     qint64 start = 0;
     Result result;
     QEventLoop loop;
+    PaintWatch watch(game.fr1->timelab, game.board->timelab);
     QObject::connect(game.clock, &GameClock::displayed, &loop, [&](const QString &text) {
+        watch.expect(text, start + (kStartSeconds * 1000 - thresholdMs(text)));
+    });
+    watch.bothPainted = [&](const QString &text, qint64 ideal) {
         const qint64 now = clock.nowMs();
-        const qint64 ideal = start + (kStartSeconds * 1000 - thresholdMs(text));
         result.lateness << double(now - ideal);
         if (text == QStringLiteral("0.0")) {
             result.zeroError = double(now - ideal);
             QTimer::singleShot(0, &loop, &QEventLoop::quit);
         }
-    });
+    };
     // A handler that holds the event loop for 200 ms in the middle of every second.
     QTimer staller;
     staller.setTimerType(Qt::PreciseTimer);
@@ -102,6 +149,11 @@ int main(int argc, char *argv[]) {
     std::printf("idle run: %d values shown (5 whole seconds and 600 tenths expected)\n", idle.shown);
     std::printf("stalled run: %d values shown, median lateness %.1f ms\n", stalled.shown,
                 median(stalled.lateness));
+    const double stalledMax =
+        stalled.lateness.isEmpty()
+            ? 0
+            : *std::max_element(stalled.lateness.begin(), stalled.lateness.end());
+    std::printf("stalled max lateness ms: %.1f\n", stalledMax);
     std::printf("zero error ms: %.1f; median lateness ms: %.1f; max lateness ms: %.1f; "
                 "stalled zero error ms: %.1f\n",
                 idle.zeroError, median(idle.lateness), maxLate, stalled.zeroError);

@@ -87,6 +87,38 @@ private slots:
         third->waitForFinished(10000);
     }
 
+    void damagedLockFilesDoNotStopTheStart_data() {
+        QTest::addColumn<QByteArray>("lock");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("\x01\xfe\x00 not a lock\n", 15);
+        QTest::newRow("another host") << QByteArray("4242\nhooptally\nsome-other-computer\n");
+        // This test's own process: alive, and not a copy of the program.
+        QTest::newRow("unrelated live process")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\nhooptally\n" + host + "\n";
+    }
+    void damagedLockFilesDoNotStopTheStart() {
+        QFETCH(QByteArray, lock);
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
+        QFile file(dir.filePath("hooptally.lock"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lock);
+        file.close();
+        QProcess *p = start(dir.path());
+        QVERIFY(p->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(gbk::decodeLines(readAll(dir.filePath("config/config.db"))).size() == 16,
+                                 10000);
+        QCOMPARE(p->state(), QProcess::Running);
+        // The lock is now this copy's: a further start ends at once.
+        QProcess *second = start(dir.path());
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(p->state(), QProcess::Running);
+        p->kill();
+        p->waitForFinished(10000);
+    }
+
     void killedDuringAutosavesLeavesACompleteFile() {
         QTemporaryDir dir;
         QVERIFY(makeProgramFolder(dir.path()));

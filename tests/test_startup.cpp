@@ -1,7 +1,10 @@
 // Start-up, autosave, display settings and the exit, on a temporary program folder.
 #include "support/appfixture.h"
 
+#include "display/vb.h"
 #include "timing/gameclock.h"
+
+#include <QSignalSpy>
 
 #include <QDate>
 #include <QTest>
@@ -169,16 +172,70 @@ private slots:
                               "chst2=0", "haomach0=1", "haomach1=1", "ch24=0"}));
     }
 
-    void secondCopyOnTheSameFolderEndsAtOnce() {
+    void secondCopyBringsTheFirstForwardAndEnds() {
         AppFixture first;
         first.time.advance(1000);
         const QByteArray before = first.read("config/config.db");
+        QSignalSpy raised(&first.app->instance(), &SingleInstance::raiseRequested);
         FakeTimeSource time;
         RecordingPlayer player;
         Hooptally second(ProgramFolder(first.dir.path()), time, &player);
         QCOMPARE(second.load(), Hooptally::Start::AlreadyRunning);
         QVERIFY(second.game().fr1 == nullptr);
+        QTRY_COMPARE(raised.count(), 1);
         QCOMPARE(first.read("config/config.db"), before);
+    }
+
+    void folderWithoutALockFileStillRunsOneCopy() {
+        // A folder in the lock file's place: no lock can be made there.
+        AppFixture first({}, {}, false, [](const QString &root) {
+            QDir(root).mkpath("hooptally.lock/inside");
+        });
+        QVERIFY(first.started);
+        QVERIFY(!first.app->instance().lockFileHeld());
+        FakeTimeSource time;
+        RecordingPlayer player;
+        Hooptally second(ProgramFolder(first.dir.path()), time, &player);
+        QCOMPARE(second.load(), Hooptally::Start::AlreadyRunning);
+    }
+
+    void leftoversOfInterruptedSavesAreRemoved() {
+        const QStringList kept = {"config.db", "config.db.unread", "config.db.unread.2",
+                                  "system.db", "notes.txt", "config.db.toolong1"};
+        AppFixture f({}, {}, false, [&](const QString &root) {
+            QDir(root).mkpath("config");
+            for (const QString &name : kept + QStringList{"config.db.a1B2c3", "system.db.ZZZZZZ"}) {
+                QFile file(root + "/config/" + name);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("allname=x\r\n");
+            }
+        });
+        QStringList names = QDir(f.path("config")).entryList(QDir::Files);
+        names.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
+
+    void hugeAndNegativeGeometryLoads_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QRect>("geometry");
+        const int most = ScoreboardWindow::kMaxBoardSide;
+        QTest::newRow("huge") << QStringList{"left=1e30", "top=3e38", "width=1e30", "height=9e37"}
+                              << QRect(vb::kMaxPixels, vb::kMaxPixels, most, most);
+        QTest::newRow("negative") << QStringList{"left=-1e30", "top=-45", "width=-1e30", "height=-0"}
+                                  << QRect(-vb::kMaxPixels, -3, 1, 1);
+        // Not numbers to the loader: it stops there and the design geometry stands.
+        QTest::newRow("not finite") << QStringList{"left=inf", "top=nan", "width=nan", "height=-inf"}
+                                    << QRect(337, 190, 613, 316);
+    }
+    void hugeAndNegativeGeometryLoads() {
+        QFETCH(QStringList, settings);
+        QFETCH(QRect, geometry);
+        AppFixture f({}, settings, true);
+        QVERIFY(f.started);
+        QCOMPARE(f.board().pos(), geometry.topLeft());
+        QCOMPARE(f.board().size(), geometry.size());
     }
 };
 

@@ -12,12 +12,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // A program started on a temporary folder, with virtual time and recorded sounds.
 struct AppFixture {
+    // `prepare` runs on the empty program folder before the start.
     explicit AppFixture(const QStringList &matchFile = {}, const QStringList &settings = {},
-                        bool writeSettings = false) {
+                        bool writeSettings = false,
+                        const std::function<void(const QString &root)> &prepare = {}) {
+        if (prepare)
+            prepare(dir.path());
         if (!matchFile.isEmpty() || writeSettings) {
             QDir(dir.path()).mkpath("config");
             if (!matchFile.isEmpty())

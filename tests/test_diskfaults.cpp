@@ -1,0 +1,258 @@
+// The program against a full disk, a read-only config folder and a slow disk.
+#include "support/appfixture.h"
+
+#include "core/matchfile.h"
+#include "core/savefile.h"
+#include "core/savestatus.h"
+#include "display/vb.h"
+#include "timing/clocktext.h"
+#include "timing/gameclock.h"
+
+#include <QMutex>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QWaitCondition>
+
+namespace {
+
+// A small file system of its own mounted on a folder, so that a test can fill it up or make it
+// read-only. Mounting needs root rights on Linux; without them the test says why it skips.
+class SmallDisk {
+public:
+    ~SmallDisk() {
+        if (m_mounted) {
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir});
+            // The folder that held the mount point could not be removed while mounted.
+            QDir(QFileInfo(m_dir).path()).removeRecursively();
+        }
+    }
+
+    void mount(const QString &dir) {
+        m_dir = dir;
+        QDir().mkpath(dir);
+#ifdef Q_OS_LINUX
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir});
+        m_mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                    mount.exitCode() == 0;
+        if (!m_mounted)
+            m_why = QStringLiteral("cannot mount a small file system here: ") +
+                    QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+#else
+        m_why = QStringLiteral("small file systems are mounted on Linux only");
+#endif
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+
+    // Writes a filler file until nothing more fits.
+    bool fill() {
+        QFile filler(m_dir + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return true;
+    }
+    void release() { QFile::remove(m_dir + QStringLiteral("/filler")); }
+
+    bool setReadOnly(bool readOnly) {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {"-o", readOnly ? "remount,ro" : "remount,rw", m_dir}) == 0;
+    }
+
+private:
+    QString m_dir;
+    QString m_why;
+    bool m_mounted = false;
+};
+
+const QStringList kMatch = {"allname=春季联赛", "delalltime=600", "alltime=431",
+                            "ballname1=猛龙",    "ballname2=飞鹰",   "numa1=52",
+                            "numb1=48",          "sun=3",            "A=7|张三|2|10",
+                            "B=4|李四|1|8"};
+
+QString statusText(AppFixture &f) {
+    f.game().finishSaves();
+    QCoreApplication::processEvents(); // the saver's results
+    return f.game().saveStatus->text();
+}
+
+bool readsToTheEnd(const QByteArray &bytes) {
+    MatchState s;
+    ConsoleFields c;
+    const QStringList lines = gbk::decodeLines(bytes);
+    return !lines.isEmpty() && matchfile::apply(lines, s, c, {}).complete;
+}
+
+// A disk whose writes wait until the test lets them through, and which notes the order in
+// which the match file's contents reached it.
+struct GatedDisk {
+    MatchStorage::Writer writer() {
+        return [this](const QString &path, const QByteArray &content) {
+            QMutexLocker lock(&mutex);
+            if (path.endsWith(QLatin1String("config.db")))
+                matchWrites << content;
+            while (!open) {
+                // The event thread opens the gate; if it were the one waiting here, nobody would.
+                if (!opened.wait(&mutex, 10000)) {
+                    stuck = true;
+                    break;
+                }
+            }
+            lock.unlock();
+            return saveFileAtomically(path, content);
+        };
+    }
+    void release() {
+        QMutexLocker lock(&mutex);
+        open = true;
+        opened.wakeAll();
+    }
+
+    QMutex mutex;
+    QWaitCondition opened;
+    bool open = false;
+    bool stuck = false;
+    QList<QByteArray> matchWrites;
+};
+
+} // namespace
+
+class TestDiskFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void fullDiskKeepsThePreviousFiles() {
+        SmallDisk disk;
+        AppFixture f(kMatch, {}, false,
+                     [&](const QString &root) { disk.mount(root + QStringLiteral("/config")); });
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QCOMPARE(f.game().state.numa1, qint16(52));
+        f.time.advance(1000);
+        f.board().setWidthTwips(9000);
+        QCOMPARE(statusText(f), QString());
+        const QByteArray match = f.read("config/config.db");
+        const QByteArray settings = f.read("config/system.db");
+        QVERIFY(readsToTheEnd(match));
+        QVERIFY(settings.contains("width=9000"));
+
+        QVERIFY(disk.fill());
+        f.game().state.numa1 = 99;
+        f.board().setWidthTwips(9300);
+        for (int tick = 0; tick < 12; ++tick) {
+            f.time.advance(1000);
+            QCOMPARE(f.read("config/config.db"), match);
+            QCOMPARE(f.read("config/system.db"), settings);
+        }
+        const QString shown = statusText(f);
+        QVERIFY2(shown.startsWith(QStringLiteral("比赛数据无法保存：")), qPrintable(shown));
+        QVERIFY(shown.contains("config.db") && shown.contains("system.db"));
+        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
+        QVERIFY(!f.fr1().St1Notice->isHidden());
+
+        // Space comes back: the next autosave writes both files and the message goes.
+        disk.release();
+        f.time.advance(1000);
+        QCOMPARE(statusText(f), QString());
+        QVERIFY(f.fr1().St1Notice->isHidden());
+        QVERIFY(f.lines("config/config.db").contains("numa1=99"));
+        QVERIFY(f.lines("config/system.db").contains("width=9300"));
+        QVERIFY(readsToTheEnd(f.read("config/config.db")));
+    }
+
+    void readOnlyConfigIsReportedUntilItCanBeWritten() {
+        SmallDisk disk;
+        AppFixture f(kMatch, {}, false,
+                     [&](const QString &root) { disk.mount(root + QStringLiteral("/config")); });
+        // Root may write into any folder whatever its rights; a read-only mount stops root too.
+        // Without root rights the folder's own rights do it.
+        const bool mounted = disk.mounted();
+        const QString config = f.path("config");
+        if (mounted) {
+            QVERIFY(disk.setReadOnly(true));
+        } else {
+            QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner);
+            if (QFile(config + "/probe").open(QIODevice::WriteOnly))
+                QSKIP("this user can write into a read-only folder and cannot mount one");
+        }
+        const QByteArray before = f.read("config/config.db");
+        f.game().state.numb1 = 77;
+        f.time.advance(5000);
+        QVERIFY(statusText(f).startsWith(QStringLiteral("比赛数据无法保存：config.db：")));
+        QCOMPARE(f.read("config/config.db"), before);
+
+        if (mounted)
+            QVERIFY(disk.setReadOnly(false));
+        else
+            QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        f.time.advance(1000);
+        QCOMPARE(statusText(f), QString());
+        QVERIFY(f.lines("config/config.db").contains("numb1=77"));
+    }
+
+    void slowDiskHoldsUpNeitherClockNorSaves() {
+        GatedDisk disk;
+        AppFixture f;
+        // Whatever the test's outcome, the held write goes on before the program is taken down.
+        const auto letGo = qScopeGuard([&disk] { disk.release(); });
+        f.game().storage.setWriter(disk.writer());
+        ConsoleWindow &fr1 = f.fr1();
+        f.game().clock->setAlltime(65);
+        f.game().clock->btime();
+        QTest::mouseClick(fr1.OK, Qt::LeftButton);
+        const qint64 start = f.time.now();
+        QList<QPair<qint64, QString>> shown = {{0, fr1.timelab->text()}};
+        f.time.afterFire = [&](qint64 now) {
+            const QString text = fr1.timelab->text();
+            if (shown.last().second != text)
+                shown.append({now - start, text});
+        };
+        // Seven autosaves fall due while the first write is held at the disk.
+        f.time.advance(7000);
+        f.time.afterFire = nullptr;
+        {
+            QMutexLocker lock(&disk.mutex);
+            QVERIFY(!disk.stuck);
+            QCOMPARE(disk.matchWrites.size(), 1);
+        }
+        // 01:04 to 01:00, then every tenth down to 58.0, each at its moment.
+        QList<QPair<qint64, QString>> expected = {{0, QStringLiteral("01:05")}};
+        for (int s = 64; s >= 60; --s)
+            expected.append({qint64(65 - s) * 1000, clocktext::sstime(s)});
+        for (int t = 599; t >= 580; --t)
+            expected.append({65000 - qint64(t) * 100, clocktext::mstime(t / 10, t % 10)});
+        QCOMPARE(shown, expected);
+
+        // Let the disk go: the writes held back collapse into the latest, in order.
+        disk.release();
+        f.game().finishSaves();
+        QMutexLocker lock(&disk.mutex);
+        QCOMPARE(disk.matchWrites.size(), 2);
+        const auto alltimeOf = [](const QByteArray &bytes) {
+            for (const QString &line : gbk::decodeLines(bytes))
+                if (line.startsWith("alltime="))
+                    return line.mid(8).toInt();
+            return -1;
+        };
+        QVERIFY(alltimeOf(disk.matchWrites[0]) > alltimeOf(disk.matchWrites[1]));
+        lock.unlock();
+        QCOMPARE(f.read("config/config.db"),
+                 gbk::encodeLines(matchfile::lines(f.game().state, f.game().console.sun)));
+    }
+
+    void exitWritesTheLastSecond() {
+        AppFixture f;
+        f.time.advance(1000);
+        f.game().state.numa1 = 5;
+        f.fr1().comd2[3]->click();
+        f.fr1().Fer6->onok->click();
+        QCOMPARE(f.quits, 1);
+        QVERIFY(f.lines("config/config.db").contains("numa1=5"));
+    }
+};
+
+QTEST_MAIN(TestDiskFaults)
+#include "test_diskfaults.moc"
