@@ -32,7 +32,7 @@ case "$mode" in
   run) exec build/bin/hooptally ;;
   test) cd build && exec ctest --output-on-failure -j "$(nproc)" ;;
   sanitize)
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     cd "$tree" && exec ctest --output-on-failure -j "$(nproc)" ;;
 esac

@@ -57,6 +57,8 @@ Hooptally::Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer 
 }
 
 Hooptally::~Hooptally() {
+    delete m_game->horns; // not a child of a window
+    m_game->horns = nullptr;
     if (m_game->board) {
         delete m_game->board;
         m_game->board = nullptr;
