@@ -2,6 +2,7 @@
 
 #include "console/keychart.h"
 #include "console/yesnopanel.h"
+#include "scoring/scoringwidgets.h"
 #include "display/vb.h"
 
 #include <QCloseEvent>
@@ -251,17 +252,74 @@ void ConsoleWindow::buildMatchPanel() {
     OK->setFont(vb::font(kTahoma, 14.25, true));
     OK->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
 
-    // The scoring panels; their buttons come with the scoring controls.
-    aF3 = panel(F2, QStringLiteral("aF3"), 0, 2880, 2955, 1005, true);
-    Frame2 = panel(F2, QStringLiteral("Frame2"), 4350, 2880, 2955, 1005, true);
-    haomach1[0] = checkBox(aF3, QStringLiteral("haomach1_0"), QStringLiteral("启用号码打分"), 30, 210, 1395, 195);
-    haomach1[1] = checkBox(Frame2, QStringLiteral("haomach1_1"), QStringLiteral("启用号码打分"), 1500, 210, 1395, 195);
-    for (QCheckBox *c : haomach1) {
-        c->setChecked(true);
-        c->resize(c->sizeHint().width(), c->height());
-    }
+    buildScoringPanels();
     for (QWidget *w : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(F8)})
         w->raise();
+    // The pickers open over everything else of the panel.
+    Fanframe->raise();
+    Fanframe1->raise();
+}
+
+void ConsoleWindow::buildScoringPanels() {
+    aF3 = new ScorePanel(0, F2);
+    Frame2 = new ScorePanel(1, F2);
+    for (int i = 0; i < 3; ++i) {
+        addcomd1[i] = aF3->plus[i];
+        addcomd1[3 + i] = Frame2->plus[i];
+    }
+    addcomd1[6] = Frame2->smallMinus;
+    addcomd1[7] = aF3->smallMinus;
+    addcomd1[8] = aF3->smallPlus;
+    addcomd1[9] = Frame2->smallPlus;
+    for (int i = 0; i < 10; ++i)
+        addcomd1[i]->setObjectName(QStringLiteral("addcomd1_%1").arg(i));
+    for (int side = 0; side < 2; ++side) {
+        ScorePanel *score = side == 0 ? aF3 : Frame2;
+        haomach1[side] = score->haomach1;
+        denumlab[side] = score->denumlab;
+        auto *total = new QLineEdit(QStringLiteral("0"), F2);
+        total->setObjectName(QStringLiteral("txtdata_%1").arg(side));
+        total->setGeometry(vb::rect(side == 0 ? 2550 : 4020, 480, 675, 405));
+        total->setFrame(false);
+        total->setAlignment(Qt::AlignCenter);
+        total->setReadOnly(true);
+        total->setFont(vb::font(kHei, 18, true));
+        vb::setBackColor(total, 0x00FFFF00);
+        txtdata[side] = total;
+    }
+
+    aF4 = new FoulPanel(0, F2);
+    bF4 = new FoulPanel(1, F2);
+    aF6 = new TimeoutPanel(0, F2);
+    Frame4 = new TimeoutPanel(1, F2);
+    a2 = {aF4->a2, bF4->a2};
+    flab1 = {aF4->flab1, bF4->flab1};
+    set00 = {aF4->plus, aF4->minus, bF4->minus, bF4->plus, aF6->minus, Frame4->minus};
+    puascommd = {aF6->puascommd, Frame4->puascommd};
+    plab = {aF6->plab, Frame4->plab};
+    for (int i = 0; i < 2; ++i) {
+        a2[i]->setObjectName(QStringLiteral("a2_%1").arg(i));
+        flab1[i]->setObjectName(QStringLiteral("flab1_%1").arg(i));
+        puascommd[i]->setObjectName(QStringLiteral("puascommd_%1").arg(i));
+        plab[i]->setObjectName(QStringLiteral("plab_%1").arg(i));
+    }
+    for (int i = 0; i < 6; ++i)
+        set00[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
+
+    ballxaohuncommd = button(F2, QStringLiteral("ballxaohuncommd"), QStringLiteral("交换场地  P"),
+                             2970, 90, 1335, 375);
+    const ArrowLabels arrows(F6);
+    leftlab = arrows.leftlab;
+    rightlab = arrows.rightlab;
+    Label7 = arrows.Label7;
+
+    Fanframe = new PickerFrame(0, F2);
+    Fanframe1 = new PickerFrame(1, F2);
+    for (int i = 0; i < kRosterSlots; ++i) {
+        OA1[i] = Fanframe->options[i];
+        OA2[i] = Fanframe1->options[i];
+    }
+    fancommdw = {Fanframe->cancel, Fanframe1->cancel};
 }
 
 void ConsoleWindow::buildAboutPanel() {

@@ -14,6 +14,12 @@
 #include <functional>
 
 class YesNoPanel;
+class ScorePanel;
+class FoulPanel;
+class TimeoutPanel;
+class PickerFrame;
+class ClickLabel;
+class QRadioButton;
 
 // The operator console `Fr1`: a tab strip over four stacked panels (set-up, match, about, key
 // chart), the command column, the horn row and the status bar. The controls carry the names
@@ -72,8 +78,32 @@ public:
     QFrame *F8 = nullptr;
     std::array<PushButton *, 6> in14{};
     PushButton *OK = nullptr;
-    QFrame *aF3 = nullptr, *Frame2 = nullptr;
+
+    // Points: the two scoring panels, their ten buttons (0-2 A's +1..+3, 3-5 B's, 6 B's minus,
+    // 7 A's minus, 8 A's single point, 9 B's), the latest-points labels and the team totals.
+    ScorePanel *aF3 = nullptr, *Frame2 = nullptr;
+    std::array<PushButton *, 10> addcomd1{};
     std::array<QCheckBox *, 2> haomach1{};
+    std::array<QLabel *, 2> denumlab{};
+    std::array<QLineEdit *, 2> txtdata{};
+    // Fouls and timeouts; set00 0-3 correct team fouls, 4-5 take back a timeout.
+    FoulPanel *aF4 = nullptr, *bF4 = nullptr;
+    std::array<PushButton *, 2> a2{};
+    std::array<QLabel *, 2> flab1{};
+    std::array<PushButton *, 6> set00{};
+    TimeoutPanel *aF6 = nullptr, *Frame4 = nullptr;
+    std::array<PushButton *, 2> puascommd{};
+    std::array<QLabel *, 2> plab{};
+    // The player pickers.
+    PickerFrame *Fanframe = nullptr, *Fanframe1 = nullptr;
+    std::array<QRadioButton *, kRosterSlots> OA1{}, OA2{};
+    std::array<PushButton *, 2> fancommdw{};
+    // Switching ends and the possession arrow.
+    PushButton *ballxaohuncommd = nullptr;
+    ClickLabel *leftlab = nullptr, *rightlab = nullptr;
+    std::array<QLabel *, 3> Label7{};
+
+    PickerFrame *picker(int side) const { return side == 0 ? Fanframe : Fanframe1; }
 
 signals:
     // Any request to close the console; the window itself stays.
@@ -88,6 +118,7 @@ private:
     void buildPanels();
     void buildSetupPanel();
     void buildMatchPanel();
+    void buildScoringPanels();
     void buildAboutPanel();
     void buildCommandColumn();
     void buildHornRow();

@@ -19,6 +19,11 @@ class ExitCommands;
 class Figures;
 class BoardNames;
 class SaveStatus;
+class Points;
+class Fouls;
+class Timeouts;
+class Ends;
+class Rosters;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -49,6 +54,11 @@ struct Game {
     Figures *figures = nullptr;
     BoardNames *names = nullptr;
     SaveStatus *saveStatus = nullptr;
+    Points *points = nullptr;
+    Fouls *fouls = nullptr;
+    Timeouts *timeouts = nullptr;
+    Ends *ends = nullptr;
+    Rosters *rosters = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -6,6 +6,11 @@
 #include "core/fonts.h"
 #include "core/savestatus.h"
 #include "display/boardnames.h"
+#include "display/rosters.h"
+#include "scoring/ends.h"
+#include "scoring/fouls.h"
+#include "scoring/points.h"
+#include "scoring/timeouts.h"
 #include "display/displayswitches.h"
 #include "scoring/figures.h"
 #include "display/scoreboardwindow.h"
@@ -93,7 +98,18 @@ Hooptally::Start Hooptally::load() {
     g.exits = new ExitCommands(g);
     g.figures = new Figures(g);
     g.names = new BoardNames(g);
+    g.points = new Points(g);
+    g.fouls = new Fouls(g);
+    g.timeouts = new Timeouts(g);
+    g.ends = new Ends(g);
+    g.rosters = new Rosters(g);
     g.periods->showfan = [&g] { g.figures->showfan(); };
+    g.periods->switchEnds = [&g] { g.ends->ballxaohuncommdClick(); };
+    g.periods->clearLastBaskets = [fr1] {
+        fr1->denumlab[0]->setText(QStringLiteral("0"));
+        fr1->denumlab[1]->setText(QStringLiteral("0"));
+    };
+    g.periods->visblelab = [&g] { g.ends->visblelab(); };
     for (QCheckBox *box : fr1->haomach1)
         QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
     fr1->onMatchTabWhileStopped = [&g] {
@@ -152,6 +168,9 @@ Hooptally::Start Hooptally::load() {
     g.figures->showfan();
     g.figures->datanum1();
     g.periods->shownum();
+
+    // 14. Both sides' rosters.
+    g.rosters->repaintBoth();
 
     // 15.-17.
     fr1->show();

@@ -17,6 +17,8 @@ void Figures::datanum() {
 }
 
 void Figures::datanum1() {
+    m_game.fr1->txtdata[0]->setText(QString::number(m_game.state.numa1));
+    m_game.fr1->txtdata[1]->setText(QString::number(m_game.state.numb1));
     if (!m_game.board)
         return;
     m_game.board->datalab[0]->setCaption(QString::number(m_game.state.numa1));
@@ -24,6 +26,8 @@ void Figures::datanum1() {
 }
 
 void Figures::showpuase() {
+    m_game.fr1->plab[0]->setText(QString::number(m_game.state.puasea));
+    m_game.fr1->plab[1]->setText(QString::number(m_game.state.puaseb));
     if (!m_game.board)
         return;
     m_game.board->lab[2]->setCaption(QString::number(m_game.state.puasea));
@@ -31,6 +35,8 @@ void Figures::showpuase() {
 }
 
 void Figures::showfan() {
+    m_game.fr1->flab1[0]->setText(QString::number(m_game.state.allfan1));
+    m_game.fr1->flab1[1]->setText(QString::number(m_game.state.allfan2));
     if (!m_game.board)
         return;
     m_game.board->lab[4]->setCaption(QString::number(m_game.state.allfan1));

@@ -5,7 +5,7 @@
 struct Game;
 
 // Writes the running figures of both sides (team totals, players' points, timeouts, team
-// fouls) from the match record to the windows.
+// fouls) from the match record to the console and the scoreboard. Nothing else writes them.
 class Figures : public QObject {
     Q_OBJECT
 public:

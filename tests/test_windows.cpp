@@ -24,6 +24,16 @@ void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button
     QApplication::sendEvent(w, &e);
 }
 
+// Twelve players a side, so that every row of the board is in use.
+QStringList fullRosters() {
+    QStringList lines;
+    for (int n = 1; n <= 12; ++n) {
+        lines << QStringLiteral("A=%1|队员%1|0|0").arg(n);
+        lines << QStringLiteral("B=%1|队员%1|0|0").arg(n);
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -47,7 +57,7 @@ private slots:
     }
 
     void boardFrameLinesAndMarks() {
-        AppFixture f;
+        AppFixture f(fullRosters());
         ScoreboardWindow &board = f.board();
         QImage img = boardImage(board);
         // Outer frame, rule under the coaches, centre column edges: green.
@@ -96,7 +106,7 @@ private slots:
     }
 
     void boardTextsAndCovers() {
-        AppFixture f;
+        AppFixture f(fullRosters());
         ScoreboardWindow &board = f.board();
         QCOMPARE(board.timelab->text(), QStringLiteral("12:00"));
         QCOMPARE(board.lab24->text(), QStringLiteral("24"));

@@ -1,0 +1,101 @@
+#include "display/rosters.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/boardnames.h"
+#include "display/scoreboardwindow.h"
+#include "scoring/counts.h"
+
+Rosters::Rosters(Game &game) : QObject(game.fr1), m_game(game) {}
+
+void Rosters::repaintSide(int side) {
+    bool &flag = side == 0 ? m_game.state.rostera : m_game.state.rosterb;
+    flag = true;
+    showballset();
+    flag = false;
+}
+
+void Rosters::repaintBoth() {
+    repaintSide(0);
+    repaintSide(1);
+}
+
+void Rosters::showballset() {
+    MatchState &s = m_game.state;
+    if (!s.rostera && !s.rosterb)
+        return;
+    const bool a = s.rostera;
+    auto *fr1 = m_game.fr1;
+    ScoreboardWindow *board = m_game.board;
+    m_game.names->showballtile();
+    // The set-up boxes' own change handling trims what they are given and stores it back.
+    fr1->t1[a ? 4 : 5]->setText(a ? s.ballname1 : s.ballname2);
+    const QString &name = a ? s.ballname1 : s.ballname2;
+    if (board)
+        board->ballnamelab[a ? 0 : 1]->setCaption(name);
+    fr1->labaa[a ? 0 : 1]->setText(name);
+    fr1->t1[a ? 0 : 1]->setText(a ? s.ballxao1 : s.ballxao2);
+    if (!board)
+        return;
+    board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") + (a ? s.ballxao1 : s.ballxao2));
+    clelist();
+    const auto &numbers = a ? s.numbera : s.numberb;
+    const auto &names = a ? s.namea : s.nameb;
+    const auto &fouls = a ? s.fana : s.fanb;
+    const auto &points = a ? s.scorea : s.scoreb;
+    auto &numberLabels = a ? board->alab : board->blab;
+    auto &nameLabels = a ? board->na : board->nb;
+    auto &pointLabels = a ? board->nlaba : board->nlabb;
+    int row = 0;
+    for (int slot = 0; slot < kRosterSlots; ++slot) {
+        if (names[slot].trimmed().isEmpty())
+            continue;
+        numberLabels[row]->setCaption(counts::shirt(numbers[slot]));
+        numberLabels[row]->show();
+        nameLabels[row]->setCaption(names[slot]);
+        nameLabels[row]->show();
+        showfasetA(row, fouls[slot], a ? QStringLiteral("AA") : QStringLiteral("BB"));
+        pointLabels[row]->setCaption(QString::number(points[slot]));
+        pointLabels[row]->show();
+        ++row;
+    }
+}
+
+void Rosters::clelist() {
+    ScoreboardWindow *board = m_game.board;
+    if (!board)
+        return;
+    for (int side = 0; side < 2; ++side) {
+        if (!(side == 0 ? m_game.state.rostera : m_game.state.rosterb))
+            continue;
+        auto &numberLabels = side == 0 ? board->alab : board->blab;
+        auto &nameLabels = side == 0 ? board->na : board->nb;
+        auto &pointLabels = side == 0 ? board->nlaba : board->nlabb;
+        auto &marks = side == 0 ? board->marksA : board->marksB;
+        for (int row = 0; row < kRosterSlots; ++row) {
+            numberLabels[row]->hide();
+            nameLabels[row]->setCaption(QString());
+            nameLabels[row]->hide();
+            pointLabels[row]->setCaption(QStringLiteral("0"));
+            pointLabels[row]->hide();
+            for (FoulMark *mark : marks[row]) {
+                mark->hide();
+                mark->setLit(false);
+            }
+        }
+    }
+}
+
+void Rosters::showfasetA(int row, int fouls, const QString &side) {
+    ScoreboardWindow *board = m_game.board;
+    if (!board || row < 0 || row >= kRosterSlots)
+        return;
+    if (side != QLatin1String("AA") && side != QLatin1String("BB"))
+        return;
+    auto &marks = (side == QLatin1String("AA") ? board->marksA : board->marksB)[size_t(row)];
+    for (int k = 0; k < 5; ++k) {
+        marks[size_t(k)]->show();
+        if (k < fouls)
+            marks[size_t(k)]->setLit(true);
+    }
+}

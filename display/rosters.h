@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+struct Game;
+
+// Paints a side's roster on the scoreboard: its team name and coach, and the filled slots
+// packed into the rows from the top, with their numbers, names, foul marks and points. The side
+// is the one named by the record's flags `rostera` / `rosterb`.
+class Rosters : public QObject {
+    Q_OBJECT
+public:
+    explicit Rosters(Game &game);
+
+    void showballset();
+    // Hides the rows and marks of the flagged side (both sides when both flags are set).
+    void clelist();
+    // Shows the five marks of display row `row` of side "AA" or "BB" and lights `fouls` of them.
+    void showfasetA(int row, int fouls, const QString &side);
+    // Sets each flag in turn around a showballset, side A then side B.
+    void repaintBoth();
+    void repaintSide(int side);
+
+private:
+    Game &m_game;
+};

@@ -1,0 +1,87 @@
+#include "scoring/ends.h"
+
+#include "console/clicklabel.h"
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/boardnames.h"
+#include "display/rosters.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+#include "scoring/figures.h"
+
+#include <utility>
+
+Ends::Ends(Game &game) : QObject(game.fr1), m_game(game) {
+    connect(game.fr1->ballxaohuncommd, &QAbstractButton::clicked, this, &Ends::ballxaohuncommdClick);
+    connect(game.fr1->leftlab, &ClickLabel::clicked, this, [this] {
+        leftlabClick();
+        m_game.focusOK();
+    });
+    connect(game.fr1->rightlab, &ClickLabel::clicked, this, [this] {
+        rightlabClick();
+        m_game.focusOK();
+    });
+}
+
+Ends::Arrow Ends::arrow() const {
+    const ScoreboardWindow *board = m_game.board;
+    if (!board)
+        return Arrow::None;
+    if (!board->vslab[1]->isHidden())
+        return Arrow::TowardA;
+    if (!board->vslab[2]->isHidden())
+        return Arrow::TowardB;
+    return Arrow::None;
+}
+
+void Ends::ballxaohuncommdClick() {
+    MatchState &s = m_game.state;
+    auto *fr1 = m_game.fr1;
+    // 1.-2. Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
+    std::swap(s.numbera, s.numberb);
+    std::swap(s.namea, s.nameb);
+    std::swap(s.fana, s.fanb);
+    std::swap(s.scorea, s.scoreb);
+    std::swap(s.numa1, s.numb1);
+    std::swap(s.ballxao1, s.ballxao2);
+    std::swap(s.ballname1, s.ballname2);
+    std::swap(s.puasea, s.puaseb);
+    std::swap(s.allfan1, s.allfan2);
+    // 3.
+    const QString latestA = fr1->denumlab[0]->text();
+    fr1->denumlab[0]->setText(fr1->denumlab[1]->text());
+    fr1->denumlab[1]->setText(latestA);
+    // 4. The arrow keeps pointing at the same team.
+    const Arrow before = arrow();
+    if (before == Arrow::TowardA)
+        rightlabClick();
+    else if (before == Arrow::TowardB)
+        leftlabClick();
+    // 5.
+    m_game.names->ballnashow();
+    m_game.figures->datanum();
+    m_game.figures->showpuase();
+    m_game.figures->showfan();
+    m_game.figures->datanum1();
+    m_game.rosters->repaintBoth();
+    // 6.
+    m_game.focusOK();
+}
+
+void Ends::showArrow(Arrow a) {
+    auto *fr1 = m_game.fr1;
+    const auto paint = [](QLabel *label, bool lit) {
+        vb::setForeColor(label, lit ? vb::kWhite : vb::kBlack);
+        vb::setBackColor(label, lit ? vb::kRed : vb::kWhite);
+    };
+    paint(fr1->leftlab, a == Arrow::TowardA);
+    paint(fr1->rightlab, a == Arrow::TowardB);
+    if (ScoreboardWindow *board = m_game.board) {
+        board->vslab[1]->setVisible(a == Arrow::TowardA);
+        board->vslab[2]->setVisible(a == Arrow::TowardB);
+    }
+}
+
+void Ends::leftlabClick() { showArrow(Arrow::TowardA); }
+void Ends::rightlabClick() { showArrow(Arrow::TowardB); }
+void Ends::visblelab() { showArrow(Arrow::None); }

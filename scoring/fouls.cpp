@@ -1,0 +1,57 @@
+#include "scoring/fouls.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+#include "scoring/counts.h"
+#include "scoring/figures.h"
+#include "scoring/points.h"
+#include "scoring/scoringwidgets.h"
+#include "scoring/timeouts.h"
+
+Fouls::Fouls(Game &game) : QObject(game.fr1), m_game(game) {
+    auto *fr1 = game.fr1;
+    for (int side = 0; side < 2; ++side)
+        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
+    for (int i = 0; i < 6; ++i)
+        connect(fr1->set00[i], &QAbstractButton::clicked, this, [this, i] { set00Click(i); });
+}
+
+void Fouls::a2Click(int side) {
+    m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
+    m_game.points->showpick(side);
+    m_game.focusOK();
+}
+
+void Fouls::foulSteps(int side, int slot) {
+    MatchState &s = m_game.state;
+    qint16 &fouls = (side == 0 ? s.fana : s.fanb)[size_t(slot)];
+    counts::plus(fouls, 1);
+    if (ScoreboardWindow *board = m_game.board) {
+        const auto &marks = (side == 0 ? board->marksA : board->marksB)[size_t(slot)];
+        const int lit = qMin<int>(fouls, 5);
+        for (int k = 0; k < lit; ++k)
+            marks[size_t(k)]->setLit(true);
+    }
+    counts::plus(side == 0 ? s.allfan1 : s.allfan2, 1);
+    m_game.figures->showfan();
+    m_game.sounds.fansound();
+}
+
+void Fouls::set00Click(int index) {
+    MatchState &s = m_game.state;
+    switch (index) {
+    case 0: counts::plus(s.allfan1, 1); break;
+    case 1: counts::minusOne(s.allfan1); break;
+    case 2: counts::minusOne(s.allfan2); break;
+    case 3: counts::plus(s.allfan2, 1); break;
+    case 4:
+    case 5:
+        m_game.timeouts->takeBack(index - 4);
+        return;
+    default: return;
+    }
+    m_game.figures->showfan();
+    m_game.figures->showpuase();
+    m_game.focusOK();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+struct Game;
+
+// Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
+// and lights one more mark of the player's row. The correction buttons set00(0..3) change team
+// fouls alone; set00(4) and set00(5) share the handler and take back a timeout.
+class Fouls : public QObject {
+    Q_OBJECT
+public:
+    explicit Fouls(Game &game);
+
+    void a2Click(int side);
+    // Run by a pick in foul mode, before the picker closes.
+    void foulSteps(int side, int slot);
+    void set00Click(int index);
+
+private:
+    Game &m_game;
+};

@@ -1,0 +1,157 @@
+#include "scoring/points.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+#include "scoring/counts.h"
+#include "scoring/figures.h"
+#include "scoring/fouls.h"
+#include "scoring/scoringwidgets.h"
+
+#include <QEvent>
+#include <QRadioButton>
+
+const QString Points::kPointsMode = QStringLiteral("号码-得分");
+const QString Points::kFoulMode = QStringLiteral("号码-犯规");
+
+namespace {
+
+constexpr int kShotButtonRest = 90;   // top of in14(0)/in14(1) in the shot clock frame
+constexpr int kShotButtonPicker = 230; // below an open picker
+
+} // namespace
+
+Points::Points(Game &game) : QObject(game.fr1), m_game(game) {
+    auto *fr1 = game.fr1;
+    Timer3 = game.time.createTimer(this, 3000, true);
+    connect(Timer3, &Timer::timeout, this, &Points::endLockout);
+    for (int i = 0; i < 10; ++i)
+        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this, [this, i] { addcomd1Click(i); });
+    for (int side = 0; side < 2; ++side) {
+        PickerFrame *picker = fr1->picker(side);
+        for (int slot = 0; slot < 12; ++slot)
+            connect(picker->options[slot], &QAbstractButton::clicked, this,
+                    [this, side, slot] { pick(side, slot); });
+        connect(fr1->fancommdw[side], &QAbstractButton::clicked, this, [this, side] { cancel(side); });
+        fr1->txtdata[side]->installEventFilter(this);
+    }
+}
+
+bool Points::eventFilter(QObject *watched, QEvent *event) {
+    // The team totals never keep the focus.
+    if (event->type() == QEvent::FocusIn)
+        m_game.focusOK();
+    return QObject::eventFilter(watched, event);
+}
+
+void Points::addcomd1Click(int index) {
+    MatchState &s = m_game.state;
+    ConsoleFields &c = m_game.console;
+    auto *fr1 = m_game.fr1;
+    const bool sideA = index <= 2 || index == 7 || index == 8;
+    qint16 &total = sideA ? s.numa1 : s.numb1;
+
+    // 1. The team total, the waiting points with their label, and the sound of a +1.
+    if (index <= 5) {
+        const int amount = index % 3 + 1;
+        counts::plus(total, amount);
+        (sideA ? c.adda : c.addb) = qint16(amount);
+        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
+        if (amount == 1)
+            m_game.sounds.jinfa();
+    } else if (index == 6 || index == 7) {
+        counts::minusOne(total);
+    } else {
+        counts::plus(total, 1);
+    }
+    // 2. Score by shirt number: the side's picker opens for points.
+    if (index <= 5) {
+        const int side = sideA ? 0 : 1;
+        if (fr1->haomach1[side]->isChecked()) {
+            fr1->picker(side)->setCaption(kPointsMode);
+            showpick(side);
+        }
+        // 3. The pressed button rests until the lockout ends. Each press starts the three
+        // seconds anew, so the button just pressed always gets its whole lockout.
+        fr1->addcomd1[index]->setEnabled(false);
+        Timer3->start(3000);
+    }
+    // 4.
+    m_game.figures->datanum();
+    // 5. The side's last used small button stays red.
+    if (index == 7 || index == 8)
+        colourSmallPair(index, index == 7 ? 8 : 7);
+    else if (index == 6 || index == 9)
+        colourSmallPair(index, index == 6 ? 9 : 6);
+    // 6.
+    m_game.focusOK();
+}
+
+void Points::colourSmallPair(int pressed, int partner) {
+    auto *fr1 = m_game.fr1;
+    fr1->addcomd1[pressed]->setBackColor(vb::kRed);
+    fr1->addcomd1[pressed]->setForeColor(vb::kLightGrey);
+    fr1->addcomd1[partner]->setBackColor(vb::kWhite);
+    fr1->addcomd1[partner]->setForeColor(vb::kBlack);
+}
+
+void Points::endLockout() {
+    for (int i = 0; i < 6; ++i)
+        m_game.fr1->addcomd1[i]->setEnabled(true);
+    Timer3->setEnabled(false);
+}
+
+void Points::showpick(int side) {
+    auto *fr1 = m_game.fr1;
+    PickerFrame *picker = fr1->picker(side);
+    const MatchState &s = m_game.state;
+    const auto &numbers = side == 0 ? s.numbera : s.numberb;
+    const auto &names = side == 0 ? s.namea : s.nameb;
+    for (int i = 0; i < kRosterSlots; ++i) {
+        QRadioButton *option = picker->options[i];
+        option->setText(QString());
+        option->hide();
+        // The board lists exactly the filled slots.
+        ScoreboardWindow *board = m_game.board;
+        if (board && !(side == 0 ? board->alab : board->blab)[i]->isHidden()) {
+            option->setText(counts::shirt(numbers[i]) + QLatin1Char(' ') + names[i]);
+            option->show();
+        }
+    }
+    PushButton *shotButton = fr1->in14[side];
+    shotButton->move(shotButton->x(), vb::px(kShotButtonPicker));
+    picker->setGeometry(vb::rect(side == 0 ? 0 : 4110, 480, 3165, 2025));
+    picker->show();
+    picker->raise();
+}
+
+void Points::pick(int side, int slot) {
+    auto *fr1 = m_game.fr1;
+    const QString mode = fr1->picker(side)->caption();
+    if (mode == kFoulMode)
+        m_game.fouls->foulSteps(side, slot);
+    if (mode == kPointsMode) {
+        MatchState &s = m_game.state;
+        const qint16 add = side == 0 ? m_game.console.adda : m_game.console.addb;
+        counts::plus((side == 0 ? s.scorea : s.scoreb)[size_t(slot)], add);
+        m_game.figures->datanum();
+        if (add > 1)
+            m_game.sounds.fansound();
+    }
+    fr1->picker(side)->deselect(slot);
+    closePicker(side);
+    m_game.focusOK();
+}
+
+void Points::cancel(int side) {
+    closePicker(side);
+    m_game.focusOK();
+}
+
+void Points::closePicker(int side) {
+    auto *fr1 = m_game.fr1;
+    fr1->picker(side)->hide();
+    PushButton *shotButton = fr1->in14[side];
+    shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
+}

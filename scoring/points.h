@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+struct Game;
+class Timer;
+
+// Points: the ten scoring buttons, the lockout of +1/+2/+3, and the player picker that credits
+// a press to a player (in points mode) or records a foul (in foul mode).
+class Points : public QObject {
+    Q_OBJECT
+public:
+    explicit Points(Game &game);
+
+    static const QString kPointsMode; // "号码-得分"
+    static const QString kFoulMode;   // "号码-犯规"
+
+    // The Click of addcomd1(index), index 0 to 9.
+    void addcomd1Click(int index);
+    // Fill and open the picker of a side (showpicka for 0, showpickb for 1); the caller has
+    // written the mode into its caption.
+    void showpick(int side);
+    // The Click of OA1(slot) (side 0) or OA2(slot) (side 1).
+    void pick(int side, int slot);
+    // The Click of fancommdw(side).
+    void cancel(int side);
+    // Closes a side's picker and puts its shot-clock button back.
+    void closePicker(int side);
+
+    Timer *Timer3 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void endLockout();
+    void colourSmallPair(int pressed, int partner);
+
+    Game &m_game;
+};
