@@ -255,6 +255,10 @@ void ConsoleWindow::buildMatchPanel() {
     buildScoringPanels();
     for (QWidget *w : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(F8)})
         w->raise();
+    // The scoring panels reach under the shot clock's frame by its empty corners; above it,
+    // the latest-points labels stay in view.
+    aF3->raise();
+    Frame2->raise();
     // The pickers open over everything else of the panel.
     Fanframe->raise();
     Fanframe1->raise();

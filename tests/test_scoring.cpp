@@ -1,0 +1,378 @@
+// Points, the player picker, fouls, timeouts, switching ends and the possession arrow, through
+// the console's own buttons, and what both windows show of them.
+#include "support/appfixture.h"
+
+#include "display/vb.h"
+#include "scoring/ends.h"
+#include "scoring/figures.h"
+#include "scoring/points.h"
+#include "scoring/scoringwidgets.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QStringList rosterMatch() {
+    return {"ballname1=猛龙",     "ballname2=飞鹰",     "ballxao1=王教练",    "ballxao2=李教练",
+            "A=7|张三|0|0",       "A=11|李四|0|0",      "A=4|王五|0|0",       "A=23|赵六|0|0",
+            "A=9|孙七|0|0",       "A=30|周八|0|0",      "B=5|钱一|0|0",       "B=12|吴二|0|0",
+            "B=0|郑三|0|0"};
+}
+
+const QString kJinfa = QStringLiteral("sound/nbajinfa.wav");
+const QString kFan = QStringLiteral("sound/comm.wav");
+const QString kPause = QStringLiteral("sound/puase.wav");
+const QString kStartStop = QStringLiteral("sound/2.wav");
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool isGreen(QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; }
+bool isBlack(QRgb c) { return qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) < 30; }
+
+} // namespace
+
+class TestScoring : public QObject {
+    Q_OBJECT
+
+    struct Match : AppFixture {
+        Match() : AppFixture(rosterMatch()) { player.played.clear(); }
+        ConsoleWindow &c() { return fr1(); }
+        MatchState &s() { return game().state; }
+        PickerFrame &pickerOf(int side) { return *fr1().picker(side); }
+        void pick(int side, int slot) { click(pickerOf(side).options[slot]); }
+        int played(const QString &file) const { return int(player.played.count(file)); }
+        // Team totals as both windows show them.
+        QString totals() {
+            return fr1().txtdata[0]->text() + "/" + fr1().txtdata[1]->text() + " " +
+                   board().datalab[0]->text() + "/" + board().datalab[1]->text();
+        }
+    };
+
+private slots:
+    void scoreByNumberOffCreditsTheTeamOnly() {
+        Match m;
+        m.c().haomach1[0]->setChecked(false);
+        click(m.c().addcomd1[1]);
+        QCOMPARE(m.s().numa1, qint16(2));
+        QVERIFY(m.pickerOf(0).isHidden());
+        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+        QCOMPARE(m.totals(), QStringLiteral("2/0 2/0"));
+        QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
+        QCOMPARE(m.c().focusWidget(), m.c().OK);
+    }
+
+    void plusThreeThenAPick() {
+        Match m;
+        click(m.c().addcomd1[2]);
+        QCOMPARE(m.s().numa1, qint16(3));
+        QVERIFY(m.pickerOf(0).isVisible());
+        QCOMPARE(m.pickerOf(0).caption(), Points::kPointsMode);
+        QCOMPARE(m.played(kFan), 0);
+        m.pick(0, 4);
+        QCOMPARE(m.s().scorea[4], qint16(3));
+        QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("3"));
+        QCOMPARE(m.totals(), QStringLiteral("3/0 3/0"));
+        QCOMPARE(m.played(kFan), 1);
+        QVERIFY(m.pickerOf(0).isHidden());
+        QVERIFY(!m.pickerOf(0).options[4]->isChecked());
+        QCOMPARE(m.c().focusWidget(), m.c().OK);
+    }
+
+    void plusOneSoundsAtThePressOnly() {
+        Match m;
+        click(m.c().addcomd1[3]);
+        QCOMPARE(m.player.played, QStringList{kJinfa});
+        m.pick(1, 1);
+        QCOMPARE(m.player.played, QStringList{kJinfa});
+        QCOMPARE(m.s().scoreb[1], qint16(1));
+        QCOMPARE(m.board().nlabb[1]->text(), QStringLiteral("1"));
+    }
+
+    void twoPressesBeforeThePickCreditTheLatest() {
+        Match m;
+        click(m.c().addcomd1[1]);
+        click(m.c().addcomd1[2]);
+        QCOMPARE(m.s().numa1, qint16(5));
+        m.pick(0, 0);
+        QCOMPARE(m.s().scorea[0], qint16(3));
+        QCOMPARE(m.game().console.adda, qint16(3));
+    }
+
+    void cancelKeepsTheTotalAndCreditsNoOne() {
+        Match m;
+        click(m.c().addcomd1[1]);
+        QCOMPARE(m.c().in14[0]->y(), vb::px(230));
+        click(m.c().fancommdw[0]);
+        QVERIFY(m.pickerOf(0).isHidden());
+        QCOMPARE(m.c().in14[0]->y(), vb::px(90));
+        QCOMPARE(m.s().numa1, qint16(2));
+        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+        QCOMPARE(m.game().console.adda, qint16(2));
+        QVERIFY(m.player.played.isEmpty());
+    }
+
+    void correctionsAndTheSmallPair() {
+        Match m;
+        click(m.c().addcomd1[7]); // minus at 0
+        QCOMPARE(m.s().numa1, qint16(0));
+        click(m.c().addcomd1[8]);
+        QCOMPARE(m.s().numa1, qint16(1));
+        QVERIFY(m.pickerOf(0).isHidden());
+        QVERIFY(m.c().addcomd1[8]->isEnabled());
+        QVERIFY(m.player.played.isEmpty());
+        QCOMPARE(m.c().addcomd1[8]->backColor(), vb::kRed);
+        QCOMPARE(m.c().addcomd1[8]->foreColor(), vb::kLightGrey);
+        QCOMPARE(m.c().addcomd1[7]->backColor(), vb::kWhite);
+        QCOMPARE(m.c().addcomd1[7]->foreColor(), vb::kBlack);
+        click(m.c().addcomd1[6]);
+        QCOMPARE(m.s().numb1, qint16(0));
+        QCOMPARE(m.c().addcomd1[6]->backColor(), vb::kRed);
+        QCOMPARE(m.c().addcomd1[9]->backColor(), vb::kWhite);
+        QCOMPARE(m.c().addcomd1[8]->backColor(), vb::kRed); // side A's stays red
+        // A plus never passes the 16-bit limit.
+        m.s().numb1 = 32767;
+        click(m.c().addcomd1[9]);
+        QCOMPARE(m.s().numb1, qint16(32767));
+    }
+
+    void lockoutOfThePressedButton() {
+        Match m;
+        m.c().haomach1[0]->setChecked(false);
+        click(m.c().addcomd1[1]);
+        QVERIFY(!m.c().addcomd1[1]->isEnabled());
+        click(m.c().addcomd1[1]); // dead
+        QCOMPARE(m.s().numa1, qint16(2));
+        m.time.advance(2000);
+        click(m.c().addcomd1[0]);
+        click(m.c().addcomd1[2]);
+        QCOMPARE(m.s().numa1, qint16(6));
+        // Each press starts the lockout anew: +2 stays dead until three seconds after the +3.
+        m.time.advance(2999);
+        QVERIFY(!m.c().addcomd1[1]->isEnabled());
+        m.time.advance(1);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(m.c().addcomd1[i]->isEnabled());
+    }
+
+    void pickerListsTheBoardsPlayers() {
+        Match m;
+        click(m.c().addcomd1[4]);
+        PickerFrame &b = m.pickerOf(1);
+        QCOMPARE(b.geometry(), vb::rect(4110, 480, 3165, 2025));
+        QCOMPARE(m.c().in14[1]->y(), vb::px(230));
+        QCOMPARE(b.options[0]->text(), QStringLiteral("05 钱一"));
+        QCOMPARE(b.options[1]->text(), QStringLiteral("12 吴二"));
+        QCOMPARE(b.options[2]->text(), QStringLiteral("00 郑三"));
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(b.options[i]->isVisible(), i < 3);
+        QCOMPARE(vb::foreColor(b.options[0]), vb::kRed);
+        QCOMPARE(b.options[0]->cursor().shape(), Qt::BitmapCursor);
+        // Side A's picker opens at its own place and lists six players.
+        click(m.c().addcomd1[0]);
+        QCOMPARE(m.pickerOf(0).geometry(), vb::rect(0, 480, 3165, 2025));
+        QCOMPARE(m.pickerOf(0).options[5]->text(), QStringLiteral("30 周八"));
+        QVERIFY(!m.pickerOf(0).options[6]->isVisible());
+        QVERIFY(b.isVisible()); // the two pickers are independent
+    }
+
+    void foulPicksLightTheMarksUpToTheCount() {
+        Match m;
+        for (int n = 1; n <= 6; ++n) {
+            click(m.c().a2[0]);
+            QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
+            m.pick(0, 2);
+            QCOMPARE(m.s().fana[2], qint16(n));
+            for (int k = 0; k < 5; ++k)
+                QCOMPARE(m.board().marksA[2][k]->lit(), k < n);
+        }
+        QCOMPARE(m.s().allfan1, qint16(6));
+        QCOMPARE(m.c().flab1[0]->text(), QStringLiteral("6"));
+        QCOMPARE(m.board().lab[4]->text(), QStringLiteral("6"));
+        QCOMPARE(m.played(kFan), 6);
+        // A cancelled foul counts nothing and is silent.
+        click(m.c().a2[1]);
+        click(m.c().fancommdw[1]);
+        QCOMPARE(m.s().allfan2, qint16(0));
+        QCOMPARE(m.played(kFan), 6);
+    }
+
+    void foulPickerReplacesThePointsPicker() {
+        Match m;
+        click(m.c().addcomd1[1]);
+        click(m.c().a2[0]);
+        QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
+        m.pick(0, 1);
+        QCOMPARE(m.s().fana[1], qint16(1));
+        QCOMPARE(m.s().scorea[1], qint16(0));
+        QCOMPARE(m.s().numa1, qint16(2));
+        QCOMPARE(m.s().allfan1, qint16(1));
+    }
+
+    void teamFoulAndTimeoutCorrections() {
+        Match m;
+        click(m.c().set00[0]);
+        click(m.c().set00[0]);
+        click(m.c().set00[1]);
+        QCOMPARE(m.s().allfan1, qint16(1));
+        click(m.c().set00[2]); // at 0
+        click(m.c().set00[3]);
+        QCOMPARE(m.s().allfan2, qint16(1));
+        QCOMPARE(m.board().lab[5]->text(), QStringLiteral("1"));
+        QCOMPARE(m.c().flab1[1]->text(), QStringLiteral("1"));
+        click(m.c().set00[4]); // no timeout to take back
+        QCOMPARE(m.s().puasea, qint16(0));
+        QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
+        QVERIFY(m.player.played.isEmpty());
+    }
+
+    void timeoutStopsARunningClockWithItsOwnSignalOnly() {
+        Match m;
+        click(m.c().OK);
+        m.time.advance(3000);
+        m.player.played.clear();
+        click(m.c().puascommd[0]);
+        QCOMPARE(m.s().puasea, qint16(1));
+        QCOMPARE(m.c().plab[0]->text(), QStringLiteral("1"));
+        QCOMPARE(m.board().lab[2]->text(), QStringLiteral("1"));
+        QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
+        QVERIFY(!m.game().clock->running());
+        QCOMPARE(m.player.played, QStringList{kPause});
+        QVERIFY(!m.board().vslab[1]->isHidden());
+        QCOMPARE(vb::backColor(m.c().leftlab), vb::kRed);
+        QCOMPARE(vb::foreColor(m.c().leftlab), vb::kWhite);
+        // A start within two seconds is silent; after them the signal is back.
+        m.time.advance(1500);
+        click(m.c().OK);
+        QCOMPARE(m.c().OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(m.played(kStartStop), 0);
+        m.time.advance(600);
+        click(m.c().OK);
+        QCOMPARE(m.played(kStartStop), 1);
+
+        // With the clock stopped only the count, the arrow and the signal change.
+        m.player.played.clear();
+        click(m.c().puascommd[1]);
+        QCOMPARE(m.s().puaseb, qint16(1));
+        QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(m.player.played, QStringList{kPause});
+        QVERIFY(m.board().vslab[1]->isHidden());
+        QVERIFY(!m.board().vslab[2]->isHidden());
+        click(m.c().set00[5]);
+        QCOMPARE(m.s().puaseb, qint16(0));
+        QVERIFY(!m.board().vslab[2]->isHidden()); // taking it back leaves the arrow
+    }
+
+    void switchingEndsExchangesEverySide() {
+        Match m;
+        MatchState &s = m.s();
+        s.numa1 = 10, s.puasea = 2, s.allfan1 = 3;
+        s.numb1 = 8, s.puaseb = 1, s.allfan2 = 4;
+        s.fana[0] = 3;
+        s.scorea[0] = 6;
+        m.game().figures->datanum();
+        m.c().denumlab[0]->setText("2");
+        m.c().haomach1[1]->setChecked(false);
+        click(m.c().leftlab);
+        const MatchState before = s;
+        click(m.c().ballxaohuncommd);
+
+        QCOMPARE(s.ballname1, QStringLiteral("飞鹰"));
+        QCOMPARE(s.ballname2, QStringLiteral("猛龙"));
+        QCOMPARE(s.numbera, before.numberb);
+        QCOMPARE(s.nameb, before.namea);
+        QCOMPARE(s.fanb[0], qint16(3));
+        QCOMPARE(m.totals(), QStringLiteral("8/10 8/10"));
+        QCOMPARE(m.board().lab[2]->text() + m.board().lab[3]->text(), QStringLiteral("12"));
+        QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("43"));
+        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("飞鹰"));
+        QCOMPARE(m.c().labaa[0]->text(), QStringLiteral("飞鹰"));
+        QCOMPARE(m.board().dlabname[0]->text(), QStringLiteral("主教练:李教练"));
+        QCOMPARE(m.board().alab[0]->text(), QStringLiteral("05"));
+        QCOMPARE(m.board().blab[0]->text(), QStringLiteral("07"));
+        QCOMPARE(m.board().nb[0]->text(), QStringLiteral("张三"));
+        QCOMPARE(m.board().nlabb[0]->text(), QStringLiteral("6"));
+        for (int k = 0; k < 5; ++k)
+            QCOMPARE(m.board().marksB[0][k]->lit(), k < 3);
+        QVERIFY(m.board().alab[3]->isHidden()); // three players now on the left
+        QCOMPARE(m.c().denumlab[1]->text(), QStringLiteral("2"));
+        QVERIFY(!m.board().vslab[2]->isHidden()); // still at the same team
+        QVERIFY(m.board().vslab[1]->isHidden());
+        QVERIFY(m.c().haomach1[0]->isChecked()); // score by number stays on the left
+        QVERIFY(!m.c().haomach1[1]->isChecked());
+
+        // A second switch gives the first state back exactly.
+        click(m.c().ballxaohuncommd);
+        QCOMPARE(s.numbera, before.numbera);
+        QCOMPARE(s.namea, before.namea);
+        QCOMPARE(s.fana, before.fana);
+        QCOMPARE(s.scoreb, before.scoreb);
+        QCOMPARE(s.ballxao1, before.ballxao1);
+        QCOMPARE(s.numa1, before.numa1);
+        QCOMPARE(s.allfan2, before.allfan2);
+        QVERIFY(!m.board().vslab[1]->isHidden());
+        QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
+
+        // Clearing the arrow, and a timeout of B afterwards.
+        m.game().ends->visblelab();
+        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
+        QCOMPARE(vb::backColor(m.c().leftlab), vb::kWhite);
+        click(m.c().ballxaohuncommd); // no arrow, none after
+        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
+        click(m.c().puascommd[1]);
+        QVERIFY(!m.board().vslab[2]->isHidden());
+        QCOMPARE(vb::backColor(m.c().rightlab), vb::kRed);
+    }
+
+    void periodEndSwitchesBeforeTheThirdAndClears() {
+        Match m;
+        m.c().haomach1[0]->setChecked(false);
+        click(m.c().addcomd1[2]);
+        click(m.c().a2[0]);
+        m.pick(0, 0);
+        click(m.c().leftlab);
+        m.game().periods->selectNumlab(Periods::periodText(2));
+        m.game().clock->setAlltime(1);
+        m.game().clock->btime();
+        click(m.c().OK);
+        m.time.advance(6000);
+        QCOMPARE(m.game().console.sun, qint16(3));
+        // Ends switched: the former side A plays on the right, with its personal fouls.
+        QCOMPARE(m.s().ballname2, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().numb1, qint16(3));
+        QCOMPARE(m.s().fanb[0], qint16(1));
+        QVERIFY(m.board().marksB[0][0]->lit());
+        QCOMPARE(m.s().allfan1 + m.s().allfan2, 0);
+        QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("00"));
+        QCOMPARE(m.c().denumlab[0]->text() + m.c().denumlab[1]->text(), QStringLiteral("00"));
+        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
+    }
+
+    void boardShowsLitMarksInsideTheirOutlines() {
+        Match m;
+        for (int n = 0; n < 3; ++n) {
+            click(m.c().a2[0]);
+            m.pick(0, 1);
+        }
+        for (int n = 0; n < 7; ++n) {
+            click(m.c().a2[0]);
+            m.pick(0, 3);
+        }
+        const QImage img = m.board().F22->grab().toImage();
+        for (const auto &[row, lit] : {std::pair{1, 3}, std::pair{3, 5}, std::pair{0, 0}}) {
+            for (int k = 0; k < 5; ++k) {
+                const QRect mark = m.board().marksA[row][k]->geometry();
+                QVERIFY(isGreen(img.pixel(mark.left(), mark.center().y())));
+                const QRgb inside = img.pixel(mark.center());
+                QVERIFY2(k < lit ? isRed(inside) : isBlack(inside),
+                         qPrintable(QStringLiteral("row %1 mark %2").arg(row).arg(k)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestScoring)
+#include "test_scoring.moc"
