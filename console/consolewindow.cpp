@@ -2,6 +2,7 @@
 
 #include "console/keychart.h"
 #include "console/yesnopanel.h"
+#include "display/boardwidgets.h"
 #include "scoring/scoringwidgets.h"
 #include "display/vb.h"
 
@@ -196,11 +197,16 @@ void ConsoleWindow::buildMatchPanel() {
 
     // The game clock frame.
     F6 = panel(F2, QStringLiteral("F6"), 2040, 870, 3225, 930, true);
-    timelab = new QLabel(QStringLiteral("12:00"), F6);
+    auto *clock = new AutoLabel(QStringLiteral("12:00"), F6, false);
+    timelab = clock;
     timelab->setObjectName(QStringLiteral("timelab"));
     timelab->setGeometry(vb::rect(1215, 45, 1155, 600));
     timelab->setAlignment(Qt::AlignCenter);
     timelab->setFont(vb::font(QStringLiteral("DS-Digital"), 21.75, true));
+    // The seven-segment face stays whole inside the black box, and the last minute's point
+    // shows as a dot of its own.
+    clock->fitGlyphs(QRect(2, 3, timelab->width() - 4, timelab->height() - 6), QStringLiteral("88:88"));
+    clock->setBigPoint(true);
     vb::setBackColor(timelab, vb::kBlack);
     vb::setForeColor(timelab, vb::kYellow);
     com2 = button(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 645, 945, 270);
@@ -238,12 +244,14 @@ void ConsoleWindow::buildMatchPanel() {
     }
     Frame5 = panel(F2, QStringLiteral("Frame5"), 2985, 3180, 1335, 690, false);
     vb::setBackColor(Frame5, vb::kBlack);
-    lab24 = new QLabel(QStringLiteral("24"), Frame5);
+    auto *shotClock = new AutoLabel(QStringLiteral("24"), Frame5, false);
+    lab24 = shotClock;
     lab24->setObjectName(QStringLiteral("lab24"));
     lab24->setGeometry(Frame5->rect());
     lab24->setAlignment(Qt::AlignCenter);
     lab24->setFont(vb::font(QStringLiteral("DS-Digital"), 38.25, true));
     vb::setForeColor(lab24, vb::kRed);
+    shotClock->fitGlyphs(QRect(2, 3, lab24->width() - 4, lab24->height() - 6), QStringLiteral("88"));
     Ch24 = checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
     OK = button(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);

@@ -20,10 +20,55 @@ void AutoLabel::setCaption(const QString &caption) {
     }
 }
 
-// An underline is drawn just below the baseline, so that it stays clear of what lies beneath
-// the label (the title's underline would otherwise fall under the team-name strip).
+void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
+    m_inkBox = inkBox;
+    m_sample = sample;
+    QFont f = font();
+    int size = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+    for (; size > 4; --size) {
+        f.setPixelSize(size);
+        const QRect ink = QFontMetrics(f).tightBoundingRect(sample);
+        if (ink.height() <= inkBox.height() && ink.width() <= inkBox.width())
+            break;
+    }
+    f.setPixelSize(size);
+    setFont(f);
+    setCaption(text());
+}
+
+void AutoLabel::setBigPoint(bool big) {
+    m_bigPoint = big;
+    setCaption(text());
+}
+
+int AutoLabel::pointSize() const {
+    const QFontMetrics fm(font());
+    const int digitHeight = fm.tightBoundingRect(QStringLiteral("0")).height();
+    return qMax(3, qRound(digitHeight * 0.15));
+}
+
+int AutoLabel::contentWidth() const {
+    const QFontMetrics fm(font());
+    if (!m_bigPoint || !text().contains(u'.'))
+        return fm.horizontalAdvance(text());
+    const qsizetype dot = text().indexOf(u'.');
+    const int gap = qMax(1, pointSize() / 2);
+    return fm.horizontalAdvance(text().left(dot)) + pointSize() + 2 * gap +
+           fm.horizontalAdvance(text().mid(dot + 1));
+}
+
+QSize AutoLabel::sizeHint() const {
+    if (m_inkBox.isNull() && !m_bigPoint)
+        return QLabel::sizeHint();
+    const int height = m_inkBox.isNull() ? QFontMetrics(font()).height() : m_inkBox.bottom() + 1;
+    return {contentWidth(), height};
+}
+
+// Fitted labels and the big point are drawn here; so is an underline, just below the
+// baseline, so that it stays clear of what lies beneath the label (the title's underline
+// would otherwise fall under the team-name strip).
 void AutoLabel::paintEvent(QPaintEvent *event) {
-    if (!font().underline()) {
+    if (m_inkBox.isNull() && !m_bigPoint && !font().underline()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -32,12 +77,41 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     const QFontMetrics fm(plain);
     QPainter p(this);
     p.setFont(plain);
-    p.setPen(palette().color(QPalette::WindowText));
-    const QRect textRect = fm.boundingRect(rect(), int(alignment()), text());
-    p.drawText(rect(), int(alignment()), text());
-    const int y = fm.ascent() + qMax(1, fm.descent() / 4);
-    p.fillRect(QRect(textRect.left(), y, fm.horizontalAdvance(text()), qMax(1, fm.lineWidth())),
-               palette().color(QPalette::WindowText));
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(ink);
+
+    int baseline = fm.ascent();
+    if (!m_inkBox.isNull()) {
+        const QRect sampleInk = fm.tightBoundingRect(m_sample);
+        baseline = m_inkBox.top() + (m_inkBox.height() - sampleInk.height()) / 2 - sampleInk.top();
+    } else if (alignment() & Qt::AlignVCenter) {
+        baseline = (height() - fm.height()) / 2 + fm.ascent();
+    }
+    int x = 0;
+    const int width = contentWidth();
+    if (alignment() & Qt::AlignHCenter)
+        x = (this->width() - width) / 2;
+    else if (alignment() & Qt::AlignRight)
+        x = this->width() - width;
+
+    const QString shown = text();
+    if (m_bigPoint && shown.contains(u'.')) {
+        const qsizetype dot = shown.indexOf(u'.');
+        const QString left = shown.left(dot);
+        const int size = pointSize();
+        const int gap = qMax(1, size / 2);
+        p.drawText(x, baseline, left);
+        x += fm.horizontalAdvance(left) + gap;
+        p.fillRect(QRect(x, baseline - size, size, size), ink);
+        x += size + gap;
+        p.drawText(x, baseline, shown.mid(dot + 1));
+    } else {
+        p.drawText(x, baseline, shown);
+    }
+    if (font().underline()) {
+        const int y = baseline + qMax(1, fm.descent() / 4);
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(shown), qMax(1, fm.lineWidth())), ink);
+    }
 }
 
 BoardShape::BoardShape(Kind kind, int borderWidth, QWidget *parent)

@@ -12,11 +12,28 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
+    // Keeps the ink of the text inside `inkBox` (in the label's own coordinates): the font is
+    // made smaller until `sample` fits, and the text is drawn with its ink centred in the box's
+    // height. A substitute face with other proportions than the design's then still stays clear
+    // of the frame lines around the label.
+    void fitGlyphs(const QRect &inkBox, const QString &sample);
+    // Draws a decimal point as a square dot of a size that reads from afar.
+    void setBigPoint(bool big);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int contentWidth() const;
+    int pointSize() const;
+
     bool m_autoSize;
+    QRect m_inkBox;
+    QString m_sample;
+    bool m_bigPoint = false;
 };
 
 // A green frame line or box outline. Its border colour is switched between green and red at

@@ -40,7 +40,11 @@ struct LabelSpec {
 AutoLabel *makeLabel(QWidget *parent, const LabelSpec &s, bool autoSize = true) {
     auto *label = new AutoLabel(QString::fromUtf16(s.text), parent, autoSize);
     label->setObjectName(QString::fromUtf16(s.text));
-    label->setFont(vb::font(*s.family, s.points, s.bold, s.underline));
+    QFont font = vb::font(*s.family, s.points, s.bold, s.underline);
+    // Each pixel of an LED wall is a lamp: strokes light whole pixels in full colour rather
+    // than dim smoothed edges.
+    font.setStyleStrategy(QFont::NoAntialias);
+    label->setFont(font);
     vb::setForeColor(label, s.color);
     label->setAlignment((s.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setGeometry(vb::rect(s.left, s.top, s.width, s.height));
@@ -188,8 +192,37 @@ void ScoreboardWindow::buildBoard() {
     noframe1[1]->setGeometry(vb::rect(8220, 90, 375, 315));
     for (QWidget *cover : {Frame1, noframe1[0], noframe1[1]})
         cover->raise();
+    fitFigures();
     noframe1[0]->hide();
     noframe1[1]->hide();
+}
+
+// The substitute faces are taller or wider than the design's: each figure is fitted to the
+// space its frame lines leave it, with a pixel of black to spare on every side.
+void ScoreboardWindow::fitFigures() {
+    // top, bottom and right are the last free rows and column, in the container's pixels; the
+    // ink also stays within the design width.
+    const auto inkBox = [](AutoLabel *label, int designWidth, int top, int bottom, int right) {
+        const QPoint at = label->pos();
+        right = qMin(right, at.x() + vb::px(designWidth) - 1);
+        return QRect(0, top - at.y(), right - at.x() + 1, bottom - top + 1);
+    };
+    const int s01Border = S01->geometry().bottom() - 1; // first row of its bottom border
+    timelab->fitGlyphs(inkBox(timelab, 1455, S01->geometry().bottom() + 2,
+                              timelab->y() + vb::px(690) - 1, L1[1]->x() - 2),
+                       QStringLiteral("88:88"));
+    timelab->setBigPoint(true);
+    const int scoresTop = S04->geometry().bottom() + 2;
+    datalab[0]->fitGlyphs(inkBox(datalab[0], 1050, scoresTop, s01Border - 2, S03->x() - 2),
+                          QStringLiteral("000"));
+    datalab[1]->fitGlyphs(inkBox(datalab[1], 1050, scoresTop, s01Border - 2, L1[1]->x() - 2),
+                          QStringLiteral("000"));
+    const int s02Border = S02->geometry().bottom() - 1;
+    lab24->fitGlyphs(inkBox(lab24, 540, lab24->y() + 1, s02Border - 2, vslab[2]->x() - 2),
+                     QStringLiteral("88"));
+    // "VS" ends before the side B name begins.
+    vslab[0]->fitGlyphs(inkBox(vslab[0], 540, 2, Frame1->height() - 1, ballnamelab[1]->x() - 2),
+                        QStringLiteral("VS"));
 }
 
 void ScoreboardWindow::frunset() {

@@ -73,6 +73,7 @@ protected:
 private:
     void buildBoard();
     void frunset();
+    void fitFigures();
     std::array<BoardShape *, 8> frameLines() const;
     void noteSize(QSize size);
 

@@ -229,6 +229,96 @@ private slots:
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(clicks, 1);
     }
+
+    // The figures' ink stays inside each design box, a pixel clear of every frame line, and
+    // the last-minute point is a dot of its own.
+    void figuresStayClearOfTheFrameLines() {
+        AppFixture f(fullRosters());
+        ScoreboardWindow &board = f.board();
+        board.datalab[0]->setCaption("188");
+        board.datalab[1]->setCaption("100");
+        struct Figure {
+            AutoLabel *label;
+            QRect design;
+            QStringList texts;
+        } figures[] = {
+            {board.timelab, vb::rect(3630, 1890, 1455, 690), {"12:00", "88:88", "59.9", "0.0"}},
+            {board.datalab[0], vb::rect(3240, 1290, 1050, 660), {"188"}},
+            {board.datalab[1], vb::rect(4500, 1290, 1050, 660), {"100"}},
+            {board.lab24, vb::rect(4170, 3540, 540, 495), {"24", "88"}},
+        };
+        for (Figure &fig : figures) {
+            for (const QString &text : fig.texts) {
+                fig.label->setCaption(text);
+                fig.label->hide();
+                const QImage without = boardImage(board);
+                fig.label->show();
+                const QImage with = boardImage(board);
+                int ink = 0;
+                for (int y = 0; y < with.height(); ++y) {
+                    for (int x = 0; x < with.width(); ++x) {
+                        if (with.pixel(x, y) == without.pixel(x, y))
+                            continue;
+                        ++ink;
+                        const QString where = QStringLiteral("%1 at %2,%3").arg(text).arg(x).arg(y);
+                        QVERIFY2(fig.design.contains(x, y), qPrintable(where));
+                        for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0),
+                                               QPoint(0, 1), QPoint(0, -1)}) {
+                            const QPoint n(x + d.x(), y + d.y());
+                            if (without.rect().contains(n))
+                                QVERIFY2(!isGreen(without.pixel(n)), qPrintable(where));
+                        }
+                    }
+                }
+                QVERIFY(ink > 30);
+            }
+        }
+        // "0.0" is wider than "00" by a clear dot between the digits.
+        board.timelab->setCaption("0.0");
+        const int withPoint = board.timelab->width();
+        const QFontMetrics fm(board.timelab->font());
+        QVERIFY(withPoint >= fm.horizontalAdvance("00") + 6);
+
+        // "VS" ends before side B's name begins.
+        board.vslab[0]->hide();
+        const QImage noVs = board.Frame1->grab().toImage();
+        board.vslab[0]->show();
+        const QImage vs = board.Frame1->grab().toImage();
+        int right = -1;
+        for (int y = 0; y < vs.height(); ++y)
+            for (int x = 0; x < vs.width(); ++x)
+                if (vs.pixel(x, y) != noVs.pixel(x, y))
+                    right = qMax(right, x);
+        QVERIFY(right >= 0);
+        QVERIFY2(right < board.ballnamelab[1]->x() - 1, qPrintable(QString::number(right)));
+
+        // The console's shot clock shows its segments whole.
+        ConsoleWindow &fr1 = f.fr1();
+        fr1.lab24->setText("88");
+        const QImage shot = fr1.Frame5->grab().toImage();
+        for (int x = 0; x < shot.width(); ++x) {
+            QVERIFY(isBlack(shot.pixel(x, 0)));
+            QVERIFY(isBlack(shot.pixel(x, shot.height() - 1)));
+        }
+    }
+
+    void playerNamesLightWholePixels() {
+        AppFixture f(fullRosters());
+        const QImage img = boardImage(f.board());
+        for (AutoLabel *name : {f.board().na[0], f.board().na[7]}) {
+            const QRgb full = vb::color(name->palette().color(QPalette::WindowText) ==
+                                                vb::color(vb::kYellow)
+                                            ? vb::kYellow
+                                            : vb::kRed)
+                                  .rgb();
+            int lit = 0;
+            const QRect r = name->geometry();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    lit += img.pixel(x, y) == full ? 1 : 0;
+            QVERIFY2(lit > 20, qPrintable(QString::number(lit)));
+        }
+    }
 };
 
 QTEST_MAIN(TestWindows)
