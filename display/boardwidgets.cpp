@@ -12,6 +12,17 @@ AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
 }
 
 void AutoLabel::setCaption(const QString &caption) {
+    if (m_widthBudget > 0) {
+        QFont f = m_designFont;
+        const int designSize = f.pixelSize();
+        for (int size = designSize; size >= qMax(6, designSize / 2); --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(caption) <= m_widthBudget)
+                break;
+        }
+        if (f != font())
+            setFont(f);
+    }
     setText(caption);
     if (m_autoSize) {
         const QPoint keep = pos();
@@ -33,6 +44,12 @@ void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
     }
     f.setPixelSize(size);
     setFont(f);
+    setCaption(text());
+}
+
+void AutoLabel::setWidthBudget(int pixels) {
+    m_designFont = font();
+    m_widthBudget = pixels;
     setCaption(text());
 }
 

@@ -17,6 +17,9 @@ public:
     // height. A substitute face with other proportions than the design's then still stays clear
     // of the frame lines around the label.
     void fitGlyphs(const QRect &inkBox, const QString &sample);
+    // Keeps a text within `pixels` of width by drawing a longer one smaller, down to half the
+    // label's font size; shorter texts keep the font.
+    void setWidthBudget(int pixels);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
 
@@ -34,6 +37,8 @@ private:
     QRect m_inkBox;
     QString m_sample;
     bool m_bigPoint = false;
+    int m_widthBudget = 0;
+    QFont m_designFont;
 };
 
 // A green frame line or box outline. Its border colour is switched between green and red at

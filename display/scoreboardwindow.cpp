@@ -220,6 +220,23 @@ void ScoreboardWindow::fitFigures() {
     const int s02Border = S02->geometry().bottom() - 1;
     lab24->fitGlyphs(inkBox(lab24, 540, lab24->y() + 1, s02Border - 2, vslab[2]->x() - 2),
                      QStringLiteral("88"));
+    // Coaches above the outer frame's top edge, referees between it and the rule below.
+    const QString cjk = QStringLiteral("主裁判：国");
+    for (int side = 0; side < 2; ++side) {
+        AutoLabel *coach = dlabname[side];
+        coach->fitGlyphs(inkBox(coach, 8640, coach->y(), S00->y() - 2, F22->width()), cjk);
+        AutoLabel *referee = dlabname[2 + side];
+        referee->fitGlyphs(inkBox(referee, 8640, S00->y() + 3, L2_1->y() - 2, F22->width()), cjk);
+    }
+    // Long names and two-digit points are drawn smaller rather than over the marks and lines.
+    const int rightEdgeA = L1[0]->x() - 2;
+    const int rightEdgeB = S00->geometry().right() - 3;
+    for (int r = 0; r < kRosterSlots; ++r) {
+        na[r]->setWidthBudget(marksA[r][0]->x() - 2 - na[r]->x());
+        nb[r]->setWidthBudget(marksB[r][0]->x() - 2 - nb[r]->x());
+        nlaba[r]->setWidthBudget(rightEdgeA - nlaba[r]->x() + 1);
+        nlabb[r]->setWidthBudget(rightEdgeB - nlabb[r]->x() + 1);
+    }
     // "VS" ends before the side B name begins.
     vslab[0]->fitGlyphs(inkBox(vslab[0], 540, 2, Frame1->height() - 1, ballnamelab[1]->x() - 2),
                         QStringLiteral("VS"));

@@ -279,6 +279,26 @@ private slots:
         const QFontMetrics fm(board.timelab->font());
         QVERIFY(withPoint >= fm.horizontalAdvance("00") + 6);
 
+        // Two-digit points and long names are drawn smaller, clear of the lines and the marks.
+        const auto inkRight = [&](AutoLabel *label, const QString &text) {
+            label->setCaption(text);
+            label->hide();
+            const QImage without = boardImage(board);
+            label->show();
+            const QImage with = boardImage(board);
+            int right = -1;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        right = qMax(right, x);
+            return right;
+        };
+        QVERIFY(inkRight(board.nlaba[0], "88") < board.L1[0]->x() - 1);
+        QVERIFY(inkRight(board.nlabb[11], "88") < board.S00->geometry().right() - 2);
+        QVERIFY(inkRight(board.na[4], "欧阳娜娜") < board.marksA[4][0]->x() - 1);
+        QVERIFY(inkRight(board.nb[0], "Michaela") < board.marksB[0][0]->x() - 1);
+        QCOMPARE(board.nlaba[1]->font().pixelSize(), vb::font("宋体", 18).pixelSize());
+
         // "VS" ends before side B's name begins.
         board.vslab[0]->hide();
         const QImage noVs = board.Frame1->grab().toImage();
