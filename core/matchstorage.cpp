@@ -1,6 +1,6 @@
 #include "core/matchstorage.h"
 
-#include "core/gbktext.h"
+#include "core/codepage.h"
 #include "core/savefile.h"
 
 #include <QDir>
@@ -45,17 +45,17 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
     const QString path = m_folder.matchFile();
     QByteArray bytes;
     if (!QFileInfo::exists(path)) {
-        bytes = gbk::encodeLines(matchfile::defaultLines(today.year()));
+        bytes = codepage::encodeLines(matchfile::defaultLines(today.year()));
         // A default file that cannot be written (a full disk) still gives the default match;
         // the autosave then reports that nothing can be saved.
         if (!saveFileAtomically(path, bytes).isEmpty()) {
-            matchfile::apply(gbk::decodeLines(bytes), state, console, selectPeriod);
+            matchfile::apply(codepage::decodeLines(bytes), state, console, selectPeriod);
             return true;
         }
     }
     if (!readFile(path, bytes))
         return false;
-    const auto result = matchfile::apply(gbk::decodeLines(bytes), state, console, selectPeriod);
+    const auto result = matchfile::apply(codepage::decodeLines(bytes), state, console, selectPeriod);
     m_unreadPending = !result.complete;
     return result.complete;
 }
@@ -73,7 +73,7 @@ bool MatchStorage::loadDisplaySettings(MatchState &state, displaysettings::Targe
     if (!readFile(path, bytes))
         return false;
     m_loadingSettings = true;
-    const bool complete = displaysettings::apply(gbk::decodeLines(bytes), state, target);
+    const bool complete = displaysettings::apply(codepage::decodeLines(bytes), state, target);
     m_loadingSettings = false;
     return complete;
 }
@@ -99,7 +99,7 @@ QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &co
             return QStringLiteral("could not keep a copy of the unread match file");
     }
     m_unreadPending = false;
-    return m_writer(m_folder.matchFile(), gbk::encodeLines(matchfile::lines(state, console.sun)));
+    return m_writer(m_folder.matchFile(), codepage::encodeLines(matchfile::lines(state, console.sun)));
 }
 
 QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {
@@ -107,5 +107,5 @@ QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values)
         return QStringLiteral("the display settings are being read");
     if (!QDir(m_folder.configDir()).exists())
         return QStringLiteral("no config folder");
-    return m_writer(m_folder.settingsFile(), gbk::encodeLines(displaysettings::lines(values)));
+    return m_writer(m_folder.settingsFile(), codepage::encodeLines(displaysettings::lines(values)));
 }

@@ -83,7 +83,7 @@ QString statusText(AppFixture &f) {
 bool readsToTheEnd(const QByteArray &bytes) {
     MatchState s;
     ConsoleFields c;
-    const QStringList lines = gbk::decodeLines(bytes);
+    const QStringList lines = codepage::decodeLines(bytes);
     return !lines.isEmpty() && matchfile::apply(lines, s, c, {}).complete;
 }
 
@@ -232,7 +232,7 @@ private slots:
         QMutexLocker lock(&disk.mutex);
         QCOMPARE(disk.matchWrites.size(), 2);
         const auto alltimeOf = [](const QByteArray &bytes) {
-            for (const QString &line : gbk::decodeLines(bytes))
+            for (const QString &line : codepage::decodeLines(bytes))
                 if (line.startsWith("alltime="))
                     return line.mid(8).toInt();
             return -1;
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(alltimeOf(disk.matchWrites[0]) > alltimeOf(disk.matchWrites[1]));
         lock.unlock();
         QCOMPARE(f.read("config/config.db"),
-                 gbk::encodeLines(matchfile::lines(f.game().state, f.game().console.sun)));
+                 codepage::encodeLines(matchfile::lines(f.game().state, f.game().console.sun)));
     }
 
     void exitWritesTheLastSecond() {

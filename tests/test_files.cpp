@@ -1,6 +1,6 @@
 // The match file and the display settings file: format, reading rules, failures.
 #include "core/displaysettings.h"
-#include "core/gbktext.h"
+#include "core/codepage.h"
 #include "core/matchfile.h"
 #include "core/matchstorage.h"
 #include "core/savefile.h"
@@ -49,12 +49,34 @@ QByteArray readAll(const QString &path) {
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
+    void namesOutsideGbkSurviveARestart() {
+        // A file written as GBK reads the same: GB18030 keeps GBK's bytes.
+        const QByteArray oldFile("A=7|\xD5\xC5\xC8\xFD|0|0\r\nB=5|Zo\xA8\xA6|1|2\r\n");
+        QCOMPARE(codepage::decodeLines(oldFile),
+                 (QStringList{QStringLiteral("A=7|张三|0|0"), QStringLiteral("B=5|Zoé|1|2")}));
+        QCOMPARE(codepage::encodeLines(codepage::decodeLines(oldFile)), oldFile);
+
+        QTemporaryDir dir;
+        MatchStorage storage{ProgramFolder(dir.path())};
+        MatchState s;
+        ConsoleFields c;
+        QVERIFY(storage.loadMatch(s, c, {}, QDate(2026, 5, 1)));
+        const QString rare = QStringLiteral("李\U0002A6A5 Zoë Ñúñez");
+        s.namea[0] = rare;
+        s.ballname1 = QStringLiteral("𠀀队");
+        QVERIFY(storage.saveMatch(s, c).isEmpty());
+        MatchState back;
+        QVERIFY(storage.loadMatch(back, c, {}, QDate(2026, 5, 1)));
+        QCOMPARE(back.namea[0], rare);
+        QCOMPARE(back.ballname1, QStringLiteral("𠀀队"));
+    }
+
     void gbkWithCrLf() {
-        QVERIFY(gbk::available());
-        const QByteArray bytes = gbk::encodeLines({QStringLiteral("ballname1=篮球社团A队"), QString()});
+        QVERIFY(codepage::available());
+        const QByteArray bytes = codepage::encodeLines({QStringLiteral("ballname1=篮球社团A队"), QString()});
         QCOMPARE(bytes, QByteArray("ballname1=\xC0\xBA\xC7\xF2\xC9\xE7\xCD\xC5" "A\xB6\xD3\r\n\r\n"));
-        QCOMPARE(gbk::decodeLines(bytes), (QStringList{QStringLiteral("ballname1=篮球社团A队"), QString()}));
-        QCOMPARE(gbk::decodeLines("a\rb\nc\r\nd"), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(codepage::decodeLines(bytes), (QStringList{QStringLiteral("ballname1=篮球社团A队"), QString()}));
+        QCOMPARE(codepage::decodeLines("a\rb\nc\r\nd"), (QStringList{"a", "b", "c", "d"}));
     }
 
     void writerOrderAndRosterRows() {
@@ -224,7 +246,7 @@ private slots:
         MatchState back;
         ConsoleFields c;
         const QStringList lines = matchfile::lines(s, -3);
-        QVERIFY(matchfile::apply(gbk::decodeLines(gbk::encodeLines(lines)), back, c, {}).complete);
+        QVERIFY(matchfile::apply(codepage::decodeLines(codepage::encodeLines(lines)), back, c, {}).complete);
         QCOMPARE(back.namea[11], QStringLiteral("|11|"));
         QCOMPARE(back.numb1, qint16(32767));
         QCOMPARE(c.sun, qint16(-3));

@@ -1,5 +1,5 @@
 // The built program as a process: one copy per folder, and a match file that survives kills.
-#include "core/gbktext.h"
+#include "core/codepage.h"
 #include "core/matchfile.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ struct Loaded {
     int lines = 0;
 };
 Loaded load(const QString &path) {
-    const QStringList lines = gbk::decodeLines(readAll(path));
+    const QStringList lines = codepage::decodeLines(readAll(path));
     MatchState s;
     ConsoleFields c;
     return {matchfile::apply(lines, s, c, {}).complete && !lines.isEmpty(), int(lines.size())};
@@ -67,7 +67,7 @@ private slots:
         QProcess *first = start(dir.path());
         QVERIFY(first->waitForStarted());
         const QString match = dir.filePath("config/config.db");
-        QTRY_VERIFY_WITH_TIMEOUT(gbk::decodeLines(readAll(match)).size() == 16, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(codepage::decodeLines(readAll(match)).size() == 16, 10000);
         const QByteArray before = readAll(match);
 
         QProcess *second = start(dir.path());
@@ -107,7 +107,7 @@ private slots:
         file.close();
         QProcess *p = start(dir.path());
         QVERIFY(p->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(gbk::decodeLines(readAll(dir.filePath("config/config.db"))).size() == 16,
+        QTRY_VERIFY_WITH_TIMEOUT(codepage::decodeLines(readAll(dir.filePath("config/config.db"))).size() == 16,
                                  10000);
         QCOMPARE(p->state(), QProcess::Running);
         // The lock is now this copy's: a further start ends at once.

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("12"));
         QVERIFY(f.fr1().isVisible() && f.board().isVisible());
 
-        // Within a second the autosave writes all sixteen entries, in GBK with CR LF.
+        // Within a second the autosave writes all sixteen entries, in GB18030 with CR LF.
         f.time.advance(1000);
         const QByteArray bytes = f.read("config/config.db");
         QVERIFY(bytes.endsWith("sun=1\r\n"));

@@ -3,7 +3,7 @@
 #include "console/consolewindow.h"
 #include "console/exitcommands.h"
 #include "console/yesnopanel.h"
-#include "core/gbktext.h"
+#include "core/codepage.h"
 #include "core/startup.h"
 #include "display/scoreboardwindow.h"
 #include "support/faketime.h"
@@ -26,9 +26,9 @@ struct AppFixture {
         if (!matchFile.isEmpty() || writeSettings) {
             QDir(dir.path()).mkpath("config");
             if (!matchFile.isEmpty())
-                write("config/config.db", gbk::encodeLines(matchFile));
+                write("config/config.db", codepage::encodeLines(matchFile));
             if (writeSettings)
-                write("config/system.db", gbk::encodeLines(settings));
+                write("config/system.db", codepage::encodeLines(settings));
         }
         app = std::make_unique<Hooptally>(ProgramFolder(dir.path()), time, &player);
         started = app->load() == Hooptally::Start::Started;
@@ -53,7 +53,7 @@ struct AppFixture {
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
     }
-    QStringList lines(const QString &relative) const { return gbk::decodeLines(read(relative)); }
+    QStringList lines(const QString &relative) const { return codepage::decodeLines(read(relative)); }
 
     QTemporaryDir dir;
     FakeTimeSource time;

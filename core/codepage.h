@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The program's text files are GBK (code page 936) with CR LF line ends, so that they
-// interchange with existing installations.
-namespace gbk {
+// The program's text files are GB18030 with CR LF line ends. GB18030 writes every character of
+// GBK (code page 936) with GBK's bytes, so files interchange with existing installations, and
+// it holds every other character too: a rare character in a player's name survives.
+namespace codepage {
 
 bool available();
 QByteArray encode(const QString &text);
@@ -18,4 +19,4 @@ QByteArray encodeLines(const QStringList &lines);
 // Decodes and splits at CR LF, CR or LF; a final line end does not start an empty line.
 QStringList decodeLines(const QByteArray &bytes);
 
-} // namespace gbk
+} // namespace codepage

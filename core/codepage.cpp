@@ -1,25 +1,30 @@
-#include "core/gbktext.h"
+#include "core/codepage.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace gbk {
+namespace codepage {
+
+namespace {
+constexpr char kName[] = "GB18030";
+} // namespace
+
 
 bool available() {
-    QStringEncoder encoder("GBK");
-    QStringDecoder decoder("GBK");
+    QStringEncoder encoder(kName);
+    QStringDecoder decoder(kName);
     return encoder.isValid() && decoder.isValid();
 }
 
 QByteArray encode(const QString &text) {
-    QStringEncoder encoder("GBK");
+    QStringEncoder encoder(kName);
     if (!encoder.isValid())
         return text.toLocal8Bit();
     return encoder.encode(text);
 }
 
 QString decode(const QByteArray &bytes) {
-    QStringDecoder decoder("GBK");
+    QStringDecoder decoder(kName);
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);
     return decoder.decode(bytes);
@@ -57,4 +62,4 @@ QStringList decodeLines(const QByteArray &bytes) {
     return lines;
 }
 
-} // namespace gbk
+} // namespace codepage
