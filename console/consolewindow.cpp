@@ -1,12 +1,15 @@
 #include "console/consolewindow.h"
 
 #include "console/keychart.h"
+#include "console/textboxes.h"
 #include "console/yesnopanel.h"
 #include "display/boardwidgets.h"
 #include "scoring/scoringwidgets.h"
 #include "display/vb.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 
 namespace {
@@ -46,9 +49,8 @@ QLineEdit *entry(QWidget *parent, const QString &name, const QString &text, int 
     e->setObjectName(name);
     e->setGeometry(vb::rect(l, t, w, h));
     e->setAlignment(Qt::AlignCenter);
-    e->setFrame(false);
     if (maxLength > 0)
-        e->setMaxLength(maxLength);
+        textboxes::limitTyping(e, maxLength);
     e->setFont(vb::font(kSong, 10.5, true));
     return e;
 }
@@ -146,6 +148,12 @@ void ConsoleWindow::buildSetupPanel() {
     }
     t1[2]->setEnabled(false);
     t1[3]->setEnabled(false);
+    // Locked, the referees still read: dark grey on the boxes' light grey.
+    for (QLineEdit *referee : {t1[2], t1[3]}) {
+        QPalette p = referee->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, vb::color(0x00505050));
+        referee->setPalette(p);
+    }
 
     auto *vs = label(F1, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
@@ -172,15 +180,18 @@ void ConsoleWindow::buildSetupPanel() {
                                                                            : QStringLiteral("0"),
                           i == 0 ? 960 : 1560, 1110, 375, 270, 2);
         settxt[i]->setFont(vb::font(kSong, 9));
-        settxt[i]->setFrame(true);
         settxt[i]->setEnabled(false);
+        textboxes::digitsOnly(settxt[i]);
     }
     save = button(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340, 2385, 345);
     commd1 = button(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710, 1755, 465);
     commd2 = button(F1, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250, 1680, 1755, 465);
     chst1 = checkBox(F1, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
     chst2 = checkBox(F1, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
-    chst2->resize(chst2->sizeHint().width(), chst2->height());
+    // The design's 13 pixels are less than the indicator: the box grows around its centre line.
+    const int chst2Height = qMax(chst2->height(), chst2->sizeHint().height());
+    chst2->setGeometry(chst2->x(), chst2->y() - (chst2Height - chst2->height()) / 2,
+                       chst2->sizeHint().width(), chst2Height);
     chst1->setChecked(true);
     chst2->setChecked(true);
 }
@@ -209,7 +220,7 @@ void ConsoleWindow::buildMatchPanel() {
     clock->setBigPoint(true);
     vb::setBackColor(timelab, vb::kBlack);
     vb::setForeColor(timelab, vb::kYellow);
-    com2 = button(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 645, 945, 270);
+    com2 = button(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
 
     numlab = new QComboBox(F2);
     numlab->setObjectName(QStringLiteral("numlab"));
@@ -325,6 +336,13 @@ void ConsoleWindow::buildScoringPanels() {
     rightlab = arrows.rightlab;
     Label7 = arrows.Label7;
 
+    for (int side = 0; side < 2; ++side)
+        setballcommda[side] = button(F2, QStringLiteral("setballcommda_%1").arg(side),
+                                     QStringLiteral("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
+    aF5 = new SubstitutionPanel(0, F2);
+    bF5 = new SubstitutionPanel(1, F2);
+    a1 = {aF5->a1, bF5->a1};
+
     Fanframe = new PickerFrame(0, F2);
     Fanframe1 = new PickerFrame(1, F2);
     for (int i = 0; i < kRosterSlots; ++i) {
@@ -392,6 +410,8 @@ void ConsoleWindow::buildStatusBar() {
                                   : QRect(153, 1, St1->width() - 154, St1->height() - 2));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    // The panels let the mouse through to the status bar, which drags the window; the bar shows
+    // the first panel's tooltip for it.
     St1Panel[0]->setToolTip(QStringLiteral("版本"));
     St1Notice = new QLabel(St1);
     St1Notice->setObjectName(QStringLiteral("St1Notice"));
@@ -437,6 +457,8 @@ void ConsoleWindow::tabClick(int index) {
     } else if (key == QLatin1String("keyset")) {
         bringToFront(F7);
     }
+    if (onTabClick)
+        onTabClick();
     focusOK();
 }
 
@@ -464,6 +486,14 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return false;
+    if (widget == St1 && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (St1Panel[0]->geometry().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), St1Panel[0]->toolTip(), St1);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     const bool panel = widget == F1 || widget == F2 || widget == F3 || widget == F7 || widget == F8;
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -18,6 +18,7 @@ class ScorePanel;
 class FoulPanel;
 class TimeoutPanel;
 class PickerFrame;
+class SubstitutionPanel;
 class ClickLabel;
 class QRadioButton;
 
@@ -42,6 +43,8 @@ public:
 
     // Runs when the match tab is chosen while the game clock stands still.
     std::function<void()> onMatchTabWhileStopped;
+    // Runs at the end of every Click of the tab strip, before the focus goes back to `OK`.
+    std::function<void()> onTabClick;
 
     // Tab strip and panels.
     QTabBar *Tab1 = nullptr;
@@ -94,6 +97,10 @@ public:
     TimeoutPanel *aF6 = nullptr, *Frame4 = nullptr;
     std::array<PushButton *, 2> puascommd{};
     std::array<QLabel *, 2> plab{};
+    // Rosters: the roster window for a side, and for a substitution.
+    std::array<PushButton *, 2> setballcommda{};
+    SubstitutionPanel *aF5 = nullptr, *bF5 = nullptr;
+    std::array<PushButton *, 2> a1{};
     // The player pickers.
     PickerFrame *Fanframe = nullptr, *Fanframe1 = nullptr;
     std::array<QRadioButton *, kRosterSlots> OA1{}, OA2{};

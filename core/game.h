@@ -24,6 +24,9 @@ class Fouls;
 class Timeouts;
 class Ends;
 class Rosters;
+class TypingFlag;
+class SetupPanel;
+class RosterEdits;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -59,10 +62,14 @@ struct Game {
     Timeouts *timeouts = nullptr;
     Ends *ends = nullptr;
     Rosters *rosters = nullptr;
+    TypingFlag *typing = nullptr;
+    SetupPanel *setup = nullptr;
+    RosterEdits *rosterEdits = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog
     Timer *Timer10 = nullptr; // horn guard: no start/stop signal while enabled
+    Timer *Timer11 = nullptr; // the typing flag: enabled while a set-up box is edited
 
     void focusOK();
     // Writes the display settings file from the scoreboard and the five check boxes.

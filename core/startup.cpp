@@ -7,6 +7,10 @@
 #include "core/savestatus.h"
 #include "display/boardnames.h"
 #include "display/rosters.h"
+#include "display/setuppanel.h"
+#include "console/textboxes.h"
+#include "console/typingflag.h"
+#include "scoring/rosteredits.h"
 #include "scoring/ends.h"
 #include "scoring/fouls.h"
 #include "scoring/points.h"
@@ -79,6 +83,9 @@ Hooptally::Start Hooptally::load() {
     Game &g = *m_game;
     // Only this copy writes the folder's files, so what an interrupted save left is no one's.
     g.storage.removeLeftoverSaves();
+    // 2. The clock font beside the program, and the CJK fonts. Before any window exists: a face
+    // that a control has already looked up stays cached without its substitute.
+    fonts::install(g.folder.fontFile());
     m_console = std::make_unique<ConsoleWindow>(g.console);
     ConsoleWindow *fr1 = m_console.get();
     g.fr1 = fr1;
@@ -103,6 +110,11 @@ Hooptally::Start Hooptally::load() {
     g.timeouts = new Timeouts(g);
     g.ends = new Ends(g);
     g.rosters = new Rosters(g);
+    g.Timer11 = g.time.createTimer(fr1, 20000);
+    g.typing = new TypingFlag(g.Timer11, fr1);
+    g.setup = new SetupPanel(g);
+    g.rosterEdits = new RosterEdits(g);
+    fr1->onTabClick = [&g] { g.typing->clear(); };
     g.periods->showfan = [&g] { g.figures->showfan(); };
     g.periods->switchEnds = [&g] { g.ends->ballxaohuncommdClick(); };
     g.periods->clearLastBaskets = [fr1] {
@@ -116,9 +128,6 @@ Hooptally::Start Hooptally::load() {
         if (g.board)
             g.board->bringOnTop();
     };
-
-    // 2. The clock font beside the program, and the CJK fonts.
-    fonts::install(g.folder.fontFile());
 
     // 3.-4.
     fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
@@ -172,10 +181,11 @@ Hooptally::Start Hooptally::load() {
     // 14. Both sides' rosters.
     g.rosters->repaintBoth();
 
-    // 15.-17.
+    // 15.-17. The typing flag is set as the console opens.
     fr1->show();
-    fr1->t1[2]->setText(s.ballzai1);
-    fr1->t1[3]->setText(s.ballzai2);
+    g.typing->set();
+    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
+    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
     g.board->show();
     g.board->bringOnTop();
     g.focusOK();

@@ -1,6 +1,7 @@
 #include "display/rosters.h"
 
 #include "console/consolewindow.h"
+#include "console/textboxes.h"
 #include "core/game.h"
 #include "display/boardnames.h"
 #include "display/scoreboardwindow.h"
@@ -29,12 +30,12 @@ void Rosters::showballset() {
     ScoreboardWindow *board = m_game.board;
     m_game.names->showballtile();
     // The set-up boxes' own change handling trims what they are given and stores it back.
-    fr1->t1[a ? 4 : 5]->setText(a ? s.ballname1 : s.ballname2);
+    textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.ballname1 : s.ballname2);
     const QString &name = a ? s.ballname1 : s.ballname2;
     if (board)
         board->ballnamelab[a ? 0 : 1]->setCaption(name);
     fr1->labaa[a ? 0 : 1]->setText(name);
-    fr1->t1[a ? 0 : 1]->setText(a ? s.ballxao1 : s.ballxao2);
+    textboxes::writeWhole(fr1->t1[a ? 0 : 1], a ? s.ballxao1 : s.ballxao2);
     if (!board)
         return;
     board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") + (a ? s.ballxao1 : s.ballxao2));

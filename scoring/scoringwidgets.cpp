@@ -117,6 +117,19 @@ TimeoutPanel::TimeoutPanel(int side, QWidget *parent) : CaptionFrame(QString(), 
     plab = side == 0 ? countLabel(this, 1050, 90, 225, 360) : countLabel(this, 90, 90, 210, 360);
 }
 
+SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent)
+    : CaptionFrame(QStringLiteral("换人"), parent) {
+    setObjectName(side == 0 ? QStringLiteral("aF5") : QStringLiteral("bF5"));
+    if (side == 0)
+        placeFrame(this, 180, 840, 1275, 735, 0x00004040);
+    else
+        placeFrame(this, 5790, 840, 1335, 735, 0x00004040);
+    a1 = button(this, QStringLiteral("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
+    a1->setObjectName(QStringLiteral("a1_%1").arg(side));
+    a1->setFont(vb::font(kHei, 11.25, true));
+    a1->setForeColor(vb::kRed);
+}
+
 PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLiteral("犯规"), parent) {
     setObjectName(side == 0 ? QStringLiteral("Fanframe") : QStringLiteral("Fanframe1"));
     placeFrame(this, side == 0 ? 0 : 4110, 480, 3165, 2025, vb::kRed);

@@ -48,6 +48,14 @@ public:
     QLabel *plab = nullptr;
 };
 
+// `aF5` / `bF5`: the substitution button "⑤换人".
+class SubstitutionPanel : public CaptionFrame {
+    Q_OBJECT
+public:
+    SubstitutionPanel(int side, QWidget *parent);
+    PushButton *a1 = nullptr;
+};
+
 // `Fanframe` / `Fanframe1`: the side's players, twelve options in two columns, and cancel. The
 // caption holds the mode, "号码-得分" or "号码-犯规".
 class PickerFrame : public CaptionFrame {

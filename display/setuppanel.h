@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+struct Game;
+
+// The set-up panel: the title, team names and coaches take effect at every change, on the
+// scoreboard and in the record; the referees, the period and the period length are locked
+// behind the edit mode of the button `save` and committed when it is switched off.
+class SetupPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit SetupPanel(Game &game);
+
+    // The Click of `save`.
+    void saveClick();
+    bool editing() const;
+
+private:
+    void titleChanged();
+    void coachChanged(int side);
+    void teamNameChanged(int side);
+    void setLocked(bool locked);
+
+    Game &m_game;
+};

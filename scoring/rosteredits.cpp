@@ -1,0 +1,143 @@
+#include "scoring/rosteredits.h"
+
+#include "console/consolewindow.h"
+#include "core/game.h"
+#include "display/rosters.h"
+#include "scoring/counts.h"
+#include "scoring/points.h"
+#include "scoring/rosterwindow.h"
+#include "scoring/scoringwidgets.h"
+
+namespace {
+
+qint16 whole(const QString &text) {
+    const int value = text.trimmed().toInt();
+    return qint16(qBound(-32768, value, 32767));
+}
+
+} // namespace
+
+RosterEdits::RosterEdits(Game &game) : QObject(game.fr1), m_game(game) {
+    auto *fr1 = game.fr1;
+    connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::commd1Click);
+    connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::commd2Click);
+    for (int side = 0; side < 2; ++side) {
+        connect(fr1->setballcommda[side], &QAbstractButton::clicked, this,
+                [this, side] { setballcommdaClick(side); });
+        connect(fr1->a1[side], &QAbstractButton::clicked, this, [this, side] { a1Click(side); });
+    }
+}
+
+void RosterEdits::commd1Click() {
+    m_game.state.rostera = true;
+    m_game.state.rosterb = false;
+    open();
+}
+
+void RosterEdits::commd2Click() {
+    m_game.state.rosterb = true;
+    m_game.state.rostera = false;
+    open();
+}
+
+void RosterEdits::setballcommdaClick(int side) {
+    side == 0 ? commd1Click() : commd2Click();
+    m_game.focusOK();
+}
+
+void RosterEdits::a1Click(int side) {
+    (side == 0 ? m_game.state.changea : m_game.state.changeb) = true;
+    setballcommdaClick(side);
+}
+
+// The window is modal but does not block: the console's timers, the clock among them, go on
+// while it is open.
+void RosterEdits::open() {
+    if (m_window)
+        m_window->close();
+    auto *fr1 = m_game.fr1;
+    m_window = new RosterWindow(fr1);
+    connect(m_window, &QDialog::finished, this, [this] {
+        m_game.state.changea = false;
+        m_game.state.changeb = false;
+        m_game.focusOK();
+    });
+    connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::save);
+    load();
+    m_window->show();
+}
+
+void RosterEdits::load() {
+    RosterWindow *w = m_window;
+    const MatchState &s = m_game.state;
+    auto *fr1 = m_game.fr1;
+    w->move(fr1->x() + qRound(2400 / 15.0), fr1->y() + qRound(150 / 15.0));
+    for (int r = 0; r < kRosterSlots; ++r)
+        w->setRow(r, {});
+    const bool a = s.rostera;
+    if (!a && !s.rosterb)
+        return;
+    w->T1->setText(a ? s.ballname1 : s.ballname2);
+    w->T2->setText(a ? s.ballxao1 : s.ballxao2);
+    const auto &numbers = a ? s.numbera : s.numberb;
+    const auto &names = a ? s.namea : s.nameb;
+    const auto &points = a ? s.scorea : s.scoreb;
+    const auto &fouls = a ? s.fana : s.fanb;
+    int row = 0;
+    for (int slot = 0; slot < kRosterSlots; ++slot) {
+        if (names[slot].trimmed().isEmpty())
+            continue;
+        w->setRow(row, {counts::shirt(numbers[slot]), names[slot], QString::number(points[slot]),
+                        QString::number(fouls[slot]), row < 5});
+        ++row;
+    }
+    if (s.changea || s.changeb)
+        w->setSubstitutionMode();
+}
+
+void RosterEdits::save() {
+    RosterWindow *w = m_window;
+    if (!w)
+        return;
+    MatchState &s = m_game.state;
+    const bool a = s.rostera;
+    if (!a && !s.rosterb)
+        return;
+    // 1.-2.
+    w->untickIncompleteRows();
+    int ticked = 0;
+    for (int r = 0; r < kRosterSlots; ++r)
+        ticked += w->row(r).ticked ? 1 : 0;
+    // 3.
+    auto &numbers = a ? s.numbera : s.numberb;
+    auto &names = a ? s.namea : s.nameb;
+    auto &points = a ? s.scorea : s.scoreb;
+    auto &fouls = a ? s.fana : s.fanb;
+    for (int slot = 0; slot < kRosterSlots; ++slot) {
+        names[slot].clear();
+        points[slot] = 0;
+        fouls[slot] = 0;
+    }
+    (a ? s.ballname1 : s.ballname2) = w->T1->text().trimmed();
+    (a ? s.ballxao1 : s.ballxao2) = w->T2->text().trimmed();
+    // 4. Ticked rows first, in the window's order; the other complete rows after them.
+    int on = 0, off = ticked;
+    for (int r = 0; r < kRosterSlots; ++r) {
+        const RosterWindow::Row row = w->row(r);
+        if (row.number.trimmed().isEmpty() || row.name.trimmed().isEmpty())
+            continue;
+        const int slot = row.ticked && on < ticked ? on++ : off++;
+        numbers[slot] = whole(row.number);
+        names[slot] = row.name.trimmed();
+        points[slot] = whole(row.points);
+        fouls[slot] = whole(row.fouls);
+    }
+    // 5.
+    m_game.rosters->showballset();
+    // An open picker of the side lists the new slots, so that a pick credits the player shown.
+    const int side = a ? 0 : 1;
+    if (m_game.fr1->picker(side)->isVisible())
+        m_game.points->showpick(side);
+    m_game.Timer9->setEnabled(true);
+    w->accept();
+}

@@ -1,0 +1,400 @@
+// The roster window and the match set-up panel, through their own controls.
+#include "support/appfixture.h"
+
+#include "console/typingflag.h"
+#include "display/rosters.h"
+#include "display/setuppanel.h"
+#include "display/vb.h"
+#include "scoring/points.h"
+#include "scoring/rosteredits.h"
+#include "scoring/rosterwindow.h"
+#include "scoring/scoringwidgets.h"
+#include "timing/gameclock.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Side A with seven players in slots 0 to 6, each with points 10+i and fouls i.
+QStringList sevenPlayers() {
+    QStringList lines = {"ballname1=猛龙", "ballname2=飞鹰", "ballxao1=王教练"};
+    const char16_t *names[] = {u"甲", u"乙", u"丙", u"丁", u"戊", u"己", u"庚"};
+    for (int i = 0; i < 7; ++i)
+        lines << QStringLiteral("A=%1|%2|%3|%4").arg(i + 1).arg(QString::fromUtf16(names[i])).arg(i).arg(10 + i);
+    lines << "B=5|赵六|0|0";
+    return lines;
+}
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Answers the window's yes/no question.
+void answer(RosterWindow *w, bool yes) {
+    QMessageBox *box = w->question();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("温馨提示"));
+    QPushButton *button = qobject_cast<QPushButton *>(box->button(yes ? QMessageBox::Yes : QMessageBox::No));
+    QCOMPARE(button->text(), yes ? QStringLiteral("是") : QStringLiteral("否"));
+    click(button);
+    QTRY_VERIFY(!w->question());
+}
+
+} // namespace
+
+class TestSetup : public QObject {
+    Q_OBJECT
+
+    struct Match : AppFixture {
+        explicit Match(const QStringList &lines = sevenPlayers()) : AppFixture(lines) {}
+        MatchState &s() { return game().state; }
+        ConsoleWindow &c() { return fr1(); }
+        RosterWindow *window() { return game().rosterEdits->window(); }
+        RosterWindow *open(int side, bool substitution = false) {
+            click(substitution ? c().a1[side] : c().setballcommda[side]);
+            return window();
+        }
+        QStringList namesA() {
+            QStringList out;
+            for (const QString &n : s().namea)
+                if (!n.isEmpty())
+                    out << n;
+            return out;
+        }
+    };
+
+private slots:
+    void windowLoadsTheSideAndTicksTheFirstFive() {
+        Match m;
+        m.s().numbera[0] = 7;
+        RosterWindow *w = m.open(0);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("队员列表"));
+        QVERIFY(w->isModal());
+        QCOMPARE(w->pos(), m.c().pos() + QPoint(160, 10));
+        QCOMPARE(w->T1->text(), QStringLiteral("猛龙"));
+        QCOMPARE(w->T2->text(), QStringLiteral("王教练"));
+        QCOMPARE(w->ntxt1[0]->text(), QStringLiteral("07"));
+        QCOMPARE(w->ntxt2[6]->text(), QStringLiteral("16"));
+        QCOMPARE(w->ntxt3[6]->text(), QStringLiteral("6"));
+        for (int r = 0; r < 12; ++r)
+            QCOMPARE(w->Ch1[r]->isChecked(), r < 5);
+        QCOMPARE(w->Tex[7]->text(), QString());
+        QCOMPARE(w->Tex[0]->palette().color(QPalette::Base), vb::color(0x00C0C0C0));
+        QCOMPARE(w->Tex[0]->palette().color(QPalette::Text), vb::color(vb::kRed));
+        QVERIFY(w->Tex[5]->palette().color(QPalette::Base) != vb::color(0x00C0C0C0));
+        QCOMPARE(w->ntxt1[1]->geometry(), vb::rect(60, 555, 315, 270));
+        QCOMPARE(w->asavecommd->geometry(), vb::rect(90, 4080, 1095, 405));
+
+        // Seven is shown as 07 and stored as 7; the close box writes nothing.
+        w->Tex[0]->setText(QStringLiteral("改名"));
+        w->close();
+        QTRY_VERIFY(!m.window());
+        QCOMPARE(m.s().namea[0], QStringLiteral("甲"));
+        m.open(0);
+        click(m.window()->asavecommd);
+        QCOMPARE(m.s().numbera[0], qint16(7));
+    }
+
+    void substitutionOfTheExample() {
+        Match m;
+        m.game().clock->okClick(); // a substitution during a running clock
+        RosterWindow *w = m.open(0, true);
+        QVERIFY(m.s().changea);
+        QCOMPARE(w->asavecommd->caption(), QStringLiteral("换人"));
+        for (QWidget *locked : {static_cast<QWidget *>(w->T1), static_cast<QWidget *>(w->T2),
+                                static_cast<QWidget *>(w->allclecommd),
+                                static_cast<QWidget *>(w->cleanumcommd),
+                                static_cast<QWidget *>(w->ntxt2[0]), static_cast<QWidget *>(w->ntxt3[3])})
+            QVERIFY(!locked->isEnabled());
+        QVERIFY(w->ntxt1[0]->isReadOnly() && w->Tex[0]->isReadOnly());
+        QVERIFY(w->Ch1[0]->isEnabled());
+        // The clock runs on while the window is open.
+        m.time.advance(2000);
+        QCOMPARE(m.c().timelab->text(), QStringLiteral("11:58"));
+        click(w->Ch1[1]);
+        click(w->Ch1[6]);
+        click(w->asavecommd);
+        QTRY_VERIFY(!m.window());
+        QVERIFY(!m.s().changea && !m.s().changeb);
+        QCOMPARE(m.namesA(), (QStringList{"甲", "丙", "丁", "戊", "庚", "乙", "己"}));
+        QCOMPARE(m.s().scorea[4], qint16(16));
+        QCOMPARE(m.s().fana[4], qint16(6));
+        QCOMPARE(m.s().scorea[5], qint16(11));
+        QCOMPARE(m.s().fana[6], qint16(5));
+        // The board follows, with the foul marks of each player.
+        QCOMPARE(m.board().na[4]->text(), QStringLiteral("庚"));
+        QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("16"));
+        for (int k = 0; k < 5; ++k)
+            QVERIFY(m.board().marksA[4][k]->lit());
+        QCOMPARE(m.board().alab[5]->text(), QStringLiteral("02"));
+        QVERIFY(m.board().marksA[5][0]->lit() && !m.board().marksA[5][1]->lit());
+        QVERIFY(m.game().clock->running());
+    }
+
+    void saveOrdersTicksFirstAndDropsIncompleteRows() {
+        Match m;
+        RosterWindow *w = m.open(0);
+        // Only three ticks: rows 0, 3 and 5.
+        for (int r : {1, 2, 4})
+            click(w->Ch1[r]);
+        click(w->Ch1[5]);
+        // Row 2 loses its number, row 6 its name: both are dropped, and row 2's tick with it.
+        w->ntxt1[2]->clear();
+        w->Tex[6]->setText("  ");
+        click(w->Ch1[2]);
+        QVERIFY(w->Ch1[2]->isChecked());
+        click(w->asavecommd);
+        QCOMPARE(m.namesA(), (QStringList{"甲", "丁", "己", "乙", "戊"}));
+        QCOMPARE(m.board().na[1]->text(), QStringLiteral("丁"));
+        QVERIFY(m.board().alab[5]->isHidden());
+        // The next opening ticks exactly the first five.
+        w = m.open(0);
+        for (int r = 0; r < 12; ++r)
+            QCOMPARE(w->Ch1[r]->isChecked(), r < 5);
+        QCOMPARE(m.c().focusWidget(), m.c().OK);
+    }
+
+    void clearsAskFirstAndWriteOnlyOnSave() {
+        Match m;
+        m.s().numa1 = 40;
+        m.s().allfan1 = 3;
+        RosterWindow *w = m.open(0);
+        click(w->cleanumcommd);
+        QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
+        answer(w, false);
+        QCOMPARE(w->ntxt2[3]->text(), QStringLiteral("13"));
+        click(w->cleanumcommd);
+        answer(w, true);
+        QCOMPARE(w->ntxt2[3]->text(), QStringLiteral("0"));
+        QCOMPARE(m.s().scorea[3], qint16(13)); // not yet
+        click(w->asavecommd);
+        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().numa1, qint16(40));
+        QCOMPARE(m.s().allfan1, qint16(3));
+        QCOMPARE(m.namesA().size(), 7);
+
+        // Clear all, then cancel: nothing changes.
+        w = m.open(0);
+        click(w->allclecommd);
+        QCOMPARE(w->question()->text(), RosterWindow::kClearAll);
+        answer(w, true);
+        QCOMPARE(w->Tex[0]->text(), QString());
+        QCOMPARE(w->ntxt3[0]->text(), QStringLiteral("0"));
+        QVERIFY(!w->Ch1[0]->isChecked());
+        QCOMPARE(w->T1->text(), QStringLiteral("猛龙"));
+        click(w->cancelcommd);
+        QTRY_VERIFY(!m.window());
+        QCOMPARE(m.namesA().size(), 7);
+
+        // Clear all, then save: no players, the name and coach as typed.
+        w = m.open(0);
+        click(w->allclecommd);
+        answer(w, true);
+        w->T1->setText(QStringLiteral("  雄狮  "));
+        click(w->asavecommd);
+        QVERIFY(m.namesA().isEmpty());
+        QCOMPARE(m.s().ballname1, QStringLiteral("雄狮"));
+        QCOMPARE(m.s().ballxao1, QStringLiteral("王教练"));
+        QVERIFY(m.board().alab[0]->isHidden());
+        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
+    }
+
+    void numberBoxesTakeTwoDigitsAndLoadWhole() {
+        Match m(QStringList{"A=7|甲|2|100"});
+        RosterWindow *w = m.open(0, true);
+        // A value longer than may be typed loads and saves whole.
+        QCOMPARE(w->ntxt2[0]->text(), QStringLiteral("100"));
+        click(w->asavecommd);
+        QCOMPARE(m.s().scorea[0], qint16(100));
+
+        w = m.open(0);
+        QLineEdit *number = w->ntxt1[1];
+        QTest::keyClicks(number, "a -.5x9");
+        QCOMPARE(number->text(), QStringLiteral("59"));
+        QTest::keyClicks(number, "3");
+        QCOMPARE(number->text(), QStringLiteral("59")); // two characters
+        QLineEdit *points = w->ntxt2[1];
+        QTest::keyClicks(points, "1");
+        QTest::keyClick(points, Qt::Key_Backspace);
+        QCOMPARE(points->text(), QString());
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(points, &leave);
+        QCOMPARE(points->text(), QStringLiteral("0"));
+    }
+
+    void savedRosterRefillsAnOpenPicker() {
+        Match m;
+        click(m.c().addcomd1[1]); // the points picker of side A opens
+        RosterWindow *w = m.open(0);
+        click(w->Ch1[0]);
+        click(w->Ch1[6]); // 甲 leaves the court, 庚 comes on
+        click(w->asavecommd);
+        PickerFrame *picker = m.c().picker(0);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->caption(), Points::kPointsMode);
+        QCOMPARE(picker->options[4]->text(), QStringLiteral("07 庚"));
+        QTest::mouseClick(picker->options[4], Qt::LeftButton);
+        QCOMPARE(m.s().namea[4], QStringLiteral("庚"));
+        QCOMPARE(m.s().scorea[4], qint16(18));
+    }
+
+    void focusReturnsHalfASecondAfterTheSave() {
+        Match m;
+        RosterWindow *w = m.open(1);
+        click(w->asavecommd);
+        QVERIFY(m.game().Timer9->isEnabled());
+        m.c().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m.c()));
+        m.c().Text1->setFocus();
+        m.time.advance(499);
+        QCOMPARE(m.c().focusWidget(), m.c().Text1);
+        m.time.advance(1);
+        QCOMPARE(m.c().focusWidget(), m.c().OK);
+    }
+
+    void namesAndTitleTakeEffectAtEveryChange() {
+        Match m;
+        ConsoleWindow &c = m.c();
+        c.t1[4]->clear();
+        QTest::keyClicks(c.t1[4], "  Lions  ");
+        QCOMPARE(c.t1[4]->text(), QStringLiteral("  Lions  "));
+        QCOMPARE(m.s().ballname1, QStringLiteral("Lions"));
+        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("Lions"));
+        QCOMPARE(c.labaa[0]->text(), QStringLiteral("Lions"));
+        c.t1[1]->clear();
+        c.t1[1]->insert(QStringLiteral(" 李 ")); // as an input method commits it
+        QCOMPARE(m.s().ballxao2, QStringLiteral("李"));
+        QCOMPARE(m.board().dlabname[1]->text(), QStringLiteral("主教练：李"));
+
+        c.Text1->clear();
+        QString typed;
+        for (const QChar ch : QStringLiteral("Cup 26")) {
+            QTest::keyClicks(c.Text1, QString(ch));
+            typed += ch;
+            QCOMPARE(m.board().balltile->text(), typed);
+            QCOMPARE(m.s().allname, typed);
+        }
+        // The limits hold for typing: 20 characters for a team name, 10 for a coach.
+        c.t1[5]->clear();
+        QTest::keyClicks(c.t1[5], QString(25, u'x'));
+        QCOMPARE(c.t1[5]->text().size(), 20);
+        QTest::keyClicks(c.t1[0], QString(15, u'y'));
+        QCOMPARE(c.t1[0]->text().size(), 10);
+        // A longer name written by the program shows whole.
+        m.s().ballname2 = QString(24, u'z');
+        m.game().rosters->repaintSide(1);
+        QCOMPARE(c.t1[5]->text(), QString(24, u'z'));
+        QCOMPARE(m.s().ballname2, QString(24, u'z'));
+    }
+
+    void editModeCommitsRefereesPeriodAndLength_data() {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("length");
+        QTest::newRow("10:30") << "10" << "30" << 630;
+        QTest::newRow("12 and 75") << "12" << "75" << 795;
+        QTest::newRow("empty seconds") << "9" << "" << 720;
+    }
+    void editModeCommitsRefereesPeriodAndLength() {
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        QFETCH(int, length);
+        Match m;
+        ConsoleWindow &c = m.c();
+        QVERIFY(!c.t1[2]->isEnabled() && !c.Co1->isEnabled() && !c.settxt[0]->isEnabled());
+        click(c.save);
+        QCOMPARE(c.save->caption(), QStringLiteral("保存信息"));
+        QVERIFY(c.t1[2]->isEnabled() && c.t1[3]->isEnabled() && c.Co1->isEnabled() &&
+                c.settxt[0]->isEnabled() && c.settxt[1]->isEnabled());
+        c.t1[2]->insert(QStringLiteral(" 张 "));
+        c.t1[3]->insert(QStringLiteral("刘"));
+        QCOMPARE(m.board().dlabname[2]->text(), QStringLiteral("主裁判："));
+        c.settxt[0]->clear();
+        QTest::keyClicks(c.settxt[0], minutes);
+        c.settxt[1]->clear();
+        QTest::keyClicks(c.settxt[1], seconds + "a.");
+        QCOMPARE(c.settxt[1]->text(), seconds);
+        c.Co1->setCurrentIndex(2);
+        const QString before = m.s().ballname1;
+        const QString clock = c.timelab->text();
+        click(c.save);
+        QCOMPARE(c.save->caption(), QStringLiteral("编辑信息"));
+        QVERIFY(!c.t1[2]->isEnabled() && !c.settxt[1]->isEnabled());
+        QCOMPARE(m.s().ballzai1, QStringLiteral("张"));
+        QCOMPARE(m.board().dlabname[2]->text(), QStringLiteral("主裁判：张"));
+        QCOMPARE(m.board().dlabname[3]->text(), QStringLiteral("副裁判：刘"));
+        QCOMPARE(m.s().delalltime, qint16(length));
+        QCOMPARE(m.game().console.sun, qint16(3));
+        QCOMPARE(c.numlab->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
+        QCOMPARE(m.s().ballname1, before); // no switch of ends
+        QCOMPARE(c.timelab->text(), clock);
+    }
+
+    void typingFlag() {
+        Match m;
+        ConsoleWindow &c = m.c();
+        TypingFlag &flag = *m.game().typing;
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        QVERIFY(flag.isSet()); // set as the console opens
+        c.tabClick(1);
+        QVERIFY(!flag.isSet());
+        c.t1[0]->setFocus();
+        QVERIFY(flag.isSet());
+        c.OK->setFocus();
+        QVERIFY(!flag.isSet());
+        c.Text1->setText(QStringLiteral("x")); // a change of the title sets it too
+        QVERIFY(flag.isSet());
+        c.tabClick(0);
+        QVERIFY(!flag.isSet());
+        m.time.advance(60000); // the timer's ticks change nothing
+        QVERIFY(!flag.isSet());
+    }
+
+    void setupPanelLooks() {
+        Match m(QStringList{"ballzai1=张裁判", "ballzai2=刘裁判"});
+        ConsoleWindow &c = m.c();
+        QCOMPARE(c.t1[2]->text(), QStringLiteral("张裁判"));
+        QCOMPARE(c.t1[3]->text(), QStringLiteral("刘裁判"));
+        for (QLineEdit *box : c.t1)
+            QVERIFY(box->hasFrame());
+        QVERIFY(c.chst2->height() >= c.chst2->sizeHint().height());
+        QCOMPARE(c.com2->geometry(), vb::rect(1320, 660, 945, 285));
+        QCOMPARE(c.a1[0]->geometry(), vb::rect(180, 210, 945, 435));
+        QCOMPARE(c.a1[0]->backColor(), vb::kYellow);
+        QCOMPARE(c.setballcommda[1]->geometry(), vb::rect(5310, 510, 945, 315));
+
+        // The boxes use the face put in for "宋体", not whatever the system picks for a family it
+        // does not know: a face looked up before its substitute was set stays cached, and drew
+        // the team names without their last character.
+        const QStringList substitutes = QFont::substitutes(QStringLiteral("宋体"));
+        if (!substitutes.isEmpty())
+            QVERIFY2(substitutes.contains(QFontInfo(c.t1[4]->font()).family(), Qt::CaseInsensitive),
+                     qPrintable(QFontInfo(c.t1[4]->font()).family()));
+        // The team-name box draws its whole text: the ink reaches as far right as the centred
+        // text does.
+        c.t1[4]->setText(QStringLiteral("篮球社团A队"));
+        const QImage img = c.t1[4]->grab().toImage();
+        int right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qGreen(p) > 150 && qRed(p) < 100)
+                    right = qMax(right, x);
+            }
+        const QFontMetrics fm(c.t1[4]->font());
+        const int textRight = (img.width() + fm.horizontalAdvance(c.t1[4]->text())) / 2;
+        QVERIFY2(right >= textRight - fm.horizontalAdvance(QStringLiteral("队")) / 2,
+                 qPrintable(QStringLiteral("%1 < %2").arg(right).arg(textRight)));
+    }
+};
+
+QTEST_MAIN(TestSetup)
+#include "test_setup.moc"
