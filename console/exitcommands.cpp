@@ -16,7 +16,17 @@ ExitCommands::ExitCommands(Game &game) : QObject(game.fr1), m_game(game) {
     connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::nocommdClick);
 }
 
+void ExitCommands::showNotice(const QString &text) {
+    m_game.console.askmode = false;
+    m_game.console.outfile.clear();
+    m_notice = true;
+    m_game.fr1->Fer6->setQuestion(text);
+    m_game.fr1->Fer6->fer6show();
+    m_game.focusOK();
+}
+
 void ExitCommands::exitClick() {
+    m_notice = false;
     m_game.console.askmode = true;
     m_game.console.outfile.clear();
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
@@ -26,6 +36,12 @@ void ExitCommands::exitClick() {
 
 void ExitCommands::onokClick() {
     ConsoleFields &c = m_game.console;
+    if (m_notice) {
+        m_notice = false;
+        m_game.fr1->Fer6->hide();
+        m_game.focusOK();
+        return;
+    }
     if (!c.outfile.isEmpty()) {
         if (openReport)
             openReport();
@@ -55,6 +71,7 @@ void ExitCommands::onokClick() {
 }
 
 void ExitCommands::nocommdClick() {
+    m_notice = false;
     m_game.fr1->Fer6->hide();
     m_game.console.askmode = false;
     m_game.console.outfile.clear();

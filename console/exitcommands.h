@@ -13,6 +13,9 @@ public:
     explicit ExitCommands(Game &game);
 
     void exitClick(); // the Click of comd2(3)
+    // Shows a message in the yes/no panel that "确定" and "取消" only put away.
+    void showNotice(const QString &text);
+    void clearNotice() { m_notice = false; }
     void onokClick();
     void nocommdClick();
 
@@ -25,4 +28,5 @@ public:
 
 private:
     Game &m_game;
+    bool m_notice = false;
 };

@@ -23,8 +23,20 @@ YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
 }
 
 void YesNoPanel::setQuestion(const QString &question) {
+    labtxt->setWordWrap(false);
+    labtxt->setFont(vb::font(QStringLiteral("宋体"), 15.75, true));
+    labtxt->move(vb::px(540), vb::px(600));
     labtxt->setText(question);
     labtxt->adjustSize();
+    // A longer message (a failure with its reason) is wrapped in a smaller font above the
+    // buttons instead of running out of the panel.
+    const int room = vb::px(3735) - 2 * labtxt->x();
+    if (labtxt->width() > room) {
+        labtxt->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
+        labtxt->setWordWrap(true);
+        labtxt->setGeometry(vb::px(180), vb::px(150), vb::px(3735 - 360), vb::px(1350 - 150 - 60));
+        labtxt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 void YesNoPanel::fer6show() {

@@ -27,6 +27,9 @@ class Rosters;
 class TypingFlag;
 class SetupPanel;
 class RosterEdits;
+class ColumnCommands;
+class ReportExport;
+class Shortcuts;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -65,6 +68,9 @@ struct Game {
     TypingFlag *typing = nullptr;
     SetupPanel *setup = nullptr;
     RosterEdits *rosterEdits = nullptr;
+    ColumnCommands *commands = nullptr;
+    ReportExport *reports = nullptr;
+    Shortcuts *shortcuts = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -8,6 +8,9 @@
 #include "display/boardnames.h"
 #include "display/rosters.h"
 #include "display/setuppanel.h"
+#include "console/columncommands.h"
+#include "console/reportexport.h"
+#include "console/shortcuts.h"
 #include "console/textboxes.h"
 #include "console/typingflag.h"
 #include "scoring/rosteredits.h"
@@ -115,6 +118,9 @@ Hooptally::Start Hooptally::load() {
     g.setup = new SetupPanel(g);
     g.rosterEdits = new RosterEdits(g);
     fr1->onTabClick = [&g] { g.typing->clear(); };
+    g.commands = new ColumnCommands(g);
+    g.reports = new ReportExport(g);
+    g.shortcuts = new Shortcuts(g);
     g.periods->showfan = [&g] { g.figures->showfan(); };
     g.periods->switchEnds = [&g] { g.ends->ballxaohuncommdClick(); };
     g.periods->clearLastBaskets = [fr1] {

@@ -1,0 +1,92 @@
+#include "console/columncommands.h"
+
+#include "console/consolewindow.h"
+#include "console/exitcommands.h"
+#include "console/yesnopanel.h"
+#include "core/game.h"
+#include "display/positiondialog.h"
+#include "display/rosters.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+#include "scoring/ends.h"
+#include "scoring/figures.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+
+namespace {
+const QString kBoardOff = QStringLiteral("关闭显示屏");
+const QString kBoardOn = QStringLiteral("打开显示屏");
+} // namespace
+
+ColumnCommands::ColumnCommands(Game &game) : QObject(game.fr1), m_game(game) {
+    for (int i = 0; i < 3; ++i)
+        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
+    game.exits->matchReset = [this] { matchReset(); };
+}
+
+void ColumnCommands::comd2Click(int index) {
+    auto *fr1 = m_game.fr1;
+    ConsoleFields &c = m_game.console;
+    switch (index) {
+    case 0:
+        // Hidden, the board is still written and shows its current contents when it returns.
+        if (fr1->comd2[0]->caption() == kBoardOff) {
+            fr1->comd2[0]->setCaption(kBoardOn);
+            if (m_game.board)
+                m_game.board->hide();
+        } else {
+            fr1->comd2[0]->setCaption(kBoardOff);
+            if (m_game.board) {
+                m_game.board->show();
+                m_game.board->bringOnTop();
+            }
+        }
+        break;
+    case 1:
+        if (!m_dialog)
+            m_dialog = new PositionDialog(m_game);
+        m_dialog->showForward();
+        break;
+    case 2:
+        c.askmode = false;
+        c.outfile.clear();
+        m_game.exits->clearNotice();
+        fr1->Fer6->fer6show();
+        fr1->Fer6->setQuestion(QStringLiteral("是否清空所有数据？"));
+        break;
+    default:
+        return;
+    }
+    m_game.focusOK();
+}
+
+void ColumnCommands::matchReset() {
+    auto *fr1 = m_game.fr1;
+    MatchState &s = m_game.state;
+    // 1.-2.
+    m_game.ends->visblelab();
+    m_game.periods->selectCo1(Periods::periodText(1));
+    m_game.periods->selectNumlab(Periods::periodText(1));
+    // 3.-4. A running clock runs on from the full period.
+    m_game.clock->setAlltime(s.delalltime);
+    m_game.clock->btime();
+    vb::setForeColor(fr1->timelab, vb::kYellow);
+    if (m_game.board)
+        vb::setForeColor(m_game.board->timelab, vb::kRed);
+    // 5.-7.
+    s.numa1 = s.numb1 = 0;
+    fr1->denumlab[0]->setText(QStringLiteral("0"));
+    fr1->denumlab[1]->setText(QStringLiteral("0"));
+    m_game.figures->datanum();
+    s.allfan1 = s.allfan2 = 0;
+    m_game.figures->showfan();
+    s.puasea = s.puaseb = 0;
+    m_game.figures->showpuase();
+    // 8.-9. The rosters keep their names and numbers.
+    s.fana.fill(0);
+    s.fanb.fill(0);
+    s.scorea.fill(0);
+    s.scoreb.fill(0);
+    m_game.rosters->repaintBoth();
+    // 10. The panel itself is hidden by "确定".
+}

@@ -1,0 +1,44 @@
+#include "console/reportexport.h"
+
+#include "console/consolewindow.h"
+#include "console/exitcommands.h"
+#include "console/yesnopanel.h"
+#include "core/game.h"
+#include "core/report.h"
+#include "core/savefile.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+ReportExport::ReportExport(Game &game) : QObject(game.fr1), m_game(game) {
+    open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    today = [] { return QDate::currentDate(); };
+    connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this, &ReportExport::outdatacommdClick);
+    game.exits->openReport = [this] { openReport(); };
+}
+
+void ReportExport::outdatacommdClick() {
+    const MatchState &s = m_game.state;
+    const QString name = report::fileName(s.ballname1, s.ballname2, today());
+    QString error;
+    if (!QDir(m_game.folder.root()).mkpath(QStringLiteral("data")))
+        error = QStringLiteral("无法建立文件夹 data");
+    else
+        error = saveFileAtomically(m_game.folder.path(name), report::render(s));
+    if (!error.isEmpty()) {
+        m_game.exits->showNotice(QStringLiteral("导出失败：") + error);
+        return;
+    }
+    m_game.exits->clearNotice();
+    m_game.console.askmode = false;
+    m_game.console.outfile = name;
+    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？"));
+    m_game.focusOK();
+    m_game.fr1->Fer6->fer6show();
+}
+
+void ReportExport::openReport() {
+    if (open)
+        open(m_game.folder.path(m_game.console.outfile));
+}

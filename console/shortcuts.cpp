@@ -1,0 +1,120 @@
+#include "console/shortcuts.h"
+
+#include "console/consolewindow.h"
+#include "console/horns.h"
+#include "console/typingflag.h"
+#include "core/game.h"
+#include "scoring/ends.h"
+#include "scoring/fouls.h"
+#include "scoring/points.h"
+#include "scoring/timeouts.h"
+#include "timing/shotclock.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+Shortcuts::Shortcuts(Game &game) : QObject(game.fr1), m_game(game) {
+    qApp->installEventFilter(this);
+}
+
+bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    ConsoleWindow *fr1 = m_game.fr1;
+    if (!widget || !fr1 || widget->window() != fr1)
+        return false;
+    // A key travels from the focused control up to the window; it is handled once, where it
+    // starts.
+    QWidget *focus = QApplication::focusWidget();
+    if (widget != (focus && focus->window() == fr1 ? focus : fr1))
+        return false;
+    return keyDown(static_cast<QKeyEvent *>(event));
+}
+
+bool Shortcuts::textBoxHasFocus() const {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == m_game.fr1 && qobject_cast<QLineEdit *>(focus);
+}
+
+bool Shortcuts::keyDown(QKeyEvent *event) {
+    ConsoleWindow *fr1 = m_game.fr1;
+    int key = event->key();
+    // Shift, Ctrl and Alt are not looked at: Shift+1 and Shift+2 are still the digits.
+    if (key == Qt::Key_Exclam)
+        key = Qt::Key_1;
+    else if (key == Qt::Key_At)
+        key = Qt::Key_2;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    const bool typing = m_game.typing->isSet();
+
+    // 1. The shot clock, while it is in play.
+    if (!typing && fr1->Ch24->isChecked() && !m_game.console.run24) {
+        switch (key) {
+        case Qt::Key_W: m_game.shot->in14Click(3); return false;
+        case Qt::Key_A: m_game.shot->in14Click(0); return false;
+        case Qt::Key_S:
+            if (!fr1->in14[2]->isHidden())
+                m_game.shot->in14Click(2);
+            else if (!fr1->in14[5]->isHidden())
+                m_game.shot->in14Click(5);
+            return false;
+        case Qt::Key_D: m_game.shot->in14Click(1); return false;
+        case Qt::Key_X: m_game.shot->in14Click(4); return false;
+        default: break;
+        }
+    }
+    // 2. Scoring and the possession arrow.
+    if (!typing) {
+        if (key == Qt::Key_1 && !keypad) {
+            m_game.points->addcomd1Click(8);
+            return false;
+        }
+        if (key == Qt::Key_2 && !keypad) {
+            m_game.points->addcomd1Click(9);
+            return false;
+        }
+        switch (key) {
+        case Qt::Key_F1: m_game.points->addcomd1Click(7); return false;
+        case Qt::Key_F2: m_game.points->addcomd1Click(6); return false;
+        case Qt::Key_J:
+        case Qt::Key_K:
+        case Qt::Key_L:
+            if (key == Qt::Key_J)
+                m_game.ends->leftlabClick();
+            else if (key == Qt::Key_K)
+                m_game.ends->visblelab();
+            else
+                m_game.ends->rightlabClick();
+            m_game.focusOK();
+            return true;
+        default: break;
+        }
+    }
+    // 3. Horns act from anywhere; the letters of this group only while no text box of the
+    // console has the focus, so that a name typed there stays a name.
+    switch (key) {
+    case Qt::Key_F5: m_game.horns->offsoundClick(0); return false;
+    case Qt::Key_F6: m_game.horns->offsoundClick(1); return false;
+    case Qt::Key_F7: m_game.horns->offsoundClick(2); return false;
+    case Qt::Key_F9:
+        if (fr1->offsound[3]->isEnabled())
+            m_game.horns->offsoundClick(3);
+        return false;
+    default: break;
+    }
+    if (textBoxHasFocus())
+        return false;
+    switch (key) {
+    case Qt::Key_G: m_game.timeouts->puascommdClick(0); break;
+    case Qt::Key_H: m_game.timeouts->puascommdClick(1); break;
+    case Qt::Key_P: m_game.ends->ballxaohuncommdClick(); break;
+    case Qt::Key_T: m_game.fouls->set00Click(0); break;
+    case Qt::Key_R: m_game.fouls->set00Click(1); break;
+    case Qt::Key_I: m_game.fouls->set00Click(2); break;
+    case Qt::Key_U: m_game.fouls->set00Click(3); break;
+    default: break;
+    }
+    return false;
+}

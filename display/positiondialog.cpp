@@ -1,0 +1,170 @@
+#include "display/positiondialog.h"
+
+#include "console/consolewindow.h"
+#include "console/textboxes.h"
+#include "core/game.h"
+#include "display/scoreboardwindow.h"
+#include "display/vb.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 kRuleGrey = 0x00808080;
+
+QLabel *label(QWidget *parent, const QString &text, int l, int t) {
+    auto *lab = new QLabel(text, parent);
+    lab->setFont(vb::font(QStringLiteral("宋体"), 9));
+    lab->adjustSize();
+    lab->move(vb::px(l), vb::px(t));
+    return lab;
+}
+
+void rule(QWidget *parent, int x1, int y, int x2) {
+    auto *line = new QWidget(parent);
+    line->setGeometry(vb::px(x1), vb::px(y) - 1, vb::px(x2) - vb::px(x1), 2);
+    vb::setBackColor(line, kRuleGrey);
+}
+
+PushButton *button(QWidget *parent, const QString &name, const QString &caption, int l, int t,
+                   int w, int h) {
+    auto *b = new PushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(vb::rect(l, t, w, h));
+    return b;
+}
+
+} // namespace
+
+PositionDialog::PositionDialog(Game &game)
+    : QWidget(game.fr1, Qt::Tool | Qt::FramelessWindowHint), m_game(game) {
+    setObjectName(QStringLiteral("frset"));
+    setWindowTitle(QStringLiteral("显示屏调整"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(vb::px(4365), vb::px(2925));
+
+    La1[0] = new QLabel(QStringLiteral("窗体位置大小 "), this);
+    La1[0]->setGeometry(vb::rect(390, 240, 1170, 180));
+    La1[0]->setAlignment(Qt::AlignCenter);
+    La1[0]->setFont(vb::font(QStringLiteral("宋体"), 9));
+    rule(this, 180, 510, 1680);
+    La1[2] = label(this, QStringLiteral("上 "), 2400, 420);
+    La1[1] = label(this, QStringLiteral("左 "), 990, 1230);
+    La1[3] = label(this, QStringLiteral("右"), 3840, 1200);
+    La1[4] = label(this, QStringLiteral("下"), 2430, 1950);
+    const int places[4][2] = {{1230, 1140}, {2130, 660}, {3000, 1140}, {2130, 1560}};
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QLineEdit(QStringLiteral("0"), this);
+        box->setObjectName(QStringLiteral("T1_%1").arg(i));
+        box->setGeometry(vb::rect(places[i][0], places[i][1], 765, 315));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
+        textboxes::digitsOnly(box);
+        textboxes::limitTyping(box, 6);
+        T1[i] = box;
+    }
+    shicommd = button(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"), 2010, 990, 975, 555);
+    rule(this, 30, 2280, 4320);
+    ononecommd = button(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"), 720, 2370, 975, 405);
+    savccommd = button(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740, 2370, 975, 405);
+    outcommd = button(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760, 2370, 975, 405);
+    connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::ononecommdClick);
+    connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
+    connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);
+    connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::outcommdClick);
+}
+
+void PositionDialog::showForward() {
+    if (!m_opened) {
+        m_opened = true;
+        opening();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PositionDialog::opening() {
+    ScoreboardWindow *board = m_game.board;
+    if (board) {
+        m_left = qint32(std::lround(board->leftTwips()));
+        m_width = qint32(std::lround(board->widthTwips()));
+        m_top = qint32(std::lround(board->topTwips()));
+        m_height = qint32(std::lround(board->heightTwips()));
+    }
+    const qint32 values[4] = {m_left, m_top, m_width, m_height};
+    for (int i = 0; i < 4; ++i)
+        textboxes::writeWhole(T1[i], QString::number(values[i]));
+    // Not centred: right of the console's middle, and above its top by the dialog's excess of
+    // width over height.
+    const QRect console = m_game.fr1->frameGeometry();
+    move(console.x() + (console.width() + width()) / 2, console.y() + height() - width());
+}
+
+void PositionDialog::paintEvent(QPaintEvent *) {
+    // The outline Sh1 of the borderless dialog, at 15,15 up to the far edges.
+    QPainter p(this);
+    p.setPen(QPen(vb::color(vb::kDarkGrey), 2));
+    p.drawRect(QRect(1, 1, width() - 2, height() - 2));
+}
+
+void PositionDialog::mousePressEvent(QMouseEvent *event) {
+    m_press = event->position().toPoint();
+}
+
+void PositionDialog::mouseMoveEvent(QMouseEvent *event) {
+    if (event->buttons() == Qt::LeftButton)
+        move(pos() - m_press + event->position().toPoint());
+}
+
+void PositionDialog::ononecommdClick() {
+    const QRect board = m_game.board ? m_game.board->F22->geometry() : QRect(0, 0, 576, 288);
+    const double left = vb::twips(board.x()), top = vb::twips(board.y());
+    T1[0]->setText(QString::number(-left));
+    T1[1]->setText(QString::number(-top));
+    T1[2]->setText(QString::number(left + vb::twips(board.width()) + left));
+    T1[3]->setText(QString::number(top + vb::twips(board.height()) + top));
+}
+
+// Each box that holds a number sets its property, in the order left, top, width, height.
+void PositionDialog::applyBoxes() {
+    ScoreboardWindow *board = m_game.board;
+    if (!board)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const double value = T1[i]->text().trimmed().toDouble(&ok);
+        if (!ok)
+            continue;
+        const float twips = float(std::trunc(value));
+        switch (i) {
+        case 0: board->setLeftTwips(twips); break;
+        case 1: board->setTopTwips(twips); break;
+        case 2: board->setWidthTwips(twips); break;
+        case 3: board->setHeightTwips(twips); break;
+        }
+    }
+}
+
+void PositionDialog::shicommdClick() { applyBoxes(); }
+
+void PositionDialog::savccommdClick() {
+    applyBoxes();
+    m_game.systemset();
+    if (m_game.board)
+        m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
+    close();
+}
+
+void PositionDialog::outcommdClick() {
+    if (ScoreboardWindow *board = m_game.board) {
+        board->setLeftTwips(float(m_left));
+        board->setWidthTwips(float(m_width));
+        board->setTopTwips(float(m_top));
+        board->setHeightTwips(float(m_height));
+        board->bringOnTop();
+    }
+    close();
+}
