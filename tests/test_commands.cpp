@@ -1,0 +1,428 @@
+// The command column (scoreboard on/off, position dialog, match reset, report) and the
+// keyboard shortcuts, through the console's own controls and keys.
+#include "support/appfixture.h"
+
+#include "console/columncommands.h"
+#include "console/exitcommands.h"
+#include "console/shortcuts.h"
+#include "console/reportexport.h"
+#include "console/typingflag.h"
+#include "core/report.h"
+#include "display/positiondialog.h"
+#include "display/vb.h"
+#include "scoring/ends.h"
+#include "scoring/scoringwidgets.h"
+#include "timing/gameclock.h"
+#include "timing/shotclock.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+QByteArray sp(int n) { return QByteArray(n, ' '); }
+QByteArray gb(const QString &s) { return codepage::encode(s); }
+const QByteArray kRule = QByteArray(66, '-') + "\r\n";
+const QByteArray kHeading = gb(QStringLiteral("号 码  姓   名       犯规   得分  号 码  姓   名       犯规   得分 ")) + "\r\n";
+
+QStringList fullMatch() {
+    QStringList lines = {"allname=春季联赛", "ballname1=猛龙", "ballname2=Eagles", "ballxao1=王",
+                         "ballxao2=Li", "ballzai1=张", "ballzai2=刘", "numa1=52", "numb1=48",
+                         "A=7|队员1|2|10", "B=4|队员2|0|3", "A=12|张三|5|0", "B=23|Li|1|22",
+                         "A=3|ABCDEFGHIJKL|0|1"};
+    for (int i = 3; i < 12; ++i)
+        lines << QStringLiteral("A=%1|王五|1|2").arg(20 + i);
+    for (int i = 3; i < 12; ++i)
+        lines << QStringLiteral("B=%1|赵六|0|0").arg(30 + i);
+    return lines;
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+    static void key(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                    const QString &text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(target, &press);
+    }
+    // A key as the console gets it: to its focused control.
+    static void consoleKey(AppFixture &f, int k, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                           const QString &text = {}) {
+        QWidget *focus = f.fr1().focusWidget();
+        key(focus ? focus : &f.fr1(), k, mods, text);
+    }
+
+private slots:
+    void matchResetClearsTheFiguresAndKeepsTheRosters() {
+        AppFixture f(fullMatch() + QStringList{"allfan1=3", "puaseb=2", "alltime=100", "sun=3"});
+        ConsoleWindow &c = f.fr1();
+        MatchState &s = f.game().state;
+        c.denumlab[0]->setText("3");
+        f.game().ends->leftlabClick();
+        f.game().clock->okClick();
+        f.time.advance(1500);
+        click(c.comd2[0]); // the board hidden meanwhile is still written
+        // Cancel first: nothing changes.
+        c.comd2[2]->setEnabled(true);
+        f.game().commands->comd2Click(2);
+        QCOMPARE(c.Fer6->question(), QStringLiteral("是否清空所有数据？"));
+        click(c.Fer6->NOcommd);
+        QCOMPARE(s.numa1, qint16(52));
+        // The exit question replaced by the reset question: "确定" resets, the program stays.
+        f.game().exits->exitClick();
+        f.game().commands->comd2Click(2);
+        click(c.Fer6->onok);
+        QCOMPARE(f.quits, 0);
+        QVERIFY(c.Fer6->isHidden());
+        QCOMPARE(s.numa1 + s.numb1 + s.allfan1 + s.allfan2 + s.puasea + s.puaseb, 0);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(s.fana[i] + s.fanb[i] + s.scorea[i] + s.scoreb[i], 0);
+        QCOMPARE(s.namea[1], QStringLiteral("张三"));
+        QCOMPARE(s.numberb[1], qint16(23));
+        QCOMPARE(s.allname, QStringLiteral("春季联赛"));
+        QCOMPARE(s.ballxao2, QStringLiteral("Li"));
+        QCOMPARE(f.game().console.sun, qint16(1));
+        QCOMPARE(c.denumlab[0]->text(), QStringLiteral("0"));
+        QCOMPARE(c.OK->caption(), QStringLiteral("暂停")); // the clock runs on from the full period
+        QCOMPARE(c.timelab->text(), QStringLiteral("12:00"));
+        QCOMPARE(vb::foreColor(c.timelab), vb::kYellow);
+        QCOMPARE(vb::foreColor(f.board().timelab), vb::kRed);
+        f.time.advance(1000);
+        QCOMPARE(c.timelab->text(), QStringLiteral("11:59"));
+        // Shown again, the board is up to date.
+        click(c.comd2[0]);
+        QCOMPARE(c.comd2[0]->caption(), QStringLiteral("关闭显示屏"));
+        QVERIFY(f.board().isVisible());
+        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.board().na[1]->text(), QStringLiteral("张三"));
+        QCOMPARE(f.board().nlaba[0]->text(), QStringLiteral("0"));
+        QVERIFY(!f.board().marksA[1][0]->lit());
+        QVERIFY(f.board().vslab[1]->isHidden());
+        QCOMPARE(f.board().lab[4]->text() + f.board().lab[3]->text(), QStringLiteral("00"));
+    }
+
+    void boardOffAndOn() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        click(c.comd2[0]);
+        QCOMPARE(c.comd2[0]->caption(), QStringLiteral("打开显示屏"));
+        QVERIFY(!f.board().isVisible());
+        click(c.addcomd1[8]);
+        click(c.comd2[0]);
+        QVERIFY(f.board().isVisible());
+        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("1"));
+    }
+
+    void positionDialog() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        click(c.comd2[1]);
+        PositionDialog *d = f.game().commands->positionDialog();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(d->size(), QSize(291, 195));
+        const QRect console = c.frameGeometry();
+        QCOMPARE(d->pos(), QPoint(console.x() + (console.width() + 291) / 2, console.y() + 195 - 291));
+        QCOMPARE(d->T1[0]->text() + "," + d->T1[1]->text() + "," + d->T1[2]->text() + "," + d->T1[3]->text(),
+                 QStringLiteral("5055,2850,9195,4740"));
+        QCOMPARE(d->T1[1]->geometry(), vb::rect(2130, 660, 765, 315));
+        QCOMPARE(d->shicommd->geometry(), vb::rect(2010, 990, 975, 555));
+        click(c.comd2[1]); // an open dialog is only brought forward
+        QCOMPARE(f.game().commands->positionDialog(), d);
+
+        // Letters are discarded; a Test with a new width stores the settings at once.
+        d->T1[2]->clear();
+        QTest::keyClicks(d->T1[2], "9x0.0-0");
+        QCOMPARE(d->T1[2]->text(), QStringLiteral("9000"));
+        click(d->shicommd);
+        QCOMPARE(f.board().width(), 600);
+        QVERIFY(f.lines("config/system.db").contains("width=9000"));
+        // A Test that only moves the board stores nothing.
+        d->T1[0]->setText("3000");
+        click(d->shicommd);
+        QCOMPARE(f.board().x(), 200);
+        QVERIFY(f.lines("config/system.db").contains("left=5055"));
+        // Cancel after several Tests: back to the opening geometry.
+        d->T1[3]->setText("3000");
+        click(d->shicommd);
+        click(d->outcommd);
+        QTRY_VERIFY(!f.game().commands->positionDialog());
+        QCOMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
+        // Testing never stops the autosave.
+        f.game().state.numa1 = 9;
+        f.time.advance(1000);
+        QVERIFY(f.lines("config/config.db").contains("numa1=9"));
+
+        // Defaults, an emptied box, Save: the file and the status text.
+        click(c.comd2[1]);
+        d = f.game().commands->positionDialog();
+        click(d->ononecommd);
+        QCOMPARE(d->T1[2]->text(), QStringLiteral("8640"));
+        QCOMPARE(f.board().width(), 613); // nothing moves before Test or Save
+        d->T1[1]->clear();
+        click(d->savccommd);
+        QCOMPARE(f.board().geometry(), QRect(0, 190, 576, 288));
+        const QStringList saved = f.lines("config/system.db");
+        QCOMPARE(saved.mid(0, 4), (QStringList{"left=0", "top=2850", "width=8640", "height=4320"}));
+        QCOMPARE(c.St1Panel[1]->text(), QStringLiteral("宽=576 高=288"));
+        QTRY_VERIFY(!f.game().commands->positionDialog());
+    }
+
+    void reportOfAFullMatchToTheByte() {
+        AppFixture f(fullMatch());
+        f.game().reports->today = [] { return QDate(2025, 3, 7); };
+        QString opened;
+        f.game().reports->open = [&](const QString &path) { opened = path; };
+        click(f.fr1().outdatacommd);
+        const QString name = QStringLiteral("data/猛龙VSEagles(2025-3-7).txt");
+        QCOMPARE(f.game().console.outfile, name);
+        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否要打开文件呢？"));
+
+        QByteArray expected;
+        expected += sp(28) + gb("春季联赛") + "\r\n" + kRule;
+        expected += sp(5) + gb("猛龙") + sp(40) + "Eagles\r\n";
+        expected += gb("教练=王") + sp(9) + gb("总分:52") + sp(3) + gb("总分:48") + sp(9) + gb("教练=Li") + "\r\n";
+        expected += kRule + kHeading + kRule;
+        expected += " 7" + sp(6) + gb("队员1") + sp(6) + " 2 " + sp(4) + " 10 " + sp(2) + " 4 " + sp(5) +
+                    gb("队员2") + sp(6) + " 0 " + sp(3) + " 3 \r\n";
+        expected += " 12" + sp(5) + gb("张三") + sp(7) + " 5 " + sp(4) + " 0 " + sp(3) + " 23 " + sp(4) +
+                    "Li" + sp(9) + " 1 " + sp(3) + " 22 \r\n";
+        // Side B's rows were packed by the loader: slots 2 to 10 hold 33 to 41, slot 11 is empty.
+        const auto rightHalf = [](int slot) -> QByteArray {
+            if (slot == 11)
+                return " 0 " + sp(5) + sp(11) + " 0 " + sp(3) + " 0 \r\n";
+            return " " + QByteArray::number(31 + slot) + " " + sp(4) + gb("赵六") + sp(7) + " 0 " +
+                   sp(3) + " 0 \r\n";
+        };
+        // A name past column 19 puts the fouls on a line of their own.
+        expected += " 3" + sp(6) + "ABCDEFGHIJKL\r\n" + sp(19) + " 0 " + sp(4) + " 1 " + sp(3) + rightHalf(2);
+        for (int i = 3; i < 12; ++i)
+            expected += " " + QByteArray::number(20 + i) + sp(5) + gb("王五") + sp(7) + " 1 " + sp(4) +
+                        " 2 " + sp(3) + rightHalf(i);
+        expected += kRule + gb("主裁判=张") + sp(39) + gb("副裁判=刘") + "\r\n" + kRule;
+        QCOMPARE(f.read(name), expected);
+
+        // "确定" opens it; the same day's second export replaces it.
+        click(f.fr1().Fer6->onok);
+        QCOMPARE(opened, f.path(name));
+        f.game().state.numa1 = 53;
+        click(f.fr1().outdatacommd);
+        click(f.fr1().Fer6->NOcommd);
+        QVERIFY(f.read(name).contains(gb("总分:53")));
+        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files).size(), 1);
+    }
+
+    void reportLayoutEdges() {
+        MatchState s;
+        s.ballname1 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.ballname2 = QStringLiteral("abcdefghijklmnopqrst");
+        s.ballxao1 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.numberb[0] = -1;
+        const QList<QByteArray> lines = report::render(s).split('\n');
+        // Empty title: blanks up to column 33.
+        QCOMPARE(lines[0], sp(32) + "\r");
+        // Long team names: the right-hand one on a new line from column 14.
+        QCOMPARE(lines[2], sp(5) + s.ballname1.toLatin1() + "\r");
+        QCOMPARE(lines[3], sp(13) + s.ballname2.toLatin1() + "\r");
+        // A long coach pushes the side A total right and the side B total to the next line.
+        QCOMPARE(lines[4], gb("教练=") + s.ballxao1.toLatin1() + sp(9) + gb("总分:0") + "\r");
+        QCOMPARE(lines[5], sp(2) + gb("总分:0") + sp(9) + gb("教练=") + "\r");
+        // Empty slots read zeros; a negative number has its minus sign.
+        QCOMPARE(lines[9], " 0" + sp(17) + " 0 " + sp(4) + " 0 " + sp(3) + "-1 " + sp(16) + " 0 " + sp(3) +
+                               " 0 \r");
+        QCOMPARE(lines[22], gb("主裁判=") + sp(17) + gb("副裁判=") + "\r");
+        QCOMPARE(lines.size(), 25); // 22 report lines, two of them two lines long, and the end
+    }
+
+    void reportNamesStayInsideData_data() {
+        QTest::addColumn<QString>("nameA");
+        QTest::addColumn<QString>("nameB");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("climbing out") << "../../x" << "B" << "data/.._.._xVSB(2025-3-7).txt";
+        QTest::newRow("drive and wildcard") << "C:队?" << "*<>|\"\\" << "data/C_队_VS______(2025-3-7).txt";
+        QTest::newRow("control") << QStringLiteral("A\tB\n") << "C" << "data/A_B_VSC(2025-3-7).txt";
+    }
+    void reportNamesStayInsideData() {
+        QFETCH(QString, nameA);
+        QFETCH(QString, nameB);
+        QFETCH(QString, file);
+        AppFixture f;
+        QDir(f.path("data")).removeRecursively(); // created again when missing
+        f.game().state.ballname1 = nameA;
+        f.game().state.ballname2 = nameB;
+        f.game().reports->today = [] { return QDate(2025, 3, 7); };
+        click(f.fr1().outdatacommd);
+        QCOMPARE(f.game().console.outfile, file);
+        const QByteArray bytes = f.read(file);
+        QVERIFY(bytes.contains(gb(nameA)) && bytes.contains(gb(nameB))); // the contents keep them
+        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(f.path("")).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    void reportThatCannotBeWrittenIsSaidSo() {
+        AppFixture f;
+        // A folder where the report should go: it cannot be written.
+        f.game().reports->today = [] { return QDate(2025, 3, 7); };
+        QDir(f.path("")).mkpath(QStringLiteral("data/篮球社团A队VS篮球社团B队(2025-3-7).txt"));
+        bool opened = false;
+        f.game().reports->open = [&](const QString &) { opened = true; };
+        click(f.fr1().outdatacommd);
+        QVERIFY(f.fr1().Fer6->isVisible());
+        QVERIFY(f.fr1().Fer6->question().startsWith(QStringLiteral("导出失败：")));
+        QVERIFY(f.game().console.outfile.isEmpty());
+        click(f.fr1().Fer6->onok);
+        QVERIFY(!opened);
+        QVERIFY(f.fr1().Fer6->isHidden());
+        QCOMPARE(f.quits, 0);
+        QCOMPARE(f.game().state.allname.isEmpty(), false); // no reset either
+    }
+
+    void everyShortcutKey() {
+        AppFixture f(fullMatch());
+        ConsoleWindow &c = f.fr1();
+        MatchState &s = f.game().state;
+        c.tabClick(1); // clears the typing flag
+        c.Ch24->setChecked(true);
+        f.player.played.clear();
+
+        struct Case {
+            int key;
+            std::function<QString()> seen;
+            QString expected;
+        };
+        const auto num = [](qint16 v) { return QString::number(v); };
+        const QList<Case> cases = {
+            {Qt::Key_A, [&] { return num(s.time24); }, "14"},
+            {Qt::Key_W, [&] { return num(s.time24); }, "15"},
+            {Qt::Key_X, [&] { return num(s.time24); }, "14"},
+            {Qt::Key_D, [&] { return num(s.time24); }, "24"},
+            {Qt::Key_1, [&] { return num(s.numa1); }, "53"},
+            {Qt::Key_F1, [&] { return num(s.numa1); }, "52"},
+            {Qt::Key_2, [&] { return num(s.numb1); }, "49"},
+            {Qt::Key_F2, [&] { return num(s.numb1); }, "48"},
+            {Qt::Key_J, [&] { return QString::number(!f.board().vslab[1]->isHidden()); }, "1"},
+            {Qt::Key_L, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "1"},
+            {Qt::Key_K, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "0"},
+            {Qt::Key_F5, [&] { return f.player.played.last(); }, "sound/nbajin01.wav"},
+            {Qt::Key_F6, [&] { return f.player.played.last(); }, "sound/nbafan01.wav"},
+            {Qt::Key_F7, [&] { return f.player.played.last(); }, "sound/nbaall01.wav"},
+            {Qt::Key_F9, [&] { return f.player.played.last(); }, "sound/puase.wav"},
+            {Qt::Key_G, [&] { return num(s.puasea); }, "1"},
+            {Qt::Key_H, [&] { return num(s.puaseb); }, "1"},
+            {Qt::Key_T, [&] { return num(s.allfan1); }, "1"},
+            {Qt::Key_R, [&] { return num(s.allfan1); }, "0"},
+            {Qt::Key_U, [&] { return num(s.allfan2); }, "1"},
+            {Qt::Key_I, [&] { return num(s.allfan2); }, "0"},
+            {Qt::Key_P, [&] { return s.ballname1; }, "Eagles"},
+        };
+        // S presses whichever of the shot clock's start and pause is shown.
+        f.game().clock->okClick();
+        QVERIFY(f.game().shot->running());
+        consoleKey(f, Qt::Key_S);
+        QVERIFY(!f.game().shot->running());
+        consoleKey(f, Qt::Key_S);
+        QVERIFY(f.game().shot->running());
+        f.game().clock->okClick();
+        f.player.played.clear();
+        for (const Case &k : cases) {
+            consoleKey(f, k.key);
+            QVERIFY2(k.seen() == k.expected, qPrintable(QKeySequence(k.key).toString() + " " + k.seen()));
+            QCOMPARE(c.focusWidget(), c.OK);
+        }
+        // Shift and the others are not looked at; keypad digits are not the digits.
+        consoleKey(f, Qt::Key_T, Qt::ShiftModifier);
+        QCOMPARE(s.allfan1, qint16(1));
+        consoleKey(f, Qt::Key_Exclam, Qt::ShiftModifier);
+        QCOMPARE(s.numa1, qint16(49)); // the sides were switched by P: A now holds 48
+        consoleKey(f, Qt::Key_1, Qt::KeypadModifier);
+        QCOMPARE(s.numa1, qint16(49));
+        // A held key repeats its action.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(c.OK, &repeat);
+        }
+        QCOMPARE(s.allfan2, qint16(3));
+        // J, K and L are consumed; the others go on to the focused control.
+        QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier);
+        QVERIFY(f.game().shortcuts->keyDown(&j));
+        QKeyEvent g(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier);
+        QVERIFY(!f.game().shortcuts->keyDown(&g));
+    }
+
+    void keysWaitForTheTypingFlagAndTheShotClock() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        MatchState &s = f.game().state;
+        // Right after the start the typing flag is set: groups 1 and 2 do nothing, G and P act.
+        c.Ch24->setChecked(true);
+        QVERIFY(f.game().typing->isSet());
+        consoleKey(f, Qt::Key_1);
+        consoleKey(f, Qt::Key_A);
+        consoleKey(f, Qt::Key_J);
+        QCOMPARE(s.numa1, qint16(0));
+        QCOMPARE(s.time24, qint16(24));
+        QVERIFY(f.board().vslab[1]->isHidden());
+        consoleKey(f, Qt::Key_G);
+        QCOMPARE(s.puasea, qint16(1));
+        consoleKey(f, Qt::Key_P);
+        QCOMPARE(s.puaseb, qint16(1));
+        // The shot-clock keys only while the shot clock is in play.
+        c.tabClick(1);
+        c.Ch24->setChecked(false);
+        consoleKey(f, Qt::Key_A);
+        QCOMPARE(s.time24, qint16(24));
+        c.Ch24->setChecked(true);
+        f.game().console.run24 = true;
+        consoleKey(f, Qt::Key_A);
+        QCOMPARE(s.time24, qint16(24));
+        f.game().console.run24 = false;
+        consoleKey(f, Qt::Key_A);
+        QCOMPARE(s.time24, qint16(14));
+        // F9 only while the clock stands.
+        f.game().clock->okClick();
+        f.player.played.clear();
+        consoleKey(f, Qt::Key_F9);
+        QVERIFY(!f.player.played.contains("sound/puase.wav"));
+    }
+
+    void lettersTypedIntoABoxOnlyType() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        MatchState &s = f.game().state;
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        c.t1[0]->clear();
+        c.t1[0]->setFocus();
+        QTest::keyClicks(c.t1[0], "Peter Tigers GHPTRIU");
+        QCOMPARE(c.t1[0]->text(), QStringLiteral("Peter Tige")); // ten characters
+        QCOMPARE(s.allfan1 + s.allfan2 + s.puasea + s.puaseb, 0);
+        QCOMPARE(s.ballname1, QStringLiteral("篮球社团A队")); // no switch of ends
+        QCOMPARE(c.focusWidget(), c.t1[0]);
+        // A horn key acts from the box and takes the focus to the start button.
+        f.player.played.clear();
+        QTest::keyClick(c.t1[0], Qt::Key_F5);
+        QCOMPARE(f.player.played, QStringList{"sound/nbajin01.wav"});
+        QCOMPARE(c.focusWidget(), c.OK);
+    }
+
+    void keysOnTheScoreboardReachNoHandler() {
+        AppFixture f;
+        f.fr1().tabClick(1);
+        for (int k : {Qt::Key_G, Qt::Key_T, Qt::Key_1, Qt::Key_F5, Qt::Key_J})
+            key(&f.board(), k);
+        key(f.board().F22, Qt::Key_P);
+        const MatchState &s = f.game().state;
+        QCOMPARE(s.puasea + s.allfan1 + s.numa1, 0);
+        QCOMPARE(s.ballname1, QStringLiteral("篮球社团A队"));
+        QVERIFY(f.player.played.isEmpty() || !f.player.played.last().contains("nbajin"));
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"
