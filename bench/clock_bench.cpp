@@ -2,6 +2,7 @@
 // console, the real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
 #include "console/consolewindow.h"
 #include "display/scoreboardwindow.h"
+#include "paintwatch.h"
 #include "core/startup.h"
 #include "timing/gameclock.h"
 
@@ -38,46 +39,6 @@ struct Result {
     int shown = 0;
 };
 
-// Notes when a value has been painted by both clock labels, the console's and the board's:
-// only then has the operator, and the audience, seen it.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QLabel *console, QLabel *board) : m_labels{console, board} {
-        console->installEventFilter(this);
-        board->installEventFilter(this);
-    }
-    // The clocks were given a new text at the ideal moment `ideal`.
-    void expect(const QString &text, qint64 ideal) {
-        m_text = text;
-        m_ideal = ideal;
-        m_painted = {false, false};
-    }
-    std::function<void(const QString &text, qint64 ideal)> bothPainted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::Paint || m_text.isEmpty())
-            return false;
-        for (int i = 0; i < 2; ++i) {
-            if (watched == m_labels[i] && m_labels[i]->text() == m_text)
-                m_painted[i] = true;
-        }
-        if (m_painted[0] && m_painted[1]) {
-            const QString text = m_text;
-            m_text.clear();
-            if (bothPainted)
-                bothPainted(text, m_ideal);
-        }
-        return false;
-    }
-
-private:
-    std::array<QLabel *, 2> m_labels;
-    std::array<bool, 2> m_painted{};
-    QString m_text;
-    qint64 m_ideal = 0;
-};
-
 Result run(bool stalled) {
     constexpr int kStartSeconds = 65;
     QTemporaryDir dir;
@@ -94,10 +55,14 @@ Result run(bool stalled) {
     Result result;
     QEventLoop loop;
     PaintWatch watch(game.fr1->timelab, game.board->timelab);
-    QObject::connect(game.clock, &GameClock::displayed, &loop, [&](const QString &text) {
-        watch.expect(text, start + (kStartSeconds * 1000 - thresholdMs(text)));
+    QString text;
+    qint64 ideal = 0;
+    QObject::connect(game.clock, &GameClock::displayed, &loop, [&](const QString &shown) {
+        text = shown;
+        ideal = start + (kStartSeconds * 1000 - thresholdMs(shown));
+        watch.arm([&text](QWidget *w) { return static_cast<QLabel *>(w)->text() == text; });
     });
-    watch.bothPainted = [&](const QString &text, qint64 ideal) {
+    watch.bothPainted = [&] {
         const qint64 now = clock.nowMs();
         result.lateness << double(now - ideal);
         if (text == QStringLiteral("0.0")) {

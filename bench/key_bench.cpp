@@ -1,0 +1,108 @@
+// How fast a shortcut key reaches both windows, and how long the autosave holds the event
+// thread, on the real console, scoreboard and event loop. Run by hand: build/bench/key_bench
+#include "console/consolewindow.h"
+#include "core/startup.h"
+#include "display/scoreboardwindow.h"
+#include "paintwatch.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const QString &) override {}
+};
+
+double percentile(QList<double> values, double p) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype at = qMin(values.size() - 1, qsizetype(p * double(values.size())));
+    return values[at];
+}
+
+void fillRosters(MatchState &s) {
+    for (int i = 0; i < kRosterSlots; ++i) {
+        s.numbera[i] = qint16(i + 1);
+        s.namea[i] = QStringLiteral("队员甲%1").arg(i);
+        s.scorea[i] = qint16(i * 2);
+        s.fana[i] = qint16(i % 5);
+        s.numberb[i] = qint16(i + 20);
+        s.nameb[i] = QStringLiteral("Player %1").arg(i);
+        s.scoreb[i] = qint16(i);
+        s.fanb[i] = qint16(i % 4);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    SystemTimeSource time;
+    SilentPlayer player;
+    Hooptally program(ProgramFolder(dir.path()), time, &player);
+    program.load();
+    Game &game = program.game();
+    ConsoleWindow &fr1 = *game.fr1;
+    ScoreboardWindow &board = *game.board;
+    fillRosters(game.state);
+    fr1.tabClick(1); // the match panel in front, the typing flag clear
+    fr1.haomach1[0]->setChecked(false);
+    QCoreApplication::processEvents();
+
+    // Each step: a key (or, for the timeout's minus, its button) and the figure it changes on
+    // both windows.
+    struct Step {
+        int key;
+        QWidget *console;
+        QWidget *board;
+    };
+    const Step steps[6] = {
+        {Qt::Key_1, fr1.txtdata[0], board.datalab[0]}, {Qt::Key_F1, fr1.txtdata[0], board.datalab[0]},
+        {Qt::Key_T, fr1.flab1[0], board.lab[4]},       {Qt::Key_R, fr1.flab1[0], board.lab[4]},
+        {Qt::Key_G, fr1.plab[0], board.lab[2]},        {0, fr1.plab[0], board.lab[2]},
+    };
+    QList<double> keyMs;
+    QElapsedTimer clock;
+    for (int n = 0; n < 2000; ++n) {
+        const Step &step = steps[n % 6];
+        PaintWatch watch(step.console, step.board);
+        bool done = false;
+        watch.bothPainted = [&] { done = true; };
+        clock.start();
+        if (step.key) {
+            QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+            QApplication::sendEvent(fr1.focusWidget() ? fr1.focusWidget() : &fr1, &press);
+        } else {
+            fr1.set00[4]->click();
+        }
+        watch.arm({});
+        while (!done && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        keyMs << double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    QList<double> saveMs;
+    for (int n = 0; n < 2000; ++n) {
+        clock.start();
+        game.alldatasave();
+        saveMs << double(clock.nsecsElapsed()) / 1e6;
+        QCoreApplication::processEvents();
+    }
+    game.finishSaves();
+
+    std::printf("%d key presses, %d autosaves with full rosters\n", int(keyMs.size()), int(saveMs.size()));
+    std::printf("key to both windows ms: p50 %.2f; p99 %.2f; max %.2f; autosave ms: p50 %.3f; max %.3f\n",
+                percentile(keyMs, 0.5), percentile(keyMs, 0.99), percentile(keyMs, 1.0),
+                percentile(saveMs, 0.5), percentile(saveMs, 1.0));
+    return 0;
+}
