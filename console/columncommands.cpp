@@ -4,6 +4,7 @@
 #include "console/exitcommands.h"
 #include "console/yesnopanel.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/positiondialog.h"
 #include "display/rosters.h"
 #include "display/scoreboardwindow.h"
@@ -21,7 +22,7 @@ const QString kBoardOn = QStringLiteral("打开显示屏");
 ColumnCommands::ColumnCommands(Game &game) : QObject(game.fr1), m_game(game) {
     for (int i = 0; i < 3; ++i)
         connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
-    game.exits->matchReset = [this] { matchReset(); };
+    game.exits->matchReset = [this] { m_game.actions->matchReset(); };
 }
 
 void ColumnCommands::comd2Click(int index) {

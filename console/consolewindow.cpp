@@ -378,6 +378,10 @@ void ConsoleWindow::buildCommandColumn() {
                           QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
     outdatacommd = button(rightframe, QStringLiteral("outdatacommd"), QStringLiteral("导出数据"),
                           30, 1605, 1245, 435);
+    undocommd = button(rightframe, QStringLiteral("undocommd"), QStringLiteral("撤销 Ctrl+Z"), 30,
+                       2580, 1245, 435);
+    redocommd = button(rightframe, QStringLiteral("redocommd"), QStringLiteral("恢复 Ctrl+Y"), 30,
+                       3060, 1245, 435);
 }
 
 void ConsoleWindow::buildHornRow() {
@@ -421,6 +425,14 @@ void ConsoleWindow::buildStatusBar() {
     vb::setBackColor(St1Notice, vb::kButtonFace);
     vb::setForeColor(St1Notice, vb::kRed);
     St1Notice->hide();
+    St1Message = new QLabel(St1);
+    St1Message->setObjectName(QStringLiteral("St1Message"));
+    St1Message->setGeometry(St1Panel[1]->geometry());
+    St1Message->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    St1Message->setFont(vb::font(kSong, 9, true));
+    vb::setBackColor(St1Message, vb::kButtonFace);
+    St1Message->setAttribute(Qt::WA_TransparentForMouseEvents);
+    St1Message->hide();
 }
 
 void ConsoleWindow::focusOK() {

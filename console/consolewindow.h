@@ -52,12 +52,16 @@ public:
     QFrame *rightframe = nullptr;
     std::array<PushButton *, 4> comd2{};
     PushButton *outdatacommd = nullptr;
+    PushButton *undocommd = nullptr; // "撤销 Ctrl+Z"
+    PushButton *redocommd = nullptr; // "恢复 Ctrl+Y"
     std::array<PushButton *, 4> offsound{};
     QLabel *Imk = nullptr;
     QWidget *St1 = nullptr;
     std::array<QLabel *, 2> St1Panel{};
     // Over the second panel: what the operator must know about the files, in red.
     QLabel *St1Notice = nullptr;
+    // Over the second panel for a moment: what an undo or a redo did.
+    QLabel *St1Message = nullptr;
     YesNoPanel *Fer6 = nullptr;
 
     // Set-up panel.

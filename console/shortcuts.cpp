@@ -4,6 +4,7 @@
 #include "console/horns.h"
 #include "console/typingflag.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "scoring/ends.h"
 #include "scoring/fouls.h"
 #include "scoring/points.h"
@@ -49,6 +50,19 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     const bool typing = m_game.typing->isSet();
 
+    // Undo and redo, unless a set-up box is being edited: there the box keeps its own.
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (ctrl && (key == Qt::Key_Z || key == Qt::Key_Y)) {
+        if (typing)
+            return false;
+        if (key == Qt::Key_Z && !shift)
+            m_game.actions->undo();
+        else
+            m_game.actions->redo();
+        return true;
+    }
+
     // 1. The shot clock, while it is in play.
     if (!typing && fr1->Ch24->isChecked() && !m_game.console.run24) {
         switch (key) {
@@ -68,27 +82,19 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // 2. Scoring and the possession arrow.
     if (!typing) {
         if (key == Qt::Key_1 && !keypad) {
-            m_game.points->addcomd1Click(8);
+            m_game.actions->scoringPress(8);
             return false;
         }
         if (key == Qt::Key_2 && !keypad) {
-            m_game.points->addcomd1Click(9);
+            m_game.actions->scoringPress(9);
             return false;
         }
         switch (key) {
-        case Qt::Key_F1: m_game.points->addcomd1Click(7); return false;
-        case Qt::Key_F2: m_game.points->addcomd1Click(6); return false;
-        case Qt::Key_J:
-        case Qt::Key_K:
-        case Qt::Key_L:
-            if (key == Qt::Key_J)
-                m_game.ends->leftlabClick();
-            else if (key == Qt::Key_K)
-                m_game.ends->visblelab();
-            else
-                m_game.ends->rightlabClick();
-            m_game.focusOK();
-            return true;
+        case Qt::Key_F1: m_game.actions->scoringPress(7); return false;
+        case Qt::Key_F2: m_game.actions->scoringPress(6); return false;
+        case Qt::Key_J: m_game.actions->arrowToA(); return true;
+        case Qt::Key_K: m_game.actions->arrowOff(); return true;
+        case Qt::Key_L: m_game.actions->arrowToB(); return true;
         default: break;
         }
     }
@@ -107,13 +113,13 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     if (textBoxHasFocus())
         return false;
     switch (key) {
-    case Qt::Key_G: m_game.timeouts->puascommdClick(0); break;
-    case Qt::Key_H: m_game.timeouts->puascommdClick(1); break;
-    case Qt::Key_P: m_game.ends->ballxaohuncommdClick(); break;
-    case Qt::Key_T: m_game.fouls->set00Click(0); break;
-    case Qt::Key_R: m_game.fouls->set00Click(1); break;
-    case Qt::Key_I: m_game.fouls->set00Click(2); break;
-    case Qt::Key_U: m_game.fouls->set00Click(3); break;
+    case Qt::Key_G: m_game.actions->timeout(0); break;
+    case Qt::Key_H: m_game.actions->timeout(1); break;
+    case Qt::Key_P: m_game.actions->switchEnds(); break;
+    case Qt::Key_T: m_game.actions->teamFoulOrTimeoutMinus(0); break;
+    case Qt::Key_R: m_game.actions->teamFoulOrTimeoutMinus(1); break;
+    case Qt::Key_I: m_game.actions->teamFoulOrTimeoutMinus(2); break;
+    case Qt::Key_U: m_game.actions->teamFoulOrTimeoutMinus(3); break;
     default: break;
     }
     return false;

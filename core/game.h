@@ -30,6 +30,7 @@ class RosterEdits;
 class ColumnCommands;
 class ReportExport;
 class Shortcuts;
+class OperatorActions;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -71,6 +72,7 @@ struct Game {
     ColumnCommands *commands = nullptr;
     ReportExport *reports = nullptr;
     Shortcuts *shortcuts = nullptr;
+    OperatorActions *actions = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -4,6 +4,7 @@
 #include "console/exitcommands.h"
 #include "console/horns.h"
 #include "core/fonts.h"
+#include "core/operatoractions.h"
 #include "core/savestatus.h"
 #include "display/boardnames.h"
 #include "display/rosters.h"
@@ -99,6 +100,7 @@ Hooptally::Start Hooptally::load() {
     g.Timer10 = g.time.createTimer(fr1, 2000, true);
     QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
     QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
+    g.actions = new OperatorActions(g);
     g.clock = new GameClock(g);
     g.shot = new ShotClock(g);
     g.periods = new Periods(g);
@@ -118,6 +120,19 @@ Hooptally::Start Hooptally::load() {
     g.setup = new SetupPanel(g);
     g.rosterEdits = new RosterEdits(g);
     fr1->onTabClick = [&g] { g.typing->clear(); };
+    QObject::connect(g.clock, &GameClock::periodStarted, fr1, [&g] {
+        g.actions->logEvent(Periods::periodText(g.console.sun) + QStringLiteral("开始"));
+    });
+    QObject::connect(g.periods, &Periods::nextPeriodSet, fr1, [&g] { g.actions->forgetSteps(); });
+    QObject::connect(g.clock, &GameClock::periodEnded, fr1, [&g] {
+        g.actions->logEvent(Periods::periodText(g.console.sun) + QStringLiteral("结束"));
+    });
+    QObject::connect(fr1->undocommd, &QAbstractButton::clicked, fr1, [&g] { g.actions->undo(); });
+    QObject::connect(fr1->redocommd, &QAbstractButton::clicked, fr1, [&g] { g.actions->redo(); });
+    fr1->undocommd->setEnabled(false);
+    fr1->redocommd->setEnabled(false);
+    QObject::connect(&g.actions->stack(), &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
+    QObject::connect(&g.actions->stack(), &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
     g.commands = new ColumnCommands(g);
     g.reports = new ReportExport(g);
     g.shortcuts = new Shortcuts(g);

@@ -3,6 +3,7 @@
 #include "console/consolewindow.h"
 #include "console/typingflag.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "timing/periods.h"
 
@@ -19,7 +20,7 @@ SetupPanel::SetupPanel(Game &game) : QObject(game.fr1), m_game(game) {
     connect(fr1->t1[1], &QLineEdit::textChanged, this, [this] { coachChanged(1); });
     connect(fr1->t1[4], &QLineEdit::textChanged, this, [this] { teamNameChanged(0); });
     connect(fr1->t1[5], &QLineEdit::textChanged, this, [this] { teamNameChanged(1); });
-    connect(fr1->save, &QAbstractButton::clicked, this, &SetupPanel::saveClick);
+    connect(fr1->save, &QAbstractButton::clicked, this, [this] { m_game.actions->setupSave(); });
     QList<QWidget *> boxes = {fr1->Text1, fr1->settxt[0], fr1->settxt[1]};
     for (QLineEdit *box : fr1->t1)
         boxes << box;

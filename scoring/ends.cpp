@@ -3,6 +3,7 @@
 #include "console/clicklabel.h"
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/boardnames.h"
 #include "display/rosters.h"
 #include "display/scoreboardwindow.h"
@@ -12,15 +13,10 @@
 #include <utility>
 
 Ends::Ends(Game &game) : QObject(game.fr1), m_game(game) {
-    connect(game.fr1->ballxaohuncommd, &QAbstractButton::clicked, this, &Ends::ballxaohuncommdClick);
-    connect(game.fr1->leftlab, &ClickLabel::clicked, this, [this] {
-        leftlabClick();
-        m_game.focusOK();
-    });
-    connect(game.fr1->rightlab, &ClickLabel::clicked, this, [this] {
-        rightlabClick();
-        m_game.focusOK();
-    });
+    connect(game.fr1->ballxaohuncommd, &QAbstractButton::clicked, this,
+            [this] { m_game.actions->switchEnds(); });
+    connect(game.fr1->leftlab, &ClickLabel::clicked, this, [this] { m_game.actions->arrowToA(); });
+    connect(game.fr1->rightlab, &ClickLabel::clicked, this, [this] { m_game.actions->arrowToB(); });
 }
 
 Ends::Arrow Ends::arrow() const {

@@ -2,6 +2,7 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "scoring/counts.h"
 #include "scoring/figures.h"
@@ -14,7 +15,8 @@ Fouls::Fouls(Game &game) : QObject(game.fr1), m_game(game) {
     for (int side = 0; side < 2; ++side)
         connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
     for (int i = 0; i < 6; ++i)
-        connect(fr1->set00[i], &QAbstractButton::clicked, this, [this, i] { set00Click(i); });
+        connect(fr1->set00[i], &QAbstractButton::clicked, this,
+                [this, i] { m_game.actions->teamFoulOrTimeoutMinus(i); });
 }
 
 void Fouls::a2Click(int side) {

@@ -2,6 +2,7 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "scoring/counts.h"
@@ -27,12 +28,13 @@ Points::Points(Game &game) : QObject(game.fr1), m_game(game) {
     Timer3 = game.time.createTimer(this, 3000, true);
     connect(Timer3, &Timer::timeout, this, &Points::endLockout);
     for (int i = 0; i < 10; ++i)
-        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this, [this, i] { addcomd1Click(i); });
+        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this,
+                [this, i] { m_game.actions->scoringPress(i); });
     for (int side = 0; side < 2; ++side) {
         PickerFrame *picker = fr1->picker(side);
         for (int slot = 0; slot < 12; ++slot)
             connect(picker->options[slot], &QAbstractButton::clicked, this,
-                    [this, side, slot] { pick(side, slot); });
+                    [this, side, slot] { m_game.actions->pick(side, slot); });
         connect(fr1->fancommdw[side], &QAbstractButton::clicked, this, [this, side] { cancel(side); });
         fr1->txtdata[side]->installEventFilter(this);
     }

@@ -2,6 +2,7 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/rosters.h"
 #include "scoring/counts.h"
 #include "scoring/points.h"
@@ -62,7 +63,8 @@ void RosterEdits::open() {
         m_game.state.changeb = false;
         m_game.focusOK();
     });
-    connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::save);
+    connect(m_window->asavecommd, &QAbstractButton::clicked, this,
+            [this] { m_game.actions->rosterSave(); });
     load();
     m_window->show();
 }

@@ -2,6 +2,7 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "scoring/counts.h"
 #include "scoring/ends.h"
 #include "scoring/figures.h"
@@ -10,7 +11,7 @@
 Timeouts::Timeouts(Game &game) : QObject(game.fr1), m_game(game) {
     for (int side = 0; side < 2; ++side)
         connect(game.fr1->puascommd[side], &QAbstractButton::clicked, this,
-                [this, side] { puascommdClick(side); });
+                [this, side] { m_game.actions->timeout(side); });
 }
 
 void Timeouts::puascommdClick(int side) {

@@ -86,7 +86,10 @@ void GameClock::okClick() {
     if (alltime < 0 || runOut())
         return;
     if (fr1->OK->caption() == kStart) {
+        const bool fullPeriod = m_countdown.remainingMs() == qint64(m_game.state.delalltime) * 1000;
         m_countdown.start();
+        if (fullPeriod)
+            emit periodStarted();
         schedule();
         showRunState(true);
         if (fr1->Ch24->isChecked())
@@ -179,4 +182,5 @@ void GameClock::reachZero() {
     m_game.shot->on24show();
     // Run out: the clock stands at "0.0" and cannot be started before the period-end reset.
     m_game.console.tenth = 10;
+    emit periodEnded();
 }

@@ -40,6 +40,9 @@ public:
 signals:
     // Both clocks now show this text.
     void displayed(const QString &text);
+    // The clock was started from a full period; it reached zero.
+    void periodStarted();
+    void periodEnded();
 
 private:
     void wake();

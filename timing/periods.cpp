@@ -2,6 +2,7 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
+#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "timing/gameclock.h"
@@ -9,7 +10,7 @@
 Periods::Periods(Game &game) : QObject(game.fr1), m_game(game) {
     Timer4 = game.time.createTimer(this, 5000, true);
     connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
-    connect(game.fr1->numlab, &QComboBox::activated, this, [this] { numlabClick(); });
+    connect(game.fr1->numlab, &QComboBox::activated, this, [this] { m_game.actions->periodChosen(); });
 }
 
 QString Periods::periodText(int period) {
@@ -105,4 +106,5 @@ void Periods::periodEndReset() {
         visblelab();
     m_game.clock->commdshow();
     Timer4->setEnabled(false);
+    emit nextPeriodSet();
 }

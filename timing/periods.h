@@ -27,6 +27,12 @@ public:
 
     Timer *Timer4 = nullptr;
 
+signals:
+    // The period-end reset has set up the next period.
+    void nextPeriodSet();
+
+public:
+
     // Steps the reset shares with routines of the scoring side; each is run when set.
     std::function<void()> switchEnds;       // before the third period
     std::function<void()> clearLastBaskets; // the latest-points labels back to "0"

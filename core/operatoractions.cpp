@@ -1,0 +1,348 @@
+#include "core/operatoractions.h"
+
+#include "console/columncommands.h"
+#include "console/consolewindow.h"
+#include "console/textboxes.h"
+#include "console/typingflag.h"
+#include "core/game.h"
+#include "display/boardnames.h"
+#include "display/rosters.h"
+#include "display/setuppanel.h"
+#include "scoring/counts.h"
+#include "scoring/figures.h"
+#include "scoring/fouls.h"
+#include "scoring/points.h"
+#include "scoring/rosteredits.h"
+#include "scoring/scoringwidgets.h"
+#include "scoring/timeouts.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+// The record without what belongs to the clocks and to open windows.
+MatchState matchPart(MatchState s) {
+    s.alltime = 0;
+    s.time24 = 0;
+    s.rostera = s.rosterb = false;
+    s.changea = s.changeb = false;
+    s.scrleft.clear();
+    s.scrtop.clear();
+    s.scrwidth.clear();
+    s.scrheight.clear();
+    return s;
+}
+
+bool sameRecord(const MatchState &a, const MatchState &b) {
+    const MatchState x = matchPart(a), y = matchPart(b);
+    return x.allname == y.allname && x.delalltime == y.delalltime && x.ballname1 == y.ballname1 &&
+           x.ballname2 == y.ballname2 && x.ballzai1 == y.ballzai1 && x.ballzai2 == y.ballzai2 &&
+           x.ballxao1 == y.ballxao1 && x.ballxao2 == y.ballxao2 && x.numa1 == y.numa1 &&
+           x.numb1 == y.numb1 && x.puasea == y.puasea && x.puaseb == y.puaseb &&
+           x.allfan1 == y.allfan1 && x.allfan2 == y.allfan2 && x.numbera == y.numbera &&
+           x.namea == y.namea && x.fana == y.fana && x.scorea == y.scorea &&
+           x.numberb == y.numberb && x.nameb == y.nameb && x.fanb == y.fanb && x.scoreb == y.scoreb;
+}
+
+} // namespace
+
+bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
+    return sameRecord(record, o.record) && sun == o.sun && adda == o.adda && addb == o.addb &&
+           latest == o.latest && arrow == o.arrow;
+}
+
+// One step: the match before and after it. Pushing it does not run it again.
+class MatchStep : public QUndoCommand {
+public:
+    MatchStep(OperatorActions &actions, const OperatorActions::Step &step, const QString &text,
+              OperatorActions::Snapshot before, OperatorActions::Snapshot after)
+        : QUndoCommand(text), step(step), before(std::move(before)), m_actions(actions),
+          m_after(std::move(after)) {}
+    void undo() override { m_actions.restore(m_after, before, step.reset); }
+    void redo() override {
+        if (m_done)
+            m_actions.restore(before, m_after, step.reset);
+        m_done = true;
+    }
+
+    const OperatorActions::Step step;
+    const OperatorActions::Snapshot before; // also names the player involved
+
+private:
+    OperatorActions &m_actions;
+    OperatorActions::Snapshot m_after;
+    bool m_done = false;
+};
+
+OperatorActions::OperatorActions(Game &game)
+    : QObject(game.fr1), m_game(game), m_log(game.folder), m_stack(this) {
+    now = [] { return QDateTime::currentDateTime(); };
+    m_stack.setUndoLimit(200);
+    m_messageTimer = game.time.createTimer(this, 3000, true);
+    connect(m_messageTimer, &Timer::timeout, this, [this] {
+        m_game.fr1->St1Message->hide();
+    });
+}
+
+OperatorActions::Snapshot OperatorActions::snapshot() const {
+    Snapshot s;
+    s.record = m_game.state;
+    s.sun = m_game.console.sun;
+    s.adda = m_game.console.adda;
+    s.addb = m_game.console.addb;
+    s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
+    s.arrow = m_game.ends->arrow();
+    return s;
+}
+
+void OperatorActions::run(const Step &step, const std::function<void()> &handler) {
+    if (m_restoring) {
+        handler();
+        return;
+    }
+    const Snapshot before = snapshot();
+    handler();
+    const Snapshot after = snapshot();
+    if (after.sameMatch(before))
+        return;
+    // The player of a step is named as the slot held him before the step.
+    m_stack.push(new MatchStep(*this, step, describe(step, before), before, after));
+    log(step, step.action, before);
+}
+
+QString OperatorActions::describe(const Step &step, const Snapshot &players) const {
+    QString text;
+    if (step.side >= 0)
+        text = (step.side == 0 ? players.record.ballname1 : players.record.ballname2) + u' ';
+    if (step.side >= 0 && step.slot >= 0) {
+        const MatchState &r = players.record;
+        const auto &numbers = step.side == 0 ? r.numbera : r.numberb;
+        const auto &names = step.side == 0 ? r.namea : r.nameb;
+        text += counts::shirt(numbers[size_t(step.slot)]) + u' ' + names[size_t(step.slot)] + u' ';
+    }
+    return text + step.action;
+}
+
+void OperatorActions::log(const Step &step, const QString &action, const Snapshot &players) {
+    const MatchState &s = m_game.state;
+    MatchLog::Entry e;
+    e.wallClock = now();
+    e.period = Periods::periodText(m_game.console.sun);
+    e.clock = m_game.fr1->timelab->text();
+    if (step.side >= 0) {
+        e.side = step.side == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        e.team = step.side == 0 ? players.record.ballname1 : players.record.ballname2;
+        if (step.slot >= 0) {
+            const MatchState &r = players.record;
+            e.number = QString::number((step.side == 0 ? r.numbera : r.numberb)[size_t(step.slot)]);
+            e.player = (step.side == 0 ? r.namea : r.nameb)[size_t(step.slot)];
+        }
+    }
+    e.action = action;
+    e.totalA = s.numa1;
+    e.totalB = s.numb1;
+    m_log.append(s.ballname1, s.ballname2, e);
+}
+
+void OperatorActions::logEvent(const QString &action) { log({}, action, snapshot()); }
+
+void OperatorActions::forgetSteps() { m_stack.clear(); }
+
+void OperatorActions::say(const QString &text) {
+    QLabel *message = m_game.fr1->St1Message;
+    message->setText(text);
+    message->show();
+    message->raise();
+    if (!m_game.fr1->St1Notice->isHidden())
+        m_game.fr1->St1Notice->raise(); // a save failure stays in front
+    m_messageTimer->start(3000);
+}
+
+void OperatorActions::undo() {
+    if (!m_stack.canUndo())
+        return;
+    const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index() - 1));
+    const QString text = step->text();
+    m_stack.undo();
+    say(QStringLiteral("撤销：") + text);
+    log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before);
+    m_game.focusOK();
+}
+
+void OperatorActions::redo() {
+    if (!m_stack.canRedo())
+        return;
+    const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index()));
+    const QString text = step->text();
+    m_stack.redo();
+    say(QStringLiteral("恢复：") + text);
+    log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before);
+    m_game.focusOK();
+}
+
+namespace {
+
+// Sets a field to the step's other side only where the step changed it, so that what changed
+// otherwise since (a name typed into the set-up panel) stays.
+template <typename T> void take(T &current, const T &from, const T &to) {
+    if (from != to)
+        current = to;
+}
+template <typename T, size_t N>
+void take(std::array<T, N> &current, const std::array<T, N> &from, const std::array<T, N> &to) {
+    for (size_t i = 0; i < N; ++i)
+        take(current[i], from[i], to[i]);
+}
+
+} // namespace
+
+void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clockToo) {
+    m_restoring = true;
+    auto *fr1 = m_game.fr1;
+    MatchState &s = m_game.state;
+    const MatchState &a = from.record, &b = to.record;
+    const bool typing = m_game.typing->isSet();
+    take(s.allname, a.allname, b.allname);
+    take(s.delalltime, a.delalltime, b.delalltime);
+    take(s.ballname1, a.ballname1, b.ballname1);
+    take(s.ballname2, a.ballname2, b.ballname2);
+    take(s.ballzai1, a.ballzai1, b.ballzai1);
+    take(s.ballzai2, a.ballzai2, b.ballzai2);
+    take(s.ballxao1, a.ballxao1, b.ballxao1);
+    take(s.ballxao2, a.ballxao2, b.ballxao2);
+    take(s.numa1, a.numa1, b.numa1);
+    take(s.numb1, a.numb1, b.numb1);
+    take(s.puasea, a.puasea, b.puasea);
+    take(s.puaseb, a.puaseb, b.puaseb);
+    take(s.allfan1, a.allfan1, b.allfan1);
+    take(s.allfan2, a.allfan2, b.allfan2);
+    take(s.numbera, a.numbera, b.numbera);
+    take(s.namea, a.namea, b.namea);
+    take(s.fana, a.fana, b.fana);
+    take(s.scorea, a.scorea, b.scorea);
+    take(s.numberb, a.numberb, b.numberb);
+    take(s.nameb, a.nameb, b.nameb);
+    take(s.fanb, a.fanb, b.fanb);
+    take(s.scoreb, a.scoreb, b.scoreb);
+    take(m_game.console.adda, from.adda, to.adda);
+    take(m_game.console.addb, from.addb, to.addb);
+    for (int i = 0; i < 2; ++i)
+        if (from.latest[i] != to.latest[i])
+            fr1->denumlab[i]->setText(to.latest[i]);
+
+    // The clocks keep their time; only a match reset taken back while the clock stands gives
+    // its time and period back.
+    const bool clockStands = !m_game.clock->running();
+    if (from.sun != to.sun && (!clockToo || clockStands)) {
+        const QString period = Periods::periodText(to.sun);
+        if (period.isEmpty()) {
+            m_game.console.sun = to.sun;
+        } else {
+            m_game.periods->selectCo1(period);
+            m_game.periods->selectNumlab(period);
+        }
+    }
+    if (clockToo && clockStands) {
+        m_game.clock->setAlltime(b.alltime);
+        m_game.clock->btime();
+    }
+    if (from.arrow != to.arrow) {
+        switch (to.arrow) {
+        case Ends::Arrow::TowardA: m_game.ends->leftlabClick(); break;
+        case Ends::Arrow::TowardB: m_game.ends->rightlabClick(); break;
+        case Ends::Arrow::None: m_game.ends->visblelab(); break;
+        }
+    }
+    m_game.points->closePicker(0);
+    m_game.points->closePicker(1);
+    // Both windows from the record, through the routines that paint them.
+    m_game.names->showballtile();
+    m_game.names->ballnashow();
+    m_game.figures->datanum();
+    m_game.figures->showpuase();
+    m_game.figures->showfan();
+    m_game.rosters->repaintBoth();
+    m_game.periods->detime();
+    m_game.periods->shownum();
+    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
+    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    typing ? m_game.typing->set() : m_game.typing->clear();
+    m_restoring = false;
+}
+
+// The actions. Each names its side and the player involved, so that the step and its log
+// line can say who.
+
+void OperatorActions::scoringPress(int index) {
+    static const char *const words[10] = {"+1", "+2", "+3", "+1", "+2", "+3", "-1", "-1", "+1", "+1"};
+    const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
+    run({QString::fromLatin1(words[index]), side}, [this, index] { m_game.points->addcomd1Click(index); });
+}
+
+void OperatorActions::pick(int side, int slot) {
+    const QString mode = m_game.fr1->picker(side)->caption();
+    QString action = QStringLiteral("犯规");
+    if (mode == Points::kPointsMode)
+        action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.adda : m_game.console.addb);
+    run({action, side, slot}, [this, side, slot] { m_game.points->pick(side, slot); });
+}
+
+void OperatorActions::teamFoulOrTimeoutMinus(int index) {
+    static const char *const words[6] = {"全队犯规 +1", "全队犯规 -1", "全队犯规 -1",
+                                         "全队犯规 +1", "暂停 -1",    "暂停 -1"};
+    static const int sides[6] = {0, 0, 1, 1, 0, 1};
+    run({QString::fromUtf8(words[index]), sides[index]}, [this, index] { m_game.fouls->set00Click(index); });
+}
+
+void OperatorActions::timeout(int side) {
+    run({QStringLiteral("暂停"), side}, [this, side] { m_game.timeouts->puascommdClick(side); });
+}
+
+void OperatorActions::switchEnds() {
+    run({QStringLiteral("交换场地")}, [this] { m_game.ends->ballxaohuncommdClick(); });
+}
+
+void OperatorActions::arrowToA() {
+    run({QStringLiteral("球权 <<"), 0}, [this] {
+        m_game.ends->leftlabClick();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::arrowToB() {
+    run({QStringLiteral("球权 >>"), 1}, [this] {
+        m_game.ends->rightlabClick();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::arrowOff() {
+    run({QStringLiteral("球权 清除")}, [this] {
+        m_game.ends->visblelab();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::rosterSave() {
+    const MatchState &s = m_game.state;
+    const int side = s.rostera ? 0 : 1;
+    const bool substitution = s.changea || s.changeb;
+    run({substitution ? QStringLiteral("换人") : QStringLiteral("名单"), side},
+        [this] { m_game.rosterEdits->save(); });
+}
+
+void OperatorActions::setupSave() {
+    run({QStringLiteral("比赛设置")}, [this] { m_game.setup->saveClick(); });
+}
+
+void OperatorActions::periodChosen() {
+    run({QStringLiteral("选择节次")}, [this] { m_game.periods->numlabClick(); });
+}
+
+void OperatorActions::matchReset() {
+    Step step{QStringLiteral("比赛复位")};
+    step.reset = true;
+    run(step, [this] { m_game.commands->matchReset(); });
+}

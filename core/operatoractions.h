@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/matchlog.h"
+#include "core/matchstate.h"
+#include "scoring/ends.h"
+
+#include <QObject>
+#include <QUndoStack>
+#include <array>
+#include <functional>
+
+struct Game;
+class Timer;
+
+// The one place that knows what an operator action is. Buttons, keys and picks run their
+// handlers through here; each action that changes the match becomes a step that can be taken
+// back and done again, and a line of the match log.
+class OperatorActions : public QObject {
+    Q_OBJECT
+public:
+    explicit OperatorActions(Game &game);
+
+    // What is kept of the match for a step: the record, the period, the waiting points, the
+    // latest-points labels and the possession arrow. The clocks are not part of it.
+    struct Snapshot {
+        MatchState record;
+        qint16 sun = 0;
+        qint16 adda = 0, addb = 0;
+        std::array<QString, 2> latest;
+        Ends::Arrow arrow = Ends::Arrow::None;
+        bool sameMatch(const Snapshot &other) const;
+    };
+
+    // The operator actions.
+    void scoringPress(int index);        // addcomd1(index)
+    void pick(int side, int slot);       // OA1/OA2
+    void teamFoulOrTimeoutMinus(int index); // set00(index)
+    void timeout(int side);              // puascommd
+    void switchEnds();                   // ballxaohuncommd
+    void arrowToA();                     // leftlab, J
+    void arrowToB();                     // rightlab, L
+    void arrowOff();                     // K
+    void rosterSave();
+    void setupSave();                    // the Click of save
+    void periodChosen();                 // numlab
+    void matchReset();
+
+    void undo();
+    void redo();
+    QUndoStack &stack() { return m_stack; }
+
+    // Writes a log line for something that is not an operator action (a period's start).
+    void logEvent(const QString &action);
+
+    Snapshot snapshot() const;
+    // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step
+    // changed is set to `to`, and both windows are repainted.
+    void restore(const Snapshot &from, const Snapshot &to, bool clockToo);
+    // The end of a period changes the record by itself: steps before it cannot be taken back.
+    void forgetSteps();
+
+    // Where the log's wall clock comes from; tests replace it.
+    std::function<QDateTime()> now;
+
+    struct Step {
+        QString action;
+        int side = -1; // 0 side A, 1 side B
+        int slot = -1; // the player involved
+        bool reset = false;
+    };
+
+private:
+    void run(const Step &step, const std::function<void()> &handler);
+    void log(const Step &step, const QString &action, const Snapshot &players);
+    void say(const QString &text);
+    QString describe(const Step &step, const Snapshot &players) const;
+
+    Game &m_game;
+    MatchLog m_log;
+    QUndoStack m_stack;
+    Timer *m_messageTimer = nullptr;
+    bool m_restoring = false;
+
+};
