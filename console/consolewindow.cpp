@@ -382,6 +382,8 @@ void ConsoleWindow::buildCommandColumn() {
                        2580, 1245, 435);
     redocommd = button(rightframe, QStringLiteral("redocommd"), QStringLiteral("恢复 Ctrl+Y"), 30,
                        3060, 1245, 435);
+    livecommd = button(rightframe, QStringLiteral("livecommd"), QStringLiteral("直播数据"), 30,
+                       3540, 1245, 435);
 }
 
 void ConsoleWindow::buildHornRow() {

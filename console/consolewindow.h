@@ -54,6 +54,7 @@ public:
     PushButton *outdatacommd = nullptr;
     PushButton *undocommd = nullptr; // "撤销 Ctrl+Z"
     PushButton *redocommd = nullptr; // "恢复 Ctrl+Y"
+    PushButton *livecommd = nullptr; // "直播数据"
     std::array<PushButton *, 4> offsound{};
     QLabel *Imk = nullptr;
     QWidget *St1 = nullptr;

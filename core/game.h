@@ -31,6 +31,7 @@ class ColumnCommands;
 class ReportExport;
 class Shortcuts;
 class OperatorActions;
+class LiveData;
 
 // Everything one running program shares: the match record, the console's match fields, the
 // two windows and the parts that act on them. Each part reaches the others through here.
@@ -73,6 +74,7 @@ struct Game {
     ReportExport *reports = nullptr;
     Shortcuts *shortcuts = nullptr;
     OperatorActions *actions = nullptr;
+    LiveData *live = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -10,6 +10,7 @@
 #include "display/rosters.h"
 #include "display/setuppanel.h"
 #include "console/columncommands.h"
+#include "console/livedata.h"
 #include "console/reportexport.h"
 #include "console/shortcuts.h"
 #include "console/textboxes.h"
@@ -136,6 +137,7 @@ Hooptally::Start Hooptally::load() {
     g.commands = new ColumnCommands(g);
     g.reports = new ReportExport(g);
     g.shortcuts = new Shortcuts(g);
+    g.live = new LiveData(g);
     g.periods->showfan = [&g] { g.figures->showfan(); };
     g.periods->switchEnds = [&g] { g.ends->ballxaohuncommdClick(); };
     g.periods->clearLastBaskets = [fr1] {
@@ -212,6 +214,8 @@ Hooptally::Start Hooptally::load() {
     g.focusOK();
 
     g.Timer5->setEnabled(true);
+    // The live feed for streams; a port that is taken leaves the game as it is.
+    g.live->apply();
     return Start::Started;
 }
 

@@ -1,0 +1,135 @@
+#include "console/livedata.h"
+
+#include "console/consolewindow.h"
+#include "console/livepanel.h"
+#include "core/codepage.h"
+#include "core/game.h"
+#include "core/savefile.h"
+#include "display/scoreboardwindow.h"
+#include "scoring/ends.h"
+#include "timing/gameclock.h"
+#include "timing/periods.h"
+#include "timing/shotclock.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+LiveData::LiveData(Game &game)
+    : QObject(game.fr1), m_game(game), m_feed([this] { return stateJson(); }) {
+    QFile file(game.folder.path(QStringLiteral("config/live.db")));
+    if (file.open(QIODevice::ReadOnly))
+        m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
+    connect(game.fr1->livecommd, &QAbstractButton::clicked, this, &LiveData::liveClick);
+    // Whatever changed in one turn of the event loop goes out as one message, when the loop
+    // is about to wait for the next events.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_feed.clientCount() > 0)
+                m_feed.publishIfChanged();
+        });
+    connect(&m_feed, &LiveFeed::clientsChanged, this, &LiveData::changed);
+}
+
+void LiveData::apply() {
+    m_problem.clear();
+    if (!m_settings.on) {
+        m_feed.stop();
+    } else if (!m_feed.running()) {
+        const QString error = m_feed.start(QHostAddress(m_settings.address), m_settings.port);
+        if (!error.isEmpty())
+            m_problem = QStringLiteral("端口 %1 无法使用（%2），直播数据未启动；比赛照常进行。")
+                            .arg(m_settings.port)
+                            .arg(error);
+    }
+    emit changed();
+}
+
+void LiveData::setOn(bool on) {
+    m_settings.on = on;
+    saveSettings();
+    apply();
+}
+
+void LiveData::setLocalNetwork(bool open) {
+    m_settings.address = open ? QStringLiteral("0.0.0.0") : QStringLiteral("127.0.0.1");
+    saveSettings();
+    m_feed.stop();
+    apply();
+}
+
+void LiveData::saveSettings() {
+    const QString path = m_game.folder.path(QStringLiteral("config/live.db"));
+    const QByteArray bytes = codepage::encodeLines(livesettings::lines(m_settings));
+    m_game.saver.submit(QStringLiteral("live"), [path, bytes] {
+        return BackgroundSaver::Outcome{saveFileAtomically(path, bytes), {}};
+    });
+}
+
+QString LiveData::pageAddress(const QString &path) const {
+    QString host = m_settings.address;
+    if (host == QLatin1String("0.0.0.0"))
+        host = QStringLiteral("127.0.0.1");
+    const quint16 port = m_feed.running() ? m_feed.port() : m_settings.port;
+    return QStringLiteral("http://%1:%2%3").arg(host).arg(port).arg(path);
+}
+
+void LiveData::liveClick() {
+    if (!m_panel)
+        m_panel = new LivePanel(*this, m_game.fr1);
+    m_panel->show();
+    m_panel->raise();
+    m_panel->activateWindow();
+}
+
+QByteArray LiveData::stateJson() const {
+    const MatchState &s = m_game.state;
+    auto *fr1 = m_game.fr1;
+    QJsonArray sides;
+    for (int side = 0; side < 2; ++side) {
+        const bool a = side == 0;
+        QJsonArray players;
+        const auto &numbers = a ? s.numbera : s.numberb;
+        const auto &names = a ? s.namea : s.nameb;
+        const auto &points = a ? s.scorea : s.scoreb;
+        const auto &fouls = a ? s.fana : s.fanb;
+        for (int i = 0; i < kRosterSlots; ++i) {
+            if (names[i].trimmed().isEmpty())
+                continue;
+            players.append(QJsonObject{{"number", numbers[i]},
+                                       {"name", names[i]},
+                                       {"points", points[i]},
+                                       {"fouls", fouls[i]},
+                                       {"onCourt", i < 5}});
+        }
+        sides.append(QJsonObject{{"side", a ? "A" : "B"},
+                                 {"team", a ? s.ballname1 : s.ballname2},
+                                 {"coach", a ? s.ballxao1 : s.ballxao2},
+                                 {"total", a ? s.numa1 : s.numb1},
+                                 {"teamFouls", a ? s.allfan1 : s.allfan2},
+                                 {"timeouts", a ? s.puasea : s.puaseb},
+                                 {"players", players}});
+    }
+    QString arrow;
+    switch (m_game.ends->arrow()) {
+    case Ends::Arrow::TowardA: arrow = QStringLiteral("A"); break;
+    case Ends::Arrow::TowardB: arrow = QStringLiteral("B"); break;
+    case Ends::Arrow::None: break;
+    }
+    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.run24;
+    const QJsonObject state{
+        {"title", s.allname},
+        {"period", m_game.console.sun},
+        {"periodText", Periods::periodText(m_game.console.sun)},
+        {"clock", QJsonObject{{"shown", fr1->timelab->text()}, {"running", m_game.clock->running()}}},
+        {"shotClock", QJsonObject{{"shown", m_game.board ? m_game.board->lab24->text() : fr1->lab24->text()},
+                                  {"inPlay", shotInPlay},
+                                  {"running", m_game.shot->running()}}},
+        {"arrow", arrow},
+        {"referees", QJsonArray{s.ballzai1, s.ballzai2}},
+        {"sides", sides},
+    };
+    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+}
