@@ -5,25 +5,35 @@
 #include <QHttpServerResponse>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 
 namespace {
 
-// A connection that keeps count of what it receives and of what waits to be sent, so that an
-// oversized request or a client that stops reading cannot hold the program's memory.
+// A connection that cannot hold the program's memory: a request that grows past its limit
+// before it is answered loses the connection, and so does a client that stops reading while
+// what it is sent piles up.
 class GuardedSocket : public QTcpSocket {
 public:
-    using QTcpSocket::QTcpSocket;
+    explicit GuardedSocket(QObject *parent) : QTcpSocket(parent) {}
+
+    // From the hand-over on: counts what arrives until the next answer goes out.
+    void countRequests() {
+        connect(this, &QIODevice::readyRead, this, [this] {
+            m_unanswered += bytesAvailable();
+            if (m_unanswered > LiveFeed::kMaxRequestBytes)
+                dropLater();
+        });
+    }
+    void dropLater() {
+        if (m_dropping)
+            return;
+        m_dropping = true;
+        QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
+    }
 
 protected:
-    qint64 readData(char *data, qint64 maxSize) override {
-        const qint64 n = QTcpSocket::readData(data, maxSize);
-        if (n > 0)
-            m_unanswered += n;
-        if (m_unanswered > LiveFeed::kMaxRequestBytes)
-            dropLater();
-        return n;
-    }
     qint64 writeData(const char *data, qint64 size) override {
         const qint64 n = QTcpSocket::writeData(data, size);
         m_unanswered = 0;
@@ -33,19 +43,17 @@ protected:
     }
 
 private:
-    void dropLater() {
-        if (m_dropping)
-            return;
-        m_dropping = true;
-        QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
-    }
     qint64 m_unanswered = 0;
     bool m_dropping = false;
 };
 
+// Looks at each new connection's first request before anyone else reads it: the WebSocket
+// upgrade to /live goes to the WebSocket server, everything else to the HTTP server, which
+// answers what it does not know with 404.
 class GuardedServer : public QTcpServer {
 public:
-    using QTcpServer::QTcpServer;
+    GuardedServer(QWebSocketServer &webSockets, QObject *parent)
+        : QTcpServer(parent), m_webSockets(webSockets) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -54,8 +62,42 @@ protected:
             delete socket;
             return;
         }
-        addPendingConnection(socket);
+        // A connection that says nothing for ten seconds is closed.
+        QTimer::singleShot(10000, socket, [socket] {
+            if (socket->property("routed").isNull())
+                socket->abort();
+        });
+        connect(socket, &QIODevice::readyRead, this, [this, socket] { route(socket); });
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
+
+private:
+    void route(GuardedSocket *socket) {
+        if (!socket->property("routed").isNull() || !socket->isOpen())
+            return;
+        const QByteArray head = socket->peek(LiveFeed::kMaxRequestBytes + 1);
+        const qsizetype end = head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (head.size() > LiveFeed::kMaxRequestBytes)
+                socket->dropLater();
+            return;
+        }
+        socket->setProperty("routed", true);
+        disconnect(socket, &QIODevice::readyRead, this, nullptr);
+        const QByteArray lower = head.left(end).toLower();
+        const bool upgrade = lower.startsWith("get /live http/") && lower.contains("\r\nupgrade: websocket");
+        if (upgrade) {
+            m_webSockets.handleConnection(socket);
+        } else {
+            socket->countRequests();
+            addPendingConnection(socket);
+            emit newConnection();
+        }
+        // What already arrived is read by its new owner.
+        emit socket->readyRead();
+    }
+
+    QWebSocketServer &m_webSockets;
 };
 
 QHttpServerResponse page(const QString &resource) {
@@ -68,13 +110,19 @@ QHttpServerResponse page(const QString &resource) {
 } // namespace
 
 LiveFeed::LiveFeed(std::function<QByteArray()> state, QObject *parent)
-    : QObject(parent), m_state(std::move(state)) {}
+    : QObject(parent), m_state(std::move(state)),
+      m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("hooptally"),
+                                                     QWebSocketServer::NonSecureMode)) {
+    // Only the handshake is read from a client; its frames are kept small.
+    m_webSockets->setMaxPendingConnections(kMaxClients);
+    connect(m_webSockets.get(), &QWebSocketServer::newConnection, this, &LiveFeed::acceptWebSockets);
+}
 
 LiveFeed::~LiveFeed() { stop(); }
 
 QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     stop();
-    auto tcp = std::make_unique<GuardedServer>();
+    auto tcp = std::make_unique<GuardedServer>(*m_webSockets, nullptr);
     if (!tcp->listen(address, port))
         return tcp->errorString();
     m_port = tcp->serverPort();
@@ -91,7 +139,6 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         file.open(QIODevice::ReadOnly);
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"), file.readAll());
     });
-    connect(m_server.get(), &QHttpServer::newWebSocketConnection, this, &LiveFeed::acceptWebSockets);
     m_tcp = tcp.get();
     m_server->bind(tcp.release()); // the server takes it
     m_last.clear();
@@ -112,15 +159,14 @@ bool LiveFeed::running() const { return m_server != nullptr; }
 int LiveFeed::clientCount() const { return int(m_clients.size()); }
 
 void LiveFeed::acceptWebSockets() {
-    while (m_server && m_server->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_server->nextPendingWebSocketConnection();
+    while (m_webSockets->hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(m_webSockets->nextPendingConnection());
         if (!socket)
             continue;
-        // Only /live is a feed; what clients send is never read beyond a small limit.
+        // What clients send is never read beyond a small limit.
         socket->setMaxAllowedIncomingFrameSize(1024);
         socket->setMaxAllowedIncomingMessageSize(1024);
-        if (socket->requestUrl().path() != QLatin1String("/live")) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("no such feed"));
+        if (!m_server) {
             socket.release()->deleteLater();
             continue;
         }
@@ -129,10 +175,15 @@ void LiveFeed::acceptWebSockets() {
             socket.release()->deleteLater();
             continue;
         }
+        // The others first get what changed since their last message, so that the newcomer's
+        // first message is the state everybody now has.
+        publishIfChanged();
+        if (m_last.isEmpty())
+            m_last = m_state();
         QWebSocket *client = socket.get();
         connect(client, &QWebSocket::disconnected, this, &LiveFeed::dropClosed, Qt::QueuedConnection);
         m_clients.push_back(std::move(socket));
-        client->sendTextMessage(QString::fromUtf8(m_state()));
+        client->sendTextMessage(QString::fromUtf8(m_last));
         emit clientsChanged(clientCount());
     }
 }

@@ -11,6 +11,7 @@
 class QHttpServer;
 class QWebSocket;
 class QTcpServer;
+class QWebSocketServer;
 
 // The live feed: an HTTP server with fixed paths only (/state.json, /overlay, /board and the
 // WebSocket /live), serving the match as JSON and the two pages the program carries. It only
@@ -47,6 +48,7 @@ private:
     void dropClosed();
 
     std::function<QByteArray()> m_state;
+    std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
     QPointer<QTcpServer> m_tcp;
     std::vector<std::unique_ptr<QWebSocket>> m_clients;

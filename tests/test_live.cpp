@@ -1,0 +1,252 @@
+// The live feed: its JSON, its WebSocket, its limits and its settings.
+#include "support/appfixture.h"
+
+#include "console/livedata.h"
+#include "scoring/ends.h"
+#include "scoring/scoringwidgets.h"
+#include "timing/gameclock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+namespace {
+
+void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// A program whose feed listens on a free port of the loopback address.
+struct LiveMatch : AppFixture {
+    explicit LiveMatch(const QString &settings = QStringLiteral("port=0"))
+        : AppFixture({"ballname1=猛龙", "ballname2=飞鹰", "ballxao1=王", "ballzai1=张", "numa1=10",
+                      "A=7|张三|1|4", "A=11|李四|0|6", "B=5|赵六|2|8"},
+                     {}, false, [settings](const QString &root) {
+                         QDir(root).mkpath("config");
+                         QFile f(root + "/config/live.db");
+                         if (f.open(QIODevice::WriteOnly))
+                             f.write(settings.toUtf8());
+                     }) {
+        fr1().tabClick(1);
+    }
+    LiveData &live() { return *game().live; }
+    QUrl url(const QString &path, const QString &scheme = "http") {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(game().live->feed().port()).arg(path));
+    }
+    // One HTTP exchange, waited for on the event loop.
+    QPair<int, QByteArray> get(const QString &path) {
+        QNetworkAccessManager net;
+        QNetworkReply *reply = net.get(QNetworkRequest(url(path)));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(5000);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return {status, body};
+    }
+};
+
+struct Client {
+    QWebSocket socket;
+    QList<QJsonObject> messages;
+    Client() {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &m) {
+            messages << QJsonDocument::fromJson(m.toUtf8()).object();
+        });
+    }
+    bool open(const QUrl &url) {
+        socket.open(url);
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        return socket.state() == QAbstractSocket::ConnectedState || connected.wait(5000);
+    }
+};
+
+} // namespace
+
+class TestLive : public QObject {
+    Q_OBJECT
+private slots:
+    void stateFollowsTheRecord() {
+        LiveMatch m;
+        QVERIFY(m.live().feed().running());
+        click(m.fr1().addcomd1[2]);
+        QTest::mouseClick(m.fr1().picker(0)->options[1], Qt::LeftButton);
+        click(m.fr1().a2[1]);
+        QTest::mouseClick(m.fr1().picker(1)->options[0], Qt::LeftButton);
+        click(m.fr1().puascommd[1]);
+        m.fr1().Ch24->setChecked(true);
+        const auto [status, body] = m.get("/state.json");
+        QCOMPARE(status, 200);
+        const QJsonObject state = QJsonDocument::fromJson(body).object();
+        const MatchState &s = m.game().state;
+        QCOMPARE(state["title"].toString(), s.allname);
+        QCOMPARE(state["period"].toInt(), 1);
+        QCOMPARE(state["periodText"].toString(), QStringLiteral("[第一节]"));
+        QCOMPARE(state["clock"]["shown"].toString(), m.fr1().timelab->text());
+        QCOMPARE(state["clock"]["running"].toBool(), false);
+        QCOMPARE(state["shotClock"]["shown"].toString(), QStringLiteral("24"));
+        QCOMPARE(state["shotClock"]["inPlay"].toBool(), true);
+        QCOMPARE(state["arrow"].toString(), QStringLiteral("B"));
+        QCOMPARE(state["referees"].toArray()[0].toString(), s.ballzai1);
+        const QJsonArray sides = state["sides"].toArray();
+        QCOMPARE(sides.size(), 2);
+        const QJsonObject a = sides[0].toObject(), b = sides[1].toObject();
+        QCOMPARE(a["team"].toString(), s.ballname1);
+        QCOMPARE(a["coach"].toString(), s.ballxao1);
+        QCOMPARE(a["total"].toInt(), int(s.numa1));
+        QCOMPARE(b["teamFouls"].toInt(), int(s.allfan2));
+        QCOMPARE(b["timeouts"].toInt(), int(s.puaseb));
+        const QJsonArray players = a["players"].toArray();
+        QCOMPARE(players.size(), 2);
+        QCOMPARE(players[1]["number"].toInt(), int(s.numbera[1]));
+        QCOMPARE(players[1]["name"].toString(), s.namea[1]);
+        QCOMPARE(players[1]["points"].toInt(), int(s.scorea[1]));
+        QCOMPARE(b["players"][0]["fouls"].toInt(), int(s.fanb[0]));
+        QCOMPARE(b["players"][0]["onCourt"].toBool(), true);
+        // The pages and the script are served; every other path is not.
+        QVERIFY(m.get("/overlay").second.contains("followLive"));
+        QVERIFY(m.get("/board").second.contains("followLive"));
+        QVERIFY(m.get("/live.js").second.contains("WebSocket"));
+        for (const QString &path : {"/", "/config/config.db", "/../config/config.db", "/overlay.html", "/state"})
+            QCOMPARE(m.get(path).first, 404);
+    }
+
+    void webSocketSendsTheStateAndEveryChange() {
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        QCOMPARE(client.messages[0]["sides"].toArray()[0].toObject()["total"].toInt(), 10);
+        // Three changes in one turn of the event loop make one message.
+        click(m.fr1().addcomd1[8]);
+        click(m.fr1().addcomd1[8]);
+        click(m.fr1().set00[0]);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2);
+        QCOMPARE(client.messages[1]["sides"].toArray()[0].toObject()["total"].toInt(), 12);
+        QCOMPARE(client.messages[1]["sides"].toArray()[0].toObject()["teamFouls"].toInt(), 1);
+        // Nothing changed, nothing sent.
+        m.live().feed().publishIfChanged();
+        // The last minute's tenths are changes too.
+        m.game().clock->setAlltime(60);
+        m.game().clock->btime();
+        m.game().clock->okClick();
+        for (int i = 0; i < 5; ++i) {
+            m.time.advance(100);
+            m.live().feed().publishIfChanged();
+        }
+        QTRY_COMPARE(client.messages.size(), 7);
+        QCOMPARE(client.messages.last()["clock"].toObject()["shown"].toString(), QStringLiteral("59.5"));
+        QCOMPARE(m.live().feed().clientCount(), 1);
+        client.socket.close();
+        QTRY_COMPARE(m.live().feed().clientCount(), 0);
+    }
+
+    void limits() {
+        LiveMatch m;
+        // Another WebSocket path is no feed.
+        Client wrong;
+        wrong.open(m.url("/other", "ws"));
+        QTRY_COMPARE(wrong.socket.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(wrong.messages.isEmpty());
+        // An oversized request loses its connection.
+        QTcpSocket big;
+        big.connectToHost(QHostAddress::LocalHost, m.live().feed().port());
+        QVERIFY(big.waitForConnected(5000));
+        big.write("GET /state.json HTTP/1.1\r\nHost: x\r\nX-Fill: " + QByteArray(64 * 1024, 'x'));
+        QTRY_COMPARE_WITH_TIMEOUT(big.state(), QAbstractSocket::UnconnectedState, 10000);
+        // 64 clients are kept, the 65th is not.
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < 65; ++i) {
+            clients.push_back(std::make_unique<Client>());
+            clients.back()->socket.open(m.url("/live", "ws"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m.live().feed().clientCount(), 64, 10000);
+        int closed = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((closed = int(std::count_if(clients.begin(), clients.end(), [](const auto &c) {
+                                      return c->socket.state() == QAbstractSocket::UnconnectedState;
+                                  }))) == 1,
+                                 10000);
+        QCOMPARE(m.live().feed().clientCount(), 64);
+    }
+
+    void clientThatDoesNotReadIsDropped() {
+        LiveMatch m;
+        // A client that completes the handshake and then reads nothing more.
+        QTcpSocket stalled;
+        stalled.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        stalled.setReadBufferSize(1);
+        stalled.connectToHost(QHostAddress::LocalHost, m.live().feed().port());
+        QVERIFY(stalled.waitForConnected(5000));
+        stalled.write("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(m.live().feed().clientCount(), 1, 10000);
+        Client reader;
+        QVERIFY(reader.open(m.url("/live", "ws")));
+        QTRY_COMPARE(m.live().feed().clientCount(), 2);
+        // Play goes on: a long name makes each message large; the clock runs.
+        m.game().state.namea[0] = QString(2000, u'长');
+        m.game().clock->okClick();
+        const qint64 start = m.time.now();
+        int sent = 0;
+        while (m.live().feed().clientCount() == 2 && sent < 4000) {
+            m.game().state.numb1 = qint16(sent % 30000);
+            m.live().feed().publishIfChanged();
+            QCoreApplication::processEvents(); // the reader reads
+            if (++sent % 50 == 0)
+                m.time.advance(100);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m.live().feed().clientCount(), 1, 10000);
+        // The clock kept its time all the way, and the reader still gets every state.
+        const qint64 ran = m.time.now() - start;
+        QCOMPARE(m.game().clock->remainingMs(), 720000 - ran);
+        m.game().state.numb1 = 31000;
+        m.live().feed().publishIfChanged();
+        QTRY_VERIFY(!reader.messages.isEmpty() && reader.messages.last()["sides"].toArray()[1].toObject()["total"].toInt() == 31000);
+    }
+
+    void feedOffLeavesThePortClosed() {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        LiveMatch m(QStringLiteral("on=0\r\nport=%1\r\n").arg(port));
+        QVERIFY(!m.live().feed().running());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(!socket.waitForConnected(2000) || socket.state() != QAbstractSocket::ConnectedState);
+        // Switched on from the panel, it runs and the setting is kept.
+        click(m.fr1().livecommd);
+        LivePanel *panel = m.live().panel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->status->text(), QStringLiteral("直播数据已关闭"));
+        panel->enabled->click();
+        QVERIFY(m.live().feed().running());
+        QCOMPARE(panel->status->text(), QStringLiteral("直播数据运行中"));
+        QCOMPARE(panel->overlayAddress->text(), QStringLiteral("http://127.0.0.1:%1/overlay").arg(port));
+        QVERIFY(panel->overlayAddress->isReadOnly());
+        QVERIFY(m.lines("config/live.db").contains("on=1"));
+    }
+
+    void takenPortIsReported() {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        LiveMatch m(QStringLiteral("port=%1").arg(squatter.serverPort()));
+        QVERIFY(!m.live().feed().running());
+        QVERIFY(m.live().problem().contains(QString::number(squatter.serverPort())));
+        click(m.fr1().livecommd);
+        QCOMPARE(m.live().panel()->status->text(), m.live().problem());
+        // The game goes on.
+        click(m.fr1().addcomd1[8]);
+        QCOMPARE(m.game().state.numa1, qint16(11));
+    }
+};
+
+QTEST_MAIN(TestLive)
+#include "test_live.moc"
