@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 LiveData::LiveData(Game &game)
     : QObject(game.fr1), m_game(game), m_feed([this] { return stateJson(); }) {
@@ -30,6 +31,13 @@ LiveData::LiveData(Game &game)
             if (m_feed.clientCount() > 0)
                 m_feed.publishIfChanged();
         });
+    // And in case the loop never waits (a busy moment), a few times a second all the same.
+    auto *fallback = new QTimer(this);
+    connect(fallback, &QTimer::timeout, this, [this] {
+        if (m_feed.clientCount() > 0)
+            m_feed.publishIfChanged();
+    });
+    fallback->start(100);
     connect(&m_feed, &LiveFeed::clientsChanged, this, &LiveData::changed);
 }
 

@@ -1,0 +1,215 @@
+// The live pages in a real browser: headless Chromium, driven through its DevTools protocol,
+// reads what the overlay and the board page show while the match goes on.
+#include "support/appfixture.h"
+
+#include "console/livedata.h"
+#include "timing/gameclock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWebSocket>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+class Browser {
+public:
+    ~Browser() {
+        m_devtools.close();
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    static QString executable() {
+        for (const char *name : {"chromium", "chromium-browser", "google-chrome"}) {
+            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+            if (!path.isEmpty())
+                return path;
+        }
+        return {};
+    }
+
+    bool start(const QUrl &url, QSize window) {
+        QStringList args = {"--headless=new", "--disable-gpu", "--no-first-run",
+                            "--disable-background-networking", "--disable-component-update",
+                            "--disable-sync", "--disable-quic", "--hide-scrollbars",
+                            "--user-data-dir=" + m_profile.path(), "--remote-debugging-port=0",
+                            QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                            url.toString()};
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            args.prepend("--no-sandbox"); // Chromium will not start as root otherwise
+#endif
+        m_process.start(executable(), args);
+        if (!m_process.waitForStarted(10000))
+            return false;
+        // The browser names its DevTools port in the profile folder.
+        QFile portFile(m_profile.filePath("DevToolsActivePort"));
+        QDeadlineTimer deadline(30000);
+        while (!portFile.exists() && !deadline.hasExpired())
+            QTest::qWait(100);
+        if (!portFile.open(QIODevice::ReadOnly))
+            return false;
+        const int port = portFile.readLine().trimmed().toInt();
+        QNetworkAccessManager net;
+        QString target;
+        while (target.isEmpty() && !deadline.hasExpired()) {
+            QNetworkReply *reply = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(port))));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            done.wait(5000);
+            for (const QJsonValue page : QJsonDocument::fromJson(reply->readAll()).array())
+                if (page["type"].toString() == "page")
+                    target = page["webSocketDebuggerUrl"].toString();
+            reply->deleteLater();
+            if (target.isEmpty())
+                QTest::qWait(200);
+        }
+        if (target.isEmpty())
+            return false;
+        QObject::connect(&m_devtools, &QWebSocket::textMessageReceived, &m_devtools, [this](const QString &m) {
+            const QJsonObject message = QJsonDocument::fromJson(m.toUtf8()).object();
+            if (message.contains("id"))
+                m_replies.insert(message["id"].toInt(), message);
+        });
+        QSignalSpy connected(&m_devtools, &QWebSocket::connected);
+        m_devtools.open(QUrl(target));
+        return connected.wait(10000);
+    }
+
+    QJsonObject call(const QString &method, const QJsonObject &params = {}) {
+        const int id = m_next++;
+        m_devtools.sendTextMessage(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}}).toJson()));
+        QDeadlineTimer deadline(10000);
+        while (!m_replies.contains(id) && !deadline.hasExpired())
+            QTest::qWait(20);
+        return m_replies.take(id)["result"].toObject();
+    }
+
+    // Evaluates an expression in the page and returns its value as text.
+    QString eval(const QString &expression) {
+        const QJsonObject result =
+            call("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}});
+        return result["result"].toObject()["value"].toVariant().toString();
+    }
+
+    QImage screenshot() {
+        const QJsonObject shot = call("Page.captureScreenshot", {{"format", "png"}});
+        return QImage::fromData(QByteArray::fromBase64(shot["data"].toString().toLatin1()), "PNG");
+    }
+
+private:
+    QTemporaryDir m_profile;
+    QProcess m_process;
+    QWebSocket m_devtools;
+    QHash<int, QJsonObject> m_replies;
+    int m_next = 1;
+};
+
+QString text(const QString &id) {
+    return QStringLiteral("(document.getElementById('%1')||{}).textContent").arg(id);
+}
+
+} // namespace
+
+class TestLivePages : public QObject {
+    Q_OBJECT
+
+    struct Match : AppFixture {
+        Match()
+            : AppFixture({"ballname1=猛龙", "ballname2=飞鹰", "numa1=10", "numb1=8", "A=7|张三|3|4",
+                          "B=5|赵六|0|8"},
+                         {}, false, [](const QString &root) {
+                             QDir(root).mkpath("config");
+                             QFile f(root + "/config/live.db");
+                             if (f.open(QIODevice::WriteOnly))
+                                 f.write("port=0\r\n");
+                         }) {
+            fr1().tabClick(1);
+        }
+        QUrl page(const QString &path) {
+            return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(game().live->feed().port()).arg(path));
+        }
+    };
+
+private slots:
+    void initTestCase() {
+        if (Browser::executable().isEmpty())
+            QSKIP("Chromium is not installed (the test command installs Debian's chromium)");
+    }
+
+    void overlayFollowsTheMatch() {
+        Match m;
+        Browser browser;
+        QVERIFY(browser.start(m.page("/overlay"), QSize(1920, 1080)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
+        QCOMPARE(browser.eval(text("teamB")), QStringLiteral("飞鹰"));
+        QCOMPARE(browser.eval(text("totalA")), QStringLiteral("10"));
+        QCOMPARE(browser.eval(text("clock")), QStringLiteral("12:00"));
+        QCOMPARE(browser.eval(text("period")), QStringLiteral("[第一节]"));
+        QCOMPARE(browser.eval("getComputedStyle(document.body).backgroundColor"),
+                 QStringLiteral("rgba(0, 0, 0, 0)"));
+        // The clock runs down in the page, and a point given on the console arrives.
+        m.game().clock->okClick();
+        m.time.advance(2000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), QStringLiteral("11:58"), 10000);
+        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("totalA")), QStringLiteral("11"), 10000);
+        QTest::mouseClick(m.fr1().set00[3], Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("foulsB")), QStringLiteral("犯规 1"), 10000);
+        // Legible at 1920 x 1080: the score's digits are tall enough to read on a stream.
+        QVERIFY(browser.eval("document.getElementById('totalA').getBoundingClientRect().height").toDouble() > 60);
+    }
+
+    void boardPageIsTheBoardScaledToTheWindow() {
+        Match m;
+        Browser browser;
+        QVERIFY(browser.start(m.page("/board"), QSize(1280, 720)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
+        QCOMPARE(browser.eval(text("totalB")), QStringLiteral("8"));
+        QCOMPARE(browser.eval("document.querySelectorAll('.mark.lit').length"), QStringLiteral("3"));
+        // Scaled as a whole to fit the window, never stretched.
+        const double fit = browser.eval("Math.min(innerWidth / 576, innerHeight / 288)").toDouble();
+        const QString transform = browser.eval("getComputedStyle(document.getElementById('board')).transform");
+        QVERIFY2(fit > 1.5, qPrintable(QString::number(fit)));
+        QVERIFY2(transform.startsWith(QStringLiteral("matrix(%1, 0, 0, %1").arg(fit, 0, 'g', 6)), qPrintable(transform));
+        // A player's name is shown in its row; a second foul of another player lights a mark.
+        QVERIFY(browser.eval("document.getElementById('rows').textContent").contains(QStringLiteral("张三")));
+        m.game().state.fanb[0] = 1;
+        m.game().live->feed().publishIfChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.querySelectorAll('.mark.lit').length"),
+                                  QStringLiteral("4"), 10000);
+        // The picture: black around, the frame lines green.
+        const QImage shot = browser.screenshot();
+        QVERIFY(!shot.isNull());
+        const QRgb corner = shot.pixel(shot.width() - 5, shot.height() - 5);
+        QVERIFY(qRed(corner) < 30 && qGreen(corner) < 30 && qBlue(corner) < 30);
+        int green = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, int(64 * fit + fit / 2));
+            green += qGreen(p) > 200 && qRed(p) < 80 ? 1 : 0;
+        }
+        QVERIFY2(green > shot.width() / 2, qPrintable(QString::number(green)));
+        // The program restarts: the page finds the feed again by itself.
+        const quint16 port = m.game().live->feed().port();
+        m.game().live->feed().stop();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QStringLiteral("offline"), 10000);
+        QVERIFY(m.game().live->feed().start(QHostAddress::LocalHost, port).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QString(), 15000);
+    }
+};
+
+QTEST_MAIN(TestLivePages)
+#include "test_livepages.moc"
