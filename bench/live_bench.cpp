@@ -1,0 +1,96 @@
+// How fast an operator action reaches the live feed's clients: the real program's feed on the
+// loopback address with 50 WebSocket clients, 1000 actions, each timed from the action until
+// its message has arrived at every client. Run by hand: build/bench/live_bench
+#include "console/consolewindow.h"
+#include "console/livedata.h"
+#include "core/operatoractions.h"
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebSocket>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SilentPlayer : public SoundPlayer {
+public:
+    void play(const QString &) override {}
+};
+
+double percentile(QList<double> values, double p) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[qMin(values.size() - 1, qsizetype(p * double(values.size())))];
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("config"));
+    QFile settings(dir.filePath(QStringLiteral("config/live.db")));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("port=0\r\n");
+    settings.close();
+    SystemTimeSource time;
+    SilentPlayer player;
+    Hooptally program(ProgramFolder(dir.path()), time, &player);
+    program.load();
+    Game &game = program.game();
+    game.fr1->tabClick(1);
+    const quint16 port = game.live->feed().port();
+    if (port == 0) {
+        std::fprintf(stderr, "the feed did not start\n");
+        return 1;
+    }
+
+    constexpr int kClients = 50;
+    std::vector<std::unique_ptr<QWebSocket>> clients;
+    int arrived = 0;
+    QEventLoop loop;
+    int waitingFor = kClients; // the first message of each client
+    for (int i = 0; i < kClients; ++i) {
+        auto socket = std::make_unique<QWebSocket>();
+        QObject::connect(socket.get(), &QWebSocket::textMessageReceived, &loop, [&] {
+            if (++arrived >= waitingFor)
+                loop.quit();
+        });
+        socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port)));
+        clients.push_back(std::move(socket));
+    }
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    QList<double> ms;
+    QElapsedTimer clock;
+    for (int n = 0; n < 1000; ++n) {
+        arrived = 0;
+        waitingFor = kClients;
+        clock.start();
+        game.actions->scoringPress(n % 2 == 0 ? 8 : 7);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        guard.start(5000);
+        if (arrived < waitingFor)
+            loop.exec();
+        ms << double(clock.nsecsElapsed()) / 1e6;
+    }
+    std::printf("%d actions, %d clients connected\n", int(ms.size()), game.live->feed().clientCount());
+    std::printf("live feed ms: p50 %.2f; p99 %.2f; clients %d\n", percentile(ms, 0.5),
+                percentile(ms, 0.99), game.live->feed().clientCount());
+    return 0;
+}
