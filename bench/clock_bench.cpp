@@ -1,5 +1,6 @@
 // How late both windows paint each value of a last-minute run of the game clock, on the real
 // console, the real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
+#include "benchsupport.h"
 #include "console/consolewindow.h"
 #include "display/scoreboardwindow.h"
 #include "paintwatch.h"
@@ -17,11 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const QString &) override {}
-};
 
 // The remaining time at which the clock starts to show `text`.
 qint64 thresholdMs(const QString &text) {
@@ -93,13 +89,6 @@ Result run(bool stalled) {
     return result;
 }
 
-double median(QList<double> values) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -113,7 +102,7 @@ int main(int argc, char *argv[]) {
                                : *std::max_element(idle.lateness.begin(), idle.lateness.end());
     std::printf("idle run: %d values shown (5 whole seconds and 600 tenths expected)\n", idle.shown);
     std::printf("stalled run: %d values shown, median lateness %.1f ms\n", stalled.shown,
-                median(stalled.lateness));
+                percentile(stalled.lateness, 0.5));
     const double stalledMax =
         stalled.lateness.isEmpty()
             ? 0
@@ -121,6 +110,6 @@ int main(int argc, char *argv[]) {
     std::printf("stalled max lateness ms: %.1f\n", stalledMax);
     std::printf("zero error ms: %.1f; median lateness ms: %.1f; max lateness ms: %.1f; "
                 "stalled zero error ms: %.1f\n",
-                idle.zeroError, median(idle.lateness), maxLate, stalled.zeroError);
+                idle.zeroError, percentile(idle.lateness, 0.5), maxLate, stalled.zeroError);
     return 0;
 }

@@ -1,5 +1,6 @@
 // How fast a shortcut key reaches both windows, and how long the autosave holds the event
 // thread, on the real console, scoreboard and event loop. Run by hand: build/bench/key_bench
+#include "benchsupport.h"
 #include "console/consolewindow.h"
 #include "core/startup.h"
 #include "display/scoreboardwindow.h"
@@ -13,19 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const QString &) override {}
-};
-
-double percentile(QList<double> values, double p) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype at = qMin(values.size() - 1, qsizetype(p * double(values.size())));
-    return values[at];
-}
 
 void fillRosters(MatchState &s) {
     for (int i = 0; i < kRosterSlots; ++i) {

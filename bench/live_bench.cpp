@@ -1,6 +1,7 @@
 // How fast an operator action reaches the live feed's clients: the real program's feed on the
 // loopback address with 50 WebSocket clients, 1000 actions, each timed from the action until
 // its message has arrived at every client. Run by hand: build/bench/live_bench
+#include "benchsupport.h"
 #include "console/consolewindow.h"
 #include "console/livedata.h"
 #include "core/operatoractions.h"
@@ -18,22 +19,6 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-namespace {
-
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(const QString &) override {}
-};
-
-double percentile(QList<double> values, double p) {
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[qMin(values.size() - 1, qsizetype(p * double(values.size())))];
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
