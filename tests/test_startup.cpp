@@ -1,6 +1,7 @@
 // Start-up, autosave, display settings and the exit, on a temporary program folder.
 #include "support/appfixture.h"
 
+#include "core/savestatus.h"
 #include "display/vb.h"
 #include "timing/gameclock.h"
 
@@ -107,9 +108,15 @@ private slots:
         QCOMPARE(f.game().state.alltime, qint16(720));
         QVERIFY(f.fr1().chst2->isChecked()); // the display settings were not read
         QCOMPARE(f.board().width(), 613);
+        QVERIFY(f.game().saveStatus->text().startsWith(QStringLiteral("比赛数据文件未能读到末尾")));
         f.time.advance(1000);
         QCOMPARE(f.lines("config/config.db.unread"), lines);
         QVERIFY(f.lines("config/config.db").contains("numa1=12"));
+        // The operator is told where the unread file was kept.
+        QCoreApplication::processEvents();
+        QVERIFY(f.game().saveStatus->text().endsWith(QStringLiteral("config/config.db.unread")));
+        QTest::mouseClick(f.fr1().St1Notice, Qt::LeftButton);
+        QCOMPARE(f.game().saveStatus->text(), QString());
     }
 
     void storedSettingsApplyWithoutWriting() {
