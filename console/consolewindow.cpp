@@ -158,6 +158,14 @@ void ConsoleWindow::buildSetupPanel() {
     auto *vs = label(F1, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
     vb::setForeColor(vs, vb::kRed);
+    // The substitute face is wider than the design's: the label grows about its centre, in the
+    // gap between the two team-name boxes, instead of cutting the "S".
+    if (vs->sizeHint().width() > vs->width()) {
+        const QRect design = vs->geometry();
+        vs->setGeometry(design.center().x() - vs->sizeHint().width() / 2, design.y(),
+                        vs->sizeHint().width(), design.height());
+    }
+    vs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int left : {1110, 5400}) {
         auto *heading = label(F1, QStringLiteral("球队名称"), left, 900, 800, 195);
         vb::setForeColor(heading, vb::kRed);
