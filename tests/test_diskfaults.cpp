@@ -210,8 +210,14 @@ private slots:
             if (shown.last().second != text)
                 shown.append({now - start, text});
         };
-        // Seven autosaves fall due while the first write is held at the disk.
-        f.time.advance(7000);
+        // The first autosave reaches the disk and is held there; six more fall due meanwhile.
+        const auto writesStarted = [&disk] {
+            QMutexLocker lock(&disk.mutex);
+            return disk.matchWrites.size();
+        };
+        f.time.advance(1000);
+        QTRY_COMPARE(writesStarted(), qsizetype(1));
+        f.time.advance(6000);
         f.time.afterFire = nullptr;
         {
             QMutexLocker lock(&disk.mutex);
