@@ -60,7 +60,7 @@ void Game::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) 
     if (key == kSettingsKey) {
         m_settingsUnsaved = !outcome.error.isEmpty();
         saveStatus->saved(SaveStatus::File::Settings, outcome.error);
-    } else {
+    } else if (key == kMatchKey) {
         saveStatus->saved(SaveStatus::File::Match, outcome.error);
         if (!outcome.note.isEmpty() && outcome.note != m_unreadShown) {
             m_unreadShown = outcome.note;
