@@ -179,6 +179,15 @@ private slots:
         QCOMPARE(m.s().allfan1, qint16(3));
         QCOMPARE(m.namesA().size(), 7);
 
+        // Clear values, then cancel: nothing changes.
+        m.s().scorea[0] = 30;
+        w = m.open(0);
+        click(w->cleanumcommd);
+        answer(w, true);
+        click(w->cancelcommd);
+        QTRY_VERIFY(!m.window());
+        QCOMPARE(m.s().scorea[0], qint16(30));
+
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
         click(w->allclecommd);
