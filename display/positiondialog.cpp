@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -100,7 +101,15 @@ void PositionDialog::opening() {
     // Not centred: right of the console's middle, and above its top by the dialog's excess of
     // width over height.
     const QRect console = m_game.fr1->frameGeometry();
-    move(console.x() + (console.width() + width()) / 2, console.y() + height() - width());
+    QPoint place(console.x() + (console.width() + width()) / 2, console.y() + height() - width());
+    // A console near the top of its screen would put the dialog partly above it: it is kept on
+    // the screen, and otherwise where the formula puts it.
+    if (const QScreen *screen = m_game.fr1->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - width() + 1)));
+        place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - height() + 1)));
+    }
+    move(place);
 }
 
 void PositionDialog::paintEvent(QPaintEvent *) {

@@ -127,8 +127,18 @@ private slots:
         QVERIFY(d && d->isVisible());
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(d->size(), QSize(291, 195));
+        // Right of the console's middle and above its top, as far as the screen allows.
         const QRect console = c.frameGeometry();
-        QCOMPARE(d->pos(), QPoint(console.x() + (console.width() + 291) / 2, console.y() + 195 - 291));
+        const QRect area = c.screen()->availableGeometry();
+        QCOMPARE(d->x(), console.x() + (console.width() + 291) / 2);
+        QCOMPARE(d->y(), qMax(area.top(), console.y() + 195 - 291));
+        d->close();
+        QTRY_VERIFY(!f.game().commands->positionDialog());
+        c.move(console.x(), area.top() + 300);
+        click(c.comd2[1]);
+        d = f.game().commands->positionDialog();
+        QCOMPARE(d->pos(), QPoint(c.frameGeometry().x() + (c.frameGeometry().width() + 291) / 2,
+                                  c.frameGeometry().y() + 195 - 291));
         QCOMPARE(d->T1[0]->text() + "," + d->T1[1]->text() + "," + d->T1[2]->text() + "," + d->T1[3]->text(),
                  QStringLiteral("5055,2850,9195,4740"));
         QCOMPARE(d->T1[1]->geometry(), vb::rect(2130, 660, 765, 315));
