@@ -18,14 +18,6 @@ const QString kHei = QStringLiteral("黑体");
 const QString kSong = QStringLiteral("宋体");
 const QString kTahoma = QStringLiteral("Tahoma");
 
-PushButton *button(QWidget *parent, const QString &name, const QString &caption, int l, int t,
-                   int w, int h) {
-    auto *b = new PushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(vb::rect(l, t, w, h));
-    return b;
-}
-
 QLabel *label(QWidget *parent, const QString &text, int l, int t, int w, int h) {
     auto *lab = new QLabel(text, parent);
     lab->setGeometry(vb::rect(l, t, w, h));
@@ -191,9 +183,9 @@ void ConsoleWindow::buildSetupPanel() {
         settxt[i]->setEnabled(false);
         textboxes::digitsOnly(settxt[i]);
     }
-    save = button(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340, 2385, 345);
-    commd1 = button(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710, 1755, 465);
-    commd2 = button(F1, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250, 1680, 1755, 465);
+    save = PushButton::placed(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340, 2385, 345);
+    commd1 = PushButton::placed(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710, 1755, 465);
+    commd2 = PushButton::placed(F1, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250, 1680, 1755, 465);
     chst1 = checkBox(F1, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
     chst2 = checkBox(F1, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
     // The design's 13 pixels are less than the indicator: the box grows around its centre line.
@@ -228,7 +220,7 @@ void ConsoleWindow::buildMatchPanel() {
     clock->setBigPoint(true);
     vb::setBackColor(timelab, vb::kBlack);
     vb::setForeColor(timelab, vb::kYellow);
-    com2 = button(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
+    com2 = PushButton::placed(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
 
     numlab = new QComboBox(F2);
     numlab->setObjectName(QStringLiteral("numlab"));
@@ -255,7 +247,7 @@ void ConsoleWindow::buildMatchPanel() {
         {u"-X", vb::kYellow, false, 1590, 570, 405, 285},  {u"暂停 S", vb::kGreen, false, 1000, 510, 645, 375},
     };
     for (int i = 0; i < 6; ++i) {
-        in14[i] = button(F8, QStringLiteral("in14_%1").arg(i), QString::fromUtf16(shots[i].caption),
+        in14[i] = PushButton::placed(F8, QStringLiteral("in14_%1").arg(i), QString::fromUtf16(shots[i].caption),
                          shots[i].l, shots[i].t, shots[i].w, shots[i].h);
         in14[i]->setBackColor(shots[i].back);
         if (shots[i].whiteText)
@@ -273,7 +265,7 @@ void ConsoleWindow::buildMatchPanel() {
     shotClock->fitGlyphs(QRect(2, 3, lab24->width() - 4, lab24->height() - 6), QStringLiteral("88"));
     Ch24 = checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
-    OK = button(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
+    OK = PushButton::placed(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
     OK->setBackColor(vb::kRed);
     OK->setForeColor(vb::kWhite);
     OK->setFont(vb::font(kTahoma, 14.25, true));
@@ -337,7 +329,7 @@ void ConsoleWindow::buildScoringPanels() {
     for (int i = 0; i < 6; ++i)
         set00[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
 
-    ballxaohuncommd = button(F2, QStringLiteral("ballxaohuncommd"), QStringLiteral("交换场地  P"),
+    ballxaohuncommd = PushButton::placed(F2, QStringLiteral("ballxaohuncommd"), QStringLiteral("交换场地  P"),
                              2970, 90, 1335, 375);
     const ArrowLabels arrows(F6);
     leftlab = arrows.leftlab;
@@ -345,7 +337,7 @@ void ConsoleWindow::buildScoringPanels() {
     Label7 = arrows.Label7;
 
     for (int side = 0; side < 2; ++side)
-        setballcommda[side] = button(F2, QStringLiteral("setballcommda_%1").arg(side),
+        setballcommda[side] = PushButton::placed(F2, QStringLiteral("setballcommda_%1").arg(side),
                                      QStringLiteral("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
     aF5 = new SubstitutionPanel(0, F2);
     bF5 = new SubstitutionPanel(1, F2);
@@ -382,15 +374,15 @@ void ConsoleWindow::buildCommandColumn() {
     const char16_t *captions[] = {u"关闭显示屏", u"屏幕调整", u"比赛复位", u"退出系统"};
     const int tops[] = {150, 630, 1125, 2100};
     for (int i = 0; i < 4; ++i)
-        comd2[i] = button(rightframe, QStringLiteral("comd2_%1").arg(i),
+        comd2[i] = PushButton::placed(rightframe, QStringLiteral("comd2_%1").arg(i),
                           QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
-    outdatacommd = button(rightframe, QStringLiteral("outdatacommd"), QStringLiteral("导出数据"),
+    outdatacommd = PushButton::placed(rightframe, QStringLiteral("outdatacommd"), QStringLiteral("导出数据"),
                           30, 1605, 1245, 435);
-    undocommd = button(rightframe, QStringLiteral("undocommd"), QStringLiteral("撤销 Ctrl+Z"), 30,
+    undocommd = PushButton::placed(rightframe, QStringLiteral("undocommd"), QStringLiteral("撤销 Ctrl+Z"), 30,
                        2580, 1245, 435);
-    redocommd = button(rightframe, QStringLiteral("redocommd"), QStringLiteral("恢复 Ctrl+Y"), 30,
+    redocommd = PushButton::placed(rightframe, QStringLiteral("redocommd"), QStringLiteral("恢复 Ctrl+Y"), 30,
                        3060, 1245, 435);
-    livecommd = button(rightframe, QStringLiteral("livecommd"), QStringLiteral("直播数据"), 30,
+    livecommd = PushButton::placed(rightframe, QStringLiteral("livecommd"), QStringLiteral("直播数据"), 30,
                        3540, 1245, 435);
 }
 
@@ -399,7 +391,7 @@ void ConsoleWindow::buildHornRow() {
     const int lefts[] = {30, 960, 1890, 4590};
     const int widths[] = {945, 945, 915, 1335};
     for (int i = 0; i < 4; ++i) {
-        offsound[i] = button(this, QStringLiteral("offsound_%1").arg(i),
+        offsound[i] = PushButton::placed(this, QStringLiteral("offsound_%1").arg(i),
                              QString::fromUtf16(captions[i]), lefts[i], 4230, widths[i], 345);
         if (i == 0)
             offsound[i]->setFont(vb::font(kTahoma, 9));

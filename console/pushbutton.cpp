@@ -12,6 +12,14 @@ PushButton::PushButton(const QString &caption, QWidget *parent)
     setAttribute(Qt::WA_Hover);
 }
 
+PushButton *PushButton::placed(QWidget *parent, const QString &name, const QString &caption,
+                               int l, int t, int w, int h) {
+    auto *b = new PushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(vb::rect(l, t, w, h));
+    return b;
+}
+
 void PushButton::setBackColor(quint32 bgr) {
     m_back = bgr;
     update();

@@ -9,6 +9,9 @@ class PushButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit PushButton(const QString &caption, QWidget *parent = nullptr);
+    // A button of the window designs: named, at its place and size in twips.
+    static PushButton *placed(QWidget *parent, const QString &name, const QString &caption, int l,
+                              int t, int w, int h);
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }

@@ -23,20 +23,6 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t) {
     return lab;
 }
 
-void rule(QWidget *parent, int x1, int y, int x2) {
-    auto *line = new QWidget(parent);
-    line->setGeometry(vb::px(x1), vb::px(y) - 1, vb::px(x2) - vb::px(x1), 2);
-    vb::setBackColor(line, kRuleGrey);
-}
-
-PushButton *button(QWidget *parent, const QString &name, const QString &caption, int l, int t,
-                   int w, int h) {
-    auto *b = new PushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(vb::rect(l, t, w, h));
-    return b;
-}
-
 } // namespace
 
 PositionDialog::PositionDialog(Game &game)
@@ -50,7 +36,7 @@ PositionDialog::PositionDialog(Game &game)
     La1[0]->setGeometry(vb::rect(390, 240, 1170, 180));
     La1[0]->setAlignment(Qt::AlignCenter);
     La1[0]->setFont(vb::font(QStringLiteral("宋体"), 9));
-    rule(this, 180, 510, 1680);
+    vb::rule(this, 180, 510, 1680, 510, kRuleGrey);
     La1[2] = label(this, QStringLiteral("上 "), 2400, 420);
     La1[1] = label(this, QStringLiteral("左 "), 990, 1230);
     La1[3] = label(this, QStringLiteral("右"), 3840, 1200);
@@ -66,11 +52,11 @@ PositionDialog::PositionDialog(Game &game)
         textboxes::limitTyping(box, 6);
         T1[i] = box;
     }
-    shicommd = button(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"), 2010, 990, 975, 555);
-    rule(this, 30, 2280, 4320);
-    ononecommd = button(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"), 720, 2370, 975, 405);
-    savccommd = button(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740, 2370, 975, 405);
-    outcommd = button(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760, 2370, 975, 405);
+    shicommd = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"), 2010, 990, 975, 555);
+    vb::rule(this, 30, 2280, 4320, 2280, kRuleGrey);
+    ononecommd = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"), 720, 2370, 975, 405);
+    savccommd = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740, 2370, 975, 405);
+    outcommd = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760, 2370, 975, 405);
     connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::ononecommdClick);
     connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
     connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);

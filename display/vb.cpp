@@ -38,6 +38,16 @@ void setBackColor(QWidget *widget, quint32 bgr) {
     widget->setAutoFillBackground(true);
 }
 
+QWidget *rule(QWidget *parent, int x1, int y1, int x2, int y2, quint32 bgr) {
+    auto *line = new QWidget(parent);
+    if (y1 == y2)
+        line->setGeometry(px(x1), px(y1) - 1, px(x2) - px(x1), 2);
+    else
+        line->setGeometry(px(x1) - 1, px(y1), 2, px(y2) - px(y1));
+    setBackColor(line, bgr);
+    return line;
+}
+
 quint32 foreColor(const QWidget *widget) {
     return toBgr(widget->palette().color(QPalette::WindowText));
 }

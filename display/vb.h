@@ -50,4 +50,7 @@ quint32 foreColor(const class QWidget *widget);
 quint32 backColor(const class QWidget *widget);
 quint32 toBgr(const QColor &color);
 
+// A rule of the designs: a line two pixels wide from x1,y1 to x2,y2 (twips), across or down.
+class QWidget *rule(class QWidget *parent, int x1, int y1, int x2, int y2, quint32 bgr);
+
 } // namespace vb

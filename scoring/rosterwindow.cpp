@@ -34,12 +34,6 @@ QLineEdit *numberBox(QWidget *parent, int l, int t) {
     return e;
 }
 
-PushButton *button(QWidget *parent, const QString &caption, int l, int t, int w, int h) {
-    auto *b = new PushButton(caption, parent);
-    b->setGeometry(vb::rect(l, t, w, h));
-    return b;
-}
-
 // An emptied points or fouls box reads 0 when the operator leaves it.
 class ZeroWhenEmpty : public QObject {
 public:
@@ -104,14 +98,14 @@ RosterWindow::RosterWindow(QWidget *console)
     }
     m_boxPalette = Tex[0]->palette();
 
-    allclecommd = button(this, QStringLiteral("全部清空"), 2460, 2490, 1095, 435);
-    cleanumcommd = button(this, QStringLiteral("清空数值"), 2460, 2940, 1095, 435);
-    asavecommd = button(this, QStringLiteral("保存"), 90, 4080, 1095, 405);
-    cancelcommd = button(this, QStringLiteral("取消"), 1320, 4080, 1095, 375);
-    allclecommd->setObjectName(QStringLiteral("allclecommd"));
-    cleanumcommd->setObjectName(QStringLiteral("cleanumcommd"));
-    asavecommd->setObjectName(QStringLiteral("asavecommd"));
-    cancelcommd->setObjectName(QStringLiteral("cancelcommd"));
+    allclecommd = PushButton::placed(this, QStringLiteral("allclecommd"), QStringLiteral("全部清空"),
+                                     2460, 2490, 1095, 435);
+    cleanumcommd = PushButton::placed(this, QStringLiteral("cleanumcommd"), QStringLiteral("清空数值"),
+                                      2460, 2940, 1095, 435);
+    asavecommd = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
+                                    4080, 1095, 405);
+    cancelcommd = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
+                                     1320, 4080, 1095, 375);
     connect(allclecommd, &QAbstractButton::clicked, this, [this] { ask(kClearAll, &RosterWindow::clearAll); });
     connect(cleanumcommd, &QAbstractButton::clicked, this,
             [this] { ask(kClearValues, &RosterWindow::clearValues); });

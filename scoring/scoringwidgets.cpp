@@ -16,8 +16,7 @@ constexpr quint32 kRuleGrey = 0x00808080;
 
 PushButton *button(QWidget *parent, const QString &caption, int l, int t, int w, int h,
                    quint32 back, double points = 8.25, bool bold = false) {
-    auto *b = new PushButton(caption, parent);
-    b->setGeometry(vb::rect(l, t, w, h));
+    auto *b = PushButton::placed(parent, QString(), caption, l, t, w, h);
     b->setBackColor(back);
     b->setFont(vb::font(kTahoma, points, bold));
     return b;
@@ -36,16 +35,6 @@ QLabel *countLabel(QWidget *parent, int l, int t, int w, int h) {
 void placeFrame(CaptionFrame *frame, int l, int t, int w, int h, quint32 captionColor) {
     frame->setGeometry(vb::rect(l, t, w, h));
     frame->setCaptionColor(captionColor);
-}
-
-QFrame *rule(QWidget *parent, int x1, int y1, int x2, int y2) {
-    auto *line = new QFrame(parent);
-    if (y1 == y2)
-        line->setGeometry(vb::px(x1), vb::px(y1) - 1, vb::px(x2) - vb::px(x1), 2);
-    else
-        line->setGeometry(vb::px(x1) - 1, vb::px(y1), 2, vb::px(y2) - vb::px(y1));
-    vb::setBackColor(line, kRuleGrey);
-    return line;
 }
 
 } // namespace
@@ -153,11 +142,11 @@ PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLitera
     }
     cancel = button(this, QStringLiteral("取消"), 1170, 1680, 825, 285, vb::kButtonFace);
     cancel->setObjectName(QStringLiteral("fancommdw_%1").arg(side));
-    rule(this, 0, 1650, 3120, 1650);
+    vb::rule(this, 0, 1650, 3120, 1650, kRuleGrey);
     if (side == 0)
-        rule(this, 1560, 90, 1560, 1620);
+        vb::rule(this, 1560, 90, 1560, 1620, kRuleGrey);
     else
-        rule(this, 1590, 90, 1590, 1650);
+        vb::rule(this, 1590, 90, 1590, 1650, kRuleGrey);
     hide();
 }
 

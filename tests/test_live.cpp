@@ -113,7 +113,7 @@ private slots:
         QVERIFY(m.get("/overlay").second.contains("followLive"));
         QVERIFY(m.get("/board").second.contains("followLive"));
         QVERIFY(m.get("/live.js").second.contains("WebSocket"));
-        for (const QString &path : {"/", "/config/config.db", "/../config/config.db", "/overlay.html", "/state"})
+        for (const char *path : {"/", "/config/config.db", "/../config/config.db", "/overlay.html", "/state"})
             QCOMPARE(m.get(path).first, 404);
     }
 

@@ -72,13 +72,7 @@ TimeSetDialog::TimeSetDialog(Game &game, QWidget *parent)
         T1[i]->installEventFilter(this);
         connect(T1[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
-    auto makeButton = [this](QWidget *parent, const QString &name, const QString &caption,
-                             int l, int t, int w, int h) {
-        auto *b = new PushButton(caption, parent);
-        b->setObjectName(name);
-        b->setGeometry(vb::rect(l, t, w, h));
-        return b;
-    };
+    const auto makeButton = &PushButton::placed;
     motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30, 1635, 375);
     newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880, 2190 + 30, 1635, 375);
     OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
