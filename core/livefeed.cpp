@@ -139,7 +139,6 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         file.open(QIODevice::ReadOnly);
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"), file.readAll());
     });
-    m_tcp = tcp.get();
     m_server->bind(tcp.release()); // the server takes it
     m_last.clear();
     return {};

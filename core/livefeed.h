@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,7 +49,6 @@ private:
     std::function<QByteArray()> m_state;
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
-    QPointer<QTcpServer> m_tcp;
     std::vector<std::unique_ptr<QWebSocket>> m_clients;
     QByteArray m_last;
     quint16 m_port = 0;

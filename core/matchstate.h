@@ -36,6 +36,8 @@ struct MatchState {
 
     bool changea = false;
     bool changeb = false;
+
+    bool operator==(const MatchState &) const = default;
 };
 
 // Match values that live on the console rather than in the record.

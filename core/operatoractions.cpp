@@ -35,16 +35,7 @@ MatchState matchPart(MatchState s) {
     return s;
 }
 
-bool sameRecord(const MatchState &a, const MatchState &b) {
-    const MatchState x = matchPart(a), y = matchPart(b);
-    return x.allname == y.allname && x.delalltime == y.delalltime && x.ballname1 == y.ballname1 &&
-           x.ballname2 == y.ballname2 && x.ballzai1 == y.ballzai1 && x.ballzai2 == y.ballzai2 &&
-           x.ballxao1 == y.ballxao1 && x.ballxao2 == y.ballxao2 && x.numa1 == y.numa1 &&
-           x.numb1 == y.numb1 && x.puasea == y.puasea && x.puaseb == y.puaseb &&
-           x.allfan1 == y.allfan1 && x.allfan2 == y.allfan2 && x.numbera == y.numbera &&
-           x.namea == y.namea && x.fana == y.fana && x.scorea == y.scorea &&
-           x.numberb == y.numberb && x.nameb == y.nameb && x.fanb == y.fanb && x.scoreb == y.scoreb;
-}
+bool sameRecord(const MatchState &a, const MatchState &b) { return matchPart(a) == matchPart(b); }
 
 } // namespace
 
@@ -108,37 +99,47 @@ void OperatorActions::run(const Step &step, const std::function<void()> &handler
     if (after.sameMatch(before))
         return;
     // The player of a step is named as the slot held him before the step.
-    m_stack.push(new MatchStep(*this, step, describe(step, before), before, after));
-    log(step, step.action, before);
+    m_stack.push(new MatchStep(*this, step, describe(step, before.record), before, after));
+    log(step, step.action, before.record);
 }
 
-QString OperatorActions::describe(const Step &step, const Snapshot &players) const {
+OperatorActions::Who OperatorActions::who(const Step &step, const MatchState &players) {
+    Who w;
+    if (step.side < 0)
+        return w;
+    const bool a = step.side == 0;
+    w.team = a ? players.ballname1 : players.ballname2;
+    if (step.slot >= 0) {
+        w.player = true;
+        w.number = (a ? players.numbera : players.numberb)[size_t(step.slot)];
+        w.name = (a ? players.namea : players.nameb)[size_t(step.slot)];
+    }
+    return w;
+}
+
+QString OperatorActions::describe(const Step &step, const MatchState &players) const {
+    const Who w = who(step, players);
     QString text;
     if (step.side >= 0)
-        text = (step.side == 0 ? players.record.ballname1 : players.record.ballname2) + u' ';
-    if (step.side >= 0 && step.slot >= 0) {
-        const MatchState &r = players.record;
-        const auto &numbers = step.side == 0 ? r.numbera : r.numberb;
-        const auto &names = step.side == 0 ? r.namea : r.nameb;
-        text += counts::shirt(numbers[size_t(step.slot)]) + u' ' + names[size_t(step.slot)] + u' ';
-    }
+        text = w.team + u' ';
+    if (w.player)
+        text += counts::shirt(w.number) + u' ' + w.name + u' ';
     return text + step.action;
 }
 
-void OperatorActions::log(const Step &step, const QString &action, const Snapshot &players) {
+void OperatorActions::log(const Step &step, const QString &action, const MatchState &players) {
     const MatchState &s = m_game.state;
+    const Who w = who(step, players);
     MatchLog::Entry e;
     e.wallClock = now();
     e.period = Periods::periodText(m_game.console.sun);
     e.clock = m_game.fr1->timelab->text();
-    if (step.side >= 0) {
+    if (step.side >= 0)
         e.side = step.side == 0 ? QStringLiteral("A") : QStringLiteral("B");
-        e.team = step.side == 0 ? players.record.ballname1 : players.record.ballname2;
-        if (step.slot >= 0) {
-            const MatchState &r = players.record;
-            e.number = QString::number((step.side == 0 ? r.numbera : r.numberb)[size_t(step.slot)]);
-            e.player = (step.side == 0 ? r.namea : r.nameb)[size_t(step.slot)];
-        }
+    e.team = w.team;
+    if (w.player) {
+        e.number = QString::number(w.number);
+        e.player = w.name;
     }
     e.action = action;
     e.totalA = s.numa1;
@@ -146,7 +147,7 @@ void OperatorActions::log(const Step &step, const QString &action, const Snapsho
     m_log.append(s.ballname1, s.ballname2, e);
 }
 
-void OperatorActions::logEvent(const QString &action) { log({}, action, snapshot()); }
+void OperatorActions::logEvent(const QString &action) { log({}, action, m_game.state); }
 
 void OperatorActions::forgetSteps() { m_stack.clear(); }
 
@@ -167,7 +168,7 @@ void OperatorActions::undo() {
     const QString text = step->text();
     m_stack.undo();
     say(QStringLiteral("撤销：") + text);
-    log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before);
+    log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.record);
     m_game.focusOK();
 }
 
@@ -178,7 +179,7 @@ void OperatorActions::redo() {
     const QString text = step->text();
     m_stack.redo();
     say(QStringLiteral("恢复：") + text);
-    log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before);
+    log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.record);
     m_game.focusOK();
 }
 

@@ -71,9 +71,17 @@ public:
 
 private:
     void run(const Step &step, const std::function<void()> &handler);
-    void log(const Step &step, const QString &action, const Snapshot &players);
+    // The team and player of a step, as the record `players` held them.
+    struct Who {
+        QString team;
+        bool player = false;
+        qint16 number = 0;
+        QString name;
+    };
+    static Who who(const Step &step, const MatchState &players);
+    void log(const Step &step, const QString &action, const MatchState &players);
     void say(const QString &text);
-    QString describe(const Step &step, const Snapshot &players) const;
+    QString describe(const Step &step, const MatchState &players) const;
 
     Game &m_game;
     MatchLog m_log;

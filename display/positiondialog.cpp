@@ -61,13 +61,11 @@ PositionDialog::PositionDialog(Game &game)
     connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
     connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);
     connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::outcommdClick);
+    // Made when it is first shown, destroyed by Save or Cancel: the opening belongs here.
+    opening();
 }
 
 void PositionDialog::showForward() {
-    if (!m_opened) {
-        m_opened = true;
-        opening();
-    }
     show();
     raise();
     activateWindow();

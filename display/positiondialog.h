@@ -42,7 +42,6 @@ private:
     void applyBoxes();
 
     Game &m_game;
-    bool m_opened = false;
     // The scoreboard at the opening, in whole twips.
     qint32 m_left = 0, m_width = 0, m_top = 0, m_height = 0;
     QPoint m_press;
