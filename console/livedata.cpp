@@ -26,19 +26,24 @@ LiveData::LiveData(Game &game)
     connect(game.fr1->livecommd, &QAbstractButton::clicked, this, &LiveData::liveClick);
     // Whatever changed in one turn of the event loop goes out as one message, when the loop
     // is about to wait for the next events.
-    if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_feed.clientCount() > 0)
-                m_feed.publishIfChanged();
-        });
-    // And in case the loop never waits (a busy moment), a few times a second all the same.
-    auto *fallback = new QTimer(this);
-    connect(fallback, &QTimer::timeout, this, [this] {
+    const auto publish = [this] {
         if (m_feed.clientCount() > 0)
             m_feed.publishIfChanged();
+    };
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, publish);
+    // And in case the loop never waits (a busy moment), a few times a second all the same,
+    // while anyone is listening.
+    auto *fallback = new QTimer(this);
+    fallback->setInterval(100);
+    connect(fallback, &QTimer::timeout, this, publish);
+    connect(&m_feed, &LiveFeed::clientsChanged, this, [this, fallback](int clients) {
+        if (clients > 0)
+            fallback->start();
+        else
+            fallback->stop();
+        emit changed();
     });
-    fallback->start(100);
-    connect(&m_feed, &LiveFeed::clientsChanged, this, &LiveData::changed);
 }
 
 void LiveData::apply() {
