@@ -75,6 +75,14 @@ OperatorActions::OperatorActions(Game &game)
     connect(m_messageTimer, &Timer::timeout, this, [this] {
         m_game.fr1->St1Message->hide();
     });
+    // The command column's buttons, enabled while there is something to take back or redo.
+    auto *fr1 = game.fr1;
+    connect(fr1->undocommd, &QAbstractButton::clicked, this, &OperatorActions::undo);
+    connect(fr1->redocommd, &QAbstractButton::clicked, this, &OperatorActions::redo);
+    fr1->undocommd->setEnabled(false);
+    fr1->redocommd->setEnabled(false);
+    connect(&m_stack, &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
+    connect(&m_stack, &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {

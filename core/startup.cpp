@@ -128,12 +128,6 @@ Hooptally::Start Hooptally::load() {
     QObject::connect(g.clock, &GameClock::periodEnded, fr1, [&g] {
         g.actions->logEvent(Periods::periodText(g.console.sun) + QStringLiteral("结束"));
     });
-    QObject::connect(fr1->undocommd, &QAbstractButton::clicked, fr1, [&g] { g.actions->undo(); });
-    QObject::connect(fr1->redocommd, &QAbstractButton::clicked, fr1, [&g] { g.actions->redo(); });
-    fr1->undocommd->setEnabled(false);
-    fr1->redocommd->setEnabled(false);
-    QObject::connect(&g.actions->stack(), &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
-    QObject::connect(&g.actions->stack(), &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
     g.commands = new ColumnCommands(g);
     g.reports = new ReportExport(g);
     g.shortcuts = new Shortcuts(g);
