@@ -4,6 +4,12 @@
 
 #include <QPainter>
 
+namespace {
+// Below this pixel size the board's Chinese characters lose strokes and run together (looked
+// at on the 576x288 board); a text that is still too wide at it is cut instead.
+constexpr int kSmallestWholeText = 12;
+} // namespace
+
 AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
     : QLabel(text, parent), m_autoSize(autoSize) {
     setMargin(0);
@@ -15,7 +21,7 @@ void AutoLabel::setCaption(const QString &caption) {
     if (m_widthBudget > 0) {
         QFont f = m_designFont;
         const int designSize = f.pixelSize();
-        for (int size = designSize; size >= qMax(6, designSize / 2); --size) {
+        for (int size = designSize; size >= qMin(designSize, kSmallestWholeText); --size) {
             f.setPixelSize(size);
             if (QFontMetrics(f).horizontalAdvance(caption) <= m_widthBudget)
                 break;
@@ -84,8 +90,26 @@ QSize AutoLabel::sizeHint() const {
 // Fitted labels and the big point are drawn here; so is an underline, just below the
 // baseline, so that it stays clear of what lies beneath the label (the title's underline
 // would otherwise fall under the team-name strip).
+QString AutoLabel::shownText() const {
+    const QString full = text();
+    if (m_widthBudget <= 0)
+        return full;
+    const QFontMetrics fm(font());
+    if (fm.horizontalAdvance(full) <= m_widthBudget)
+        return full;
+    // Whole characters only: a surrogate pair is never split.
+    QString cut = full;
+    while (!cut.isEmpty() && fm.horizontalAdvance(cut) > m_widthBudget) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
+    }
+    return cut;
+}
+
 void AutoLabel::paintEvent(QPaintEvent *event) {
-    if (m_inkBox.isNull() && !m_bigPoint && !font().underline()) {
+    const bool cut = m_widthBudget > 0 && shownText().size() != text().size();
+    if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
         QLabel::paintEvent(event);
         return;
     }
@@ -111,7 +135,9 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     else if (alignment() & Qt::AlignRight)
         x = this->width() - width;
 
-    const QString shown = text();
+    const QString shown = shownText();
+    if (cut)
+        x = 0; // a cut text starts at the label's left edge, whatever its alignment
     if (m_bigPoint && shown.contains(u'.')) {
         const qsizetype dot = shown.indexOf(u'.');
         const QString left = shown.left(dot);

@@ -17,8 +17,9 @@ public:
     // height. A substitute face with other proportions than the design's then still stays clear
     // of the frame lines around the label.
     void fitGlyphs(const QRect &inkBox, const QString &sample);
-    // Keeps a text within `pixels` of width by drawing a longer one smaller, down to half the
-    // label's font size; shorter texts keep the font.
+    // Keeps a text within `pixels` of width by drawing a longer one smaller, down to the
+    // smallest size at which its characters stay whole; what is still too wide then is cut at a
+    // character. Shorter texts keep the font.
     void setWidthBudget(int pixels);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
@@ -31,6 +32,7 @@ protected:
 
 private:
     int contentWidth() const;
+    QString shownText() const; // the text as far as it fits the width budget
     int pointSize() const;
 
     bool m_autoSize;

@@ -220,6 +220,10 @@ void ScoreboardWindow::fitFigures() {
     const int s02Border = S02->geometry().bottom() - 1;
     lab24->fitGlyphs(inkBox(lab24, 540, lab24->y() + 1, s02Border - 2, vslab[2]->x() - 2),
                      QStringLiteral("88"));
+    // The timeout counts end a pixel above the team-foul box.
+    for (AutoLabel *count : {lab[2], lab[3]})
+        count->fitGlyphs(inkBox(count, 315, count->y(), S02->y() - 2, F22->width()),
+                         QStringLiteral("8"));
     // Coaches above the outer frame's top edge, referees between it and the rule below.
     const QString cjk = QStringLiteral("主裁判：国");
     for (int side = 0; side < 2; ++side) {

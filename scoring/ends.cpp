@@ -9,6 +9,7 @@
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "scoring/figures.h"
+#include "scoring/points.h"
 
 #include <utility>
 
@@ -33,6 +34,13 @@ Ends::Arrow Ends::arrow() const {
 void Ends::ballxaohuncommdClick() {
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
+    // An open picker lists the players of the side as it was: a pick after the switch would
+    // credit the other team's player in that slot. Both close as their cancel does; the team
+    // total keeps what was already added.
+    if (m_game.points) {
+        m_game.points->closePicker(0);
+        m_game.points->closePicker(1);
+    }
     // 1.-2. Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
     std::swap(s.numbera, s.numberb);
     std::swap(s.namea, s.nameb);

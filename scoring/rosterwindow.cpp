@@ -17,6 +17,7 @@ const int kNumberTops[kRosterSlots] = {300, 555, 825, 1080, 1335, 1605, 1860, 21
 const int kNameTops[kRosterSlots] = {300, 562, 824, 1086, 1348, 1610, 1872, 2134, 2396, 2658, 2920, 3180};
 const int kTickTops[kRosterSlots] = {330, 591, 852, 1113, 1374, 1635, 1896, 2157, 2418, 2679, 2940, 3210};
 constexpr quint32 kSilver = 0x00C0C0C0;
+constexpr quint32 kLockedText = 0x00000000;
 
 QLineEdit *box(QWidget *parent, int l, int t, int w, int h) {
     auto *e = new QLineEdit(parent);
@@ -156,6 +157,10 @@ void RosterWindow::colourRow(int r) {
             if (e == Tex[r])
                 p.setColor(QPalette::Text, vb::color(vb::kRed));
         }
+        // A locked box (the substitution window's points and fouls) still shows its value:
+        // dark text on the row's own background, as the locked referee boxes do.
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+        p.setColor(QPalette::Disabled, QPalette::Text, vb::color(kLockedText));
         e->setPalette(p);
     }
 }

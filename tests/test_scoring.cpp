@@ -351,6 +351,47 @@ private slots:
         QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
     }
 
+    // A picker opened before a switch of ends lists the side as it was; whichever way the ends
+    // are switched, both pickers close as their cancel does and the team keeps its points.
+    void switchOfEndsClosesOpenPickers() {
+        enum Way { Button, KeyP, ThirdPeriod };
+        for (Way way : {Button, KeyP, ThirdPeriod}) {
+            Match m;
+            m.c().tabClick(1); // a tab click ends the start-up's typing flag
+            if (way == ThirdPeriod) {
+                m.game().periods->selectNumlab(Periods::periodText(2));
+                m.game().clock->setAlltime(1);
+                m.game().clock->btime();
+                click(m.c().OK);
+                m.time.advance(1000); // zero: the reset follows five seconds later
+            }
+            click(m.c().addcomd1[1]);
+            click(m.c().a2[1]);
+            QVERIFY(m.pickerOf(0).isVisible() && m.pickerOf(1).isVisible());
+            switch (way) {
+            case Button: click(m.c().ballxaohuncommd); break;
+            case KeyP: {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p");
+                QApplication::sendEvent(m.c().focusWidget(), &press);
+                break;
+            }
+            case ThirdPeriod: m.time.advance(5000); break;
+            }
+            const QString where = QStringLiteral("way %1").arg(int(way));
+            QVERIFY2(m.s().ballname1 == QStringLiteral("飞鹰"), qPrintable(where));
+            QVERIFY2(m.pickerOf(0).isHidden() && m.pickerOf(1).isHidden(), qPrintable(where));
+            QCOMPARE(m.c().in14[0]->y(), vb::px(90));
+            QCOMPARE(m.c().in14[1]->y(), vb::px(90));
+            // The team that scored is now side B and keeps its two points; nobody of either
+            // team got them or a foul.
+            QCOMPARE(m.s().numb1, qint16(2));
+            QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().scoreb, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().fanb, (std::array<qint16, 12>{}));
+        }
+    }
+
     void boardShowsLitMarksInsideTheirOutlines() {
         Match m;
         for (int n = 0; n < 3; ++n) {

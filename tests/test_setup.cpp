@@ -11,7 +11,10 @@
 #include "scoring/scoringwidgets.h"
 #include "timing/gameclock.h"
 
+#include "console/textboxes.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -113,6 +116,20 @@ private slots:
             QVERIFY(!locked->isEnabled());
         QVERIFY(w->ntxt1[0]->isReadOnly() && w->Tex[0]->isReadOnly());
         QVERIFY(w->Ch1[0]->isEnabled());
+        // A locked cell still shows its value: dark digits on the ticked row's silver (the
+        // design's disabled grey left a mid-grey too light to read from a metre away).
+        {
+            const QImage cell = w->ntxt2[0]->grab().toImage();
+            int darkest = 255, silver = 0;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x) {
+                    const QRgb c = cell.pixel(x, y);
+                    darkest = qMin(darkest, qGray(c));
+                    silver += c == vb::color(0x00C0C0C0).rgb() ? 1 : 0;
+                }
+            QVERIFY2(darkest < 0x60, qPrintable(QString::number(darkest)));
+            QVERIFY(silver > cell.width() * cell.height() / 2);
+        }
         // The clock runs on while the window is open.
         m.time.advance(2000);
         QCOMPARE(m.c().timelab->text(), QStringLiteral("11:58"));
@@ -235,6 +252,88 @@ private slots:
         QFocusEvent leave(QEvent::FocusOut);
         QApplication::sendEvent(points, &leave);
         QCOMPARE(points->text(), QStringLiteral("0"));
+    }
+
+    // Typing, pasting and deleting anywhere in a limited box keeps the cursor where the editing
+    // left it, and the limit holds; a longer text the program wrote can be shortened there too.
+    void editingInsideLimitedBoxes() {
+        Match m;
+        click(m.c().save); // the referees and the period length open for editing
+        m.c().tabClick(0);
+        struct Box {
+            QLineEdit *box;
+            QString start;
+        };
+        const QList<Box> boxes = {
+            {m.c().t1[4], "ABCDEF"}, {m.c().t1[5], "ABCDEF"}, {m.c().t1[0], "ABCDEF"},
+            {m.c().t1[1], "ABCDEF"}, {m.c().t1[2], "ABCDEF"}, {m.c().t1[3], "ABCDEF"},
+            {m.c().settxt[0], "1"},   {m.c().settxt[1], "1"},
+        };
+        QClipboard *clipboard = QApplication::clipboard();
+        for (const Box &b : boxes) {
+            QLineEdit *e = b.box;
+            const QString name = e->objectName();
+            const bool digits = b.start == "1";
+            e->setFocus();
+            const auto type = [&](int cursor, int selected, const QString &keys) {
+                e->setText(b.start);
+                e->setCursorPosition(cursor);
+                if (selected > 0)
+                    e->setSelection(cursor, selected);
+                QTest::keyClicks(e, keys);
+            };
+            if (digits) {
+                type(0, 0, "2");
+                QCOMPARE(e->text(), QStringLiteral("21"));
+                QCOMPARE(e->cursorPosition(), 1);
+                type(0, 1, "34");
+                QCOMPARE(e->text(), QStringLiteral("34"));
+                type(1, 0, "56");
+                QCOMPARE(e->text(), QStringLiteral("15")); // two characters at most
+                continue;
+            }
+            type(0, 0, "xyz");
+            QVERIFY2(e->text() == "xyzABCDEF", qPrintable(name + " " + e->text()));
+            QCOMPARE(e->cursorPosition(), 3);
+            type(2, 0, "xyz");
+            QVERIFY2(e->text() == "ABxyzCDEF", qPrintable(name + " " + e->text()));
+            QCOMPARE(e->cursorPosition(), 5);
+            type(1, 3, "xyz");
+            QVERIFY2(e->text() == "AxyzEF", qPrintable(name + " " + e->text()));
+            QCOMPARE(e->cursorPosition(), 4);
+            // Pasted into the middle.
+            e->setText(b.start);
+            e->setCursorPosition(3);
+            clipboard->setText("12");
+            e->paste();
+            QCOMPARE(e->text(), QStringLiteral("ABC12DEF"));
+            QCOMPARE(e->cursorPosition(), 5);
+            QTest::keyClicks(e, "q");
+            QCOMPARE(e->text(), QStringLiteral("ABC12qDEF"));
+            // Deleted in the middle.
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClicks(e, "w");
+            QCOMPARE(e->text(), QStringLiteral("ABC1wDEF"));
+            // The limit: typing stops at it wherever the cursor is.
+            const int limit = e == m.c().t1[4] || e == m.c().t1[5] ? 20 : 10;
+            e->setText(QString(limit - 1, u'a'));
+            e->setCursorPosition(2);
+            QTest::keyClicks(e, "bcd");
+            QCOMPARE(e->text(), QStringLiteral("aab") + QString(limit - 3, u'a'));
+            // A whole value the program wrote beyond the limit shortens where the cursor is.
+            textboxes::writeWhole(e, QString(limit + 4, u'a') + "Z");
+            QCOMPARE(e->text().size(), limit + 5);
+            e->setCursorPosition(3);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QCOMPARE(e->cursorPosition(), 1);
+            QCOMPARE(e->text(), QString(limit + 2, u'a') + "Z");
+            QTest::keyClicks(e, "xy"); // shortened, not lengthened
+            QCOMPARE(e->text(), QString(limit + 2, u'a') + "Z");
+            QTest::keyClick(e, Qt::Key_Delete);
+            QCOMPARE(e->cursorPosition(), 1);
+        }
     }
 
     void savedRosterRefillsAnOpenPicker() {

@@ -246,6 +246,11 @@ private slots:
             {board.datalab[0], vb::rect(3240, 1290, 1050, 660), {"188"}},
             {board.datalab[1], vb::rect(4500, 1290, 1050, 660), {"100"}},
             {board.lab24, vb::rect(4170, 3540, 540, 495), {"24", "88"}},
+            // The timeout counts sit just above the team-foul box.
+            {board.lab[2], vb::rect(3480, 2640, 315, 525), {"1", "8"}},
+            {board.lab[3], vb::rect(5070, 2640, 315, 525), {"1", "8"}},
+            {board.lab[4], vb::rect(3480, 3120, 315, 525), {"1", "8"}},
+            {board.lab[5], vb::rect(5070, 3120, 315, 525), {"1", "8"}},
         };
         for (Figure &fig : figures) {
             for (const QString &text : fig.texts) {
@@ -298,6 +303,13 @@ private slots:
         QVERIFY(inkRight(board.na[4], "欧阳娜娜") < board.marksA[4][0]->x() - 1);
         QVERIFY(inkRight(board.nb[0], "Michaela") < board.marksB[0][0]->x() - 1);
         QCOMPARE(board.nlaba[1]->font().pixelSize(), vb::font("宋体", 18).pixelSize());
+        // A name too long even at the smallest legible size keeps that size and is cut at a
+        // character, still clear of the marks.
+        for (const QString &name : {QStringLiteral("买买提·艾力"), QStringLiteral("阿不都热合曼·买买提")}) {
+            QVERIFY(inkRight(board.na[2], name) < board.marksA[2][0]->x() - 1);
+            QVERIFY2(board.na[2]->font().pixelSize() >= 12, qPrintable(name));
+            QCOMPARE(board.na[2]->caption(), name);
+        }
 
         // "VS" ends before side B's name begins.
         board.vslab[0]->hide();
