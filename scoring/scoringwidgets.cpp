@@ -3,6 +3,7 @@
 #include "display/vb.h"
 
 #include <QBitmap>
+#include <QFontInfo>
 #include <QPainter>
 
 namespace {
@@ -23,7 +24,7 @@ PushButton *button(QWidget *parent, const QString &caption, int l, int t, int w,
 }
 
 QLabel *countLabel(QWidget *parent, int l, int t, int w, int h) {
-    auto *label = new QLabel(QStringLiteral("0"), parent);
+    auto *label = new CountLabel(parent);
     label->setGeometry(vb::rect(l, t, w, h));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(vb::font(kHei, 18, true));
@@ -38,6 +39,24 @@ void placeFrame(CaptionFrame *frame, int l, int t, int w, int h, quint32 caption
 }
 
 } // namespace
+
+CountLabel::CountLabel(QWidget *parent) : QLabel(QStringLiteral("0"), parent) {}
+
+void CountLabel::paintEvent(QPaintEvent *event) {
+    QFont f = font();
+    const int room = contentsRect().width();
+    const int wide = QFontMetrics(f).horizontalAdvance(text());
+    if (wide <= room || room <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Wider than the label: a smaller font of the same face, so that both digits stay whole.
+    f.setPixelSize(qMax(6, QFontInfo(f).pixelSize() * room / wide));
+    QPainter p(this);
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), int(alignment()), text());
+}
 
 ScorePanel::ScorePanel(int side, QWidget *parent)
     : CaptionFrame(QStringLiteral("--------------------得分"), parent) {

@@ -14,6 +14,17 @@
 // arrow, one side's group at a time (side 0 is A on the left, 1 is B on the right). Each group
 // is laid out as its side's mirror of the other. The behaviour lives in the scoring classes.
 
+// A count of the console (team fouls, timeouts): drawn in a smaller font when it would be wider
+// than the label, so that a "12" never loses its first digit.
+class CountLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CountLabel(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // `aF3` / `Frame2`: +1, +2, +3, the one-point correction pair, score by shirt number, and the
 // points of the latest press.
 class ScorePanel : public CaptionFrame {

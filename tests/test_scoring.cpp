@@ -392,6 +392,27 @@ private slots:
         }
     }
 
+    // Two-digit team fouls and timeouts show whole on the console: no digit cut at an edge.
+    void consoleCountsOfTwoDigitsStayWhole() {
+        Match m;
+        m.s().allfan1 = 12;
+        m.s().allfan2 = 10;
+        m.s().puasea = 11;
+        m.game().figures->showfan();
+        m.game().figures->showpuase();
+        for (QLabel *count : {m.c().flab1[0], m.c().flab1[1], m.c().plab[0]}) {
+            const QImage img = count->grab().toImage();
+            int red = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                QVERIFY2(!isRed(img.pixel(0, y)) && !isRed(img.pixel(img.width() - 1, y)),
+                         qPrintable(count->objectName() + " " + count->text()));
+                for (int x = 0; x < img.width(); ++x)
+                    red += qRed(img.pixel(x, y)) > 150 && qGreen(img.pixel(x, y)) < 100 ? 1 : 0;
+            }
+            QVERIFY2(red > 15, qPrintable(count->objectName()));
+        }
+    }
+
     void boardShowsLitMarksInsideTheirOutlines() {
         Match m;
         for (int n = 0; n < 3; ++n) {
