@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-d
           fonts-dejavu-core)
 # The tests also drive the program's web pages in a real browser.
 [ "${1:-run}" = run ] || packages+=(chromium)
+# The window tests also run on a real X server with a small window manager.
+[ "${1:-run}" = run ] || packages+=(xvfb openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -146,24 +146,25 @@ private slots:
         click(c.comd2[1]); // an open dialog is only brought forward
         QCOMPARE(f.game().commands->positionDialog(), d);
 
-        // Letters are discarded; a Test with a new width stores the settings at once.
+        // Letters are discarded; a Test with a new width stores the settings at once. On a real
+        // window system the board's place arrives with the window manager's answer: waited for.
         d->T1[2]->clear();
         QTest::keyClicks(d->T1[2], "9x0.0-0");
         QCOMPARE(d->T1[2]->text(), QStringLiteral("9000"));
         click(d->shicommd);
-        QCOMPARE(f.board().width(), 600);
+        QTRY_COMPARE(f.board().width(), 600);
         QVERIFY(f.lines("config/system.db").contains("width=9000"));
         // A Test that only moves the board stores nothing.
         d->T1[0]->setText("3000");
         click(d->shicommd);
-        QCOMPARE(f.board().x(), 200);
+        QTRY_COMPARE(f.board().x(), 200);
         QVERIFY(f.lines("config/system.db").contains("left=5055"));
         // Cancel after several Tests: back to the opening geometry.
         d->T1[3]->setText("3000");
         click(d->shicommd);
         click(d->outcommd);
         QTRY_VERIFY(!f.game().commands->positionDialog());
-        QCOMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
+        QTRY_COMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
         // Testing never stops the autosave.
         f.game().state.numa1 = 9;
         f.time.advance(1000);
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(f.board().width(), 613); // nothing moves before Test or Save
         d->T1[1]->clear();
         click(d->savccommd);
-        QCOMPARE(f.board().geometry(), QRect(0, 190, 576, 288));
+        QTRY_COMPARE(f.board().geometry(), QRect(0, 190, 576, 288));
         const QStringList saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=0", "top=2850", "width=8640", "height=4320"}));
         QCOMPARE(c.St1Panel[1]->text(), QStringLiteral("宽=576 高=288"));

@@ -8,7 +8,9 @@
 #include "timing/shotclock.h"
 #include "timing/timesetdialog.h"
 
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -253,6 +255,62 @@ private slots:
         QTest::mouseClick(dialog->cancelcommd, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
         QCOMPARE(f.game().state.alltime, qint16(89));
+    }
+
+    // Focusing a box selects its text, so typing replaces it; Ctrl+A selects; an emptied box
+    // reads "0" and the next digits replace it.
+    void gameTimeDialogTyping() {
+        AppFixture f;
+        QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+        TimeSetDialog *dialog = f.game().timeSet->dialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QLineEdit *minutes = dialog->T1[0], *seconds = dialog->T1[1];
+        QTest::mouseClick(seconds, Qt::LeftButton, {}, QPoint(2, seconds->height() / 2));
+        QTRY_COMPARE(seconds->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(seconds, "15");
+        QCOMPARE(seconds->text(), QStringLiteral("15"));
+        QTest::keyClick(seconds, Qt::Key_Backspace);
+        QTest::keyClick(seconds, Qt::Key_Backspace);
+        QCOMPARE(seconds->text(), QStringLiteral("0"));
+        QTest::keyClicks(seconds, "42");
+        QCOMPARE(seconds->text(), QStringLiteral("42"));
+        QTest::keyClick(seconds, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(seconds->selectedText(), QStringLiteral("42"));
+        QTest::keyClick(seconds, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(minutes->hasFocus());
+        QTRY_COMPARE(minutes->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(minutes, "9");
+        QCOMPARE(minutes->text(), QStringLiteral("9"));
+        QTest::mouseClick(dialog->OK, Qt::LeftButton);
+        QCOMPARE(f.game().state.alltime, qint16(9 * 60 + 42));
+    }
+
+    // Cancel, Escape and the close box close the dialog on every platform. The clicks and keys
+    // go in through the window, as the windowing system hands them to the program.
+    void gameTimeDialogCloses() {
+        AppFixture f;
+        enum Way { Cancel, Escape, CloseBox };
+        for (Way way : {Cancel, Escape, CloseBox}) {
+            QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+            QPointer<TimeSetDialog> dialog = f.game().timeSet->dialog();
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QWindow *window = dialog->windowHandle();
+            switch (way) {
+            case Cancel:
+                QTest::mouseClick(window, Qt::LeftButton, {},
+                                  dialog->cancelcommd->mapTo(dialog, dialog->cancelcommd->rect().center()));
+                break;
+            case Escape:
+                dialog->T1[0]->setFocus();
+                QTest::keyClick(window, Qt::Key_Escape);
+                break;
+            case CloseBox: window->close(); break;
+            }
+            QTRY_VERIFY2(!dialog, qPrintable(QString::number(int(way))));
+            QCOMPARE(f.game().state.alltime, qint16(720));
+            QCOMPARE(f.fr1().focusWidget(), f.fr1().OK);
+        }
     }
 
     void periodEndReset() {

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -99,12 +100,14 @@ void TimeSetDialog::rangeCheck() {
     if (!minutes || *minutes > 59 || *minutes < 0) {
         T1[0]->setText(QStringLiteral("0"));
         T1[0]->setFocus();
+        T1[0]->selectAll(); // the next digit replaces the "0" instead of meeting the limit
         return;
     }
     const auto seconds = integerPart(T1[1]->text());
     if (!seconds || *seconds > 59) {
         T1[1]->setText(QStringLiteral("0"));
         T1[1]->setFocus();
+        T1[1]->selectAll();
     }
 }
 
@@ -122,15 +125,29 @@ void TimeSetDialog::applyClick() {
 
 void TimeSetDialog::closeEvent(QCloseEvent *event) {
     m_game.focusOK();
-    QDialog::closeEvent(event);
+    event->accept();
 }
 
 // Only the digits and Backspace reach the boxes; every other typed character is dropped.
 bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
+    // A box that gains the focus (click, Tab or the range check) has its text selected, so
+    // that what is typed replaces it. The selection waits for the click that gave the focus to
+    // place its cursor first.
+    if (event->type() == QEvent::FocusIn && (watched == T1[0] || watched == T1[1])) {
+        QLineEdit *box = static_cast<QLineEdit *>(watched);
+        box->selectAll();
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+    }
     if (event->type() == QEvent::KeyPress && (watched == T1[0] || watched == T1[1])) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || text.isEmpty())
+        // Editing and control keys (Escape, Enter, Tab, Ctrl+A) carry no printable text and
+        // go on to the box and the dialog.
+        if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         if (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9')
             return false;

@@ -29,6 +29,9 @@ public:
 
     // Escape closes the dialog the same way as its close box.
     void reject() override { close(); }
+    // QDialog's own close handling runs reject(), which closes again from inside the close:
+    // the inner close is taken as the one in progress and the outer one is then refused, so
+    // the dialog would stay open. The close here only hands the focus back and is accepted.
 
 protected:
     void closeEvent(QCloseEvent *event) override;
