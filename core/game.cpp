@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "console/consolewindow.h"
+#include "core/operatoractions.h"
 #include "core/savestatus.h"
 #include "display/scoreboardwindow.h"
 
@@ -39,6 +40,9 @@ void Game::alldatasave() {
     // A display settings write that failed is tried again with every autosave.
     if (m_settingsUnsaved)
         systemset();
+    // Log lines that could not be written are tried again.
+    if (actions && actions->matchLog().hasWaitingLines())
+        actions->matchLog().retry();
     saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
         BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
         return outcome;
@@ -60,6 +64,8 @@ void Game::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) 
     if (key == kSettingsKey) {
         m_settingsUnsaved = !outcome.error.isEmpty();
         saveStatus->saved(SaveStatus::File::Settings, outcome.error);
+    } else if (key == MatchLog::kSaverKey) {
+        saveStatus->saved(SaveStatus::File::Log, outcome.error);
     } else if (key == kMatchKey) {
         saveStatus->saved(SaveStatus::File::Match, outcome.error);
         if (!outcome.note.isEmpty() && outcome.note != m_unreadShown) {

@@ -37,10 +37,13 @@ int MatchStorage::removeLeftoverSaves() {
 
 bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
                              const std::function<void(int)> &selectPeriod, QDate today) {
+    // The folders are made where they are missing. One that cannot be made does not stop the
+    // load: without config/ the default match is used and the autosave says it cannot save;
+    // data/ only matters when a report or a log line is written, and is made then.
     QDir root(m_folder.root());
     for (const char *name : {"sound", "config", "data"}) {
-        if (!root.exists(QLatin1String(name)) && !root.mkpath(QLatin1String(name)))
-            return false;
+        if (!root.exists(QLatin1String(name)))
+            root.mkpath(QLatin1String(name));
     }
     const QString path = m_folder.matchFile();
     QByteArray bytes;

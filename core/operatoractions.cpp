@@ -41,7 +41,7 @@ bool sameRecord(const MatchState &a, const MatchState &b) { return matchPart(a) 
 
 bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
     return sameRecord(record, o.record) && sun == o.sun && adda == o.adda && addb == o.addb &&
-           latest == o.latest && arrow == o.arrow;
+           latest == o.latest && arrow == o.arrow && log == o.log;
 }
 
 // One step: the match before and after it. Pushing it does not run it again.
@@ -68,7 +68,7 @@ private:
 };
 
 OperatorActions::OperatorActions(Game &game)
-    : QObject(game.fr1), m_game(game), m_log(game.folder), m_stack(this) {
+    : QObject(game.fr1), m_game(game), m_log(game.folder, &game.saver), m_stack(this) {
     now = [] { return QDateTime::currentDateTime(); };
     m_stack.setUndoLimit(200);
     m_messageTimer = game.time.createTimer(this, 3000, true);
@@ -93,6 +93,7 @@ OperatorActions::Snapshot OperatorActions::snapshot() const {
     s.addb = m_game.console.addb;
     s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
     s.arrow = m_game.ends->arrow();
+    s.log = m_log.state();
     return s;
 }
 
@@ -152,12 +153,24 @@ void OperatorActions::log(const Step &step, const QString &action, const MatchSt
     e.action = action;
     e.totalA = s.numa1;
     e.totalB = s.numb1;
-    m_log.append(s.ballname1, s.ballname2, e);
+    m_log.add(s.ballname1, s.ballname2, e);
 }
 
 void OperatorActions::logEvent(const QString &action) { log({}, action, m_game.state); }
 
 void OperatorActions::forgetSteps() { m_stack.clear(); }
+
+void OperatorActions::endsSwitched() {
+    if (!m_restoring)
+        m_log.endsSwitched();
+}
+
+void OperatorActions::matchResumed() {
+    // After a crash the log may hold up to a second of actions the match file missed: the line
+    // says where the match goes on from, with its totals.
+    if (!m_log.state().file.isEmpty())
+        logEvent(QStringLiteral("继续比赛"));
+}
 
 void OperatorActions::say(const QString &text) {
     QLabel *message = m_game.fr1->St1Message;
@@ -264,6 +277,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
         case Ends::Arrow::None: m_game.ends->visblelab(); break;
         }
     }
+    m_log.setState(to.log);
     m_game.points->closePicker(0);
     m_game.points->closePicker(1);
     // Both windows from the record, through the routines that paint them.
@@ -353,5 +367,9 @@ void OperatorActions::periodChosen() {
 void OperatorActions::matchReset() {
     Step step{QStringLiteral("比赛复位")};
     step.reset = true;
-    run(step, [this] { m_game.commands->matchReset(); });
+    // The reset begins the new match's log; an undo of it brings the old log back.
+    run(step, [this] {
+        m_game.commands->matchReset();
+        m_log.startNew();
+    });
 }

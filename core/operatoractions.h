@@ -28,6 +28,7 @@ public:
         qint16 adda = 0, addb = 0;
         std::array<QString, 2> latest;
         Ends::Arrow arrow = Ends::Arrow::None;
+        MatchLog::State log;
         bool sameMatch(const Snapshot &other) const;
     };
 
@@ -51,6 +52,11 @@ public:
 
     // Writes a log line for something that is not an operator action (a period's start).
     void logEvent(const QString &action);
+    // The ends were switched (by the operator or before the third period).
+    void endsSwitched();
+    // Start-up: a match with a log goes on, and its log says so.
+    void matchResumed();
+    MatchLog &matchLog() { return m_log; }
 
     Snapshot snapshot() const;
     // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step

@@ -3,6 +3,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 QString saveFileAtomically(const QString &path, const QByteArray &content) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -34,4 +41,15 @@ bool isLeftoverOfSave(const QString &fileName, const QString &target) {
         return false;
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9]{6}$"));
     return shape.match(suffix).hasMatch();
+}
+
+bool syncToDevice(QFileDevice &file) {
+    const int fd = file.handle();
+    if (fd < 0)
+        return false;
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
+#else
+    return ::fsync(fd) == 0;
+#endif
 }

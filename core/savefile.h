@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Replaces the file at `path` with `content` atomically: the content goes to a new file in
 // the same folder, which is flushed, checked for its full size and only then renamed over the
 // old one. At every moment the file on disk is either the previous complete version or the
@@ -13,3 +15,7 @@ QString saveFileAtomically(const QString &path, const QByteArray &content);
 // Whether `fileName` is a temporary copy that an interrupted save of `target` left behind
 // (the target's name, a dot and six letters or digits).
 bool isLeftoverOfSave(const QString &fileName, const QString &target);
+
+// Asks the system to put what was written to `file` on the device itself, past its caches (a
+// flush only hands it to the system). Returns whether it did.
+bool syncToDevice(QFileDevice &file);

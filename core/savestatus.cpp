@@ -11,19 +11,27 @@ SaveStatus::SaveStatus(QLabel *notice, QObject *parent) : QObject(parent), m_not
 }
 
 void SaveStatus::saved(File file, const QString &error) {
-    QString &slot = file == File::Match ? m_matchError : m_settingsError;
-    const QString name = file == File::Match ? QStringLiteral("config.db") : QStringLiteral("system.db");
-    const QString reason = error.isEmpty() ? QString() : name + QStringLiteral("：") + error;
+    QString &slot = file == File::Match ? m_matchError : file == File::Settings ? m_settingsError : m_logError;
+    // The log's error names its file already.
+    const QString name = file == File::Match      ? QStringLiteral("config.db")
+                         : file == File::Settings ? QStringLiteral("system.db")
+                                                  : QString();
+    const QString reason = error.isEmpty() ? QString() : name.isEmpty() ? error : name + QStringLiteral("：") + error;
     if (reason == slot)
         return;
     slot = reason;
     if (!reason.isEmpty() && !m_printed.contains(reason)) {
         m_printed.insert(reason);
-        std::fprintf(stderr, "hooptally: cannot save %s\n", qPrintable(name + QStringLiteral(": ") + error));
+        std::fprintf(stderr, "hooptally: cannot %s %s\n", file == File::Log ? "write the match log" : "save",
+                     qPrintable(name.isEmpty() ? error : name + QStringLiteral(": ") + error));
         std::fflush(stderr);
     }
-    if (reason.isEmpty())
-        m_printed.clear();
+    if (reason.isEmpty()) {
+        // A failure that comes back after a good write is printed again.
+        const QString prefix = name.isEmpty() ? QStringLiteral("data/") : name;
+        for (auto it = m_printed.begin(); it != m_printed.end();)
+            it = it->startsWith(prefix) ? m_printed.erase(it) : std::next(it);
+    }
     refresh();
 }
 
@@ -45,7 +53,7 @@ void SaveStatus::dismissReadNotice() {
 }
 
 bool SaveStatus::failing(File file) const {
-    return !(file == File::Match ? m_matchError : m_settingsError).isEmpty();
+    return !(file == File::Match ? m_matchError : file == File::Settings ? m_settingsError : m_logError).isEmpty();
 }
 
 QString SaveStatus::text() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
@@ -62,11 +70,12 @@ void SaveStatus::refresh() {
     for (const QString &r : {m_matchError, m_settingsError})
         if (!r.isEmpty())
             reasons << r;
-    QString text;
+    QStringList parts;
     if (!reasons.isEmpty())
-        text = QStringLiteral("比赛数据无法保存：") + reasons.join(QStringLiteral("；"));
-    else
-        text = m_readNotice;
+        parts << QStringLiteral("比赛数据无法保存：") + reasons.join(QStringLiteral("；"));
+    if (!m_logError.isEmpty())
+        parts << QStringLiteral("比赛记录无法写入：") + m_logError;
+    const QString text = parts.isEmpty() ? m_readNotice : parts.join(QStringLiteral("  "));
     m_notice->setText(text);
     m_notice->setToolTip(text);
     m_notice->setVisible(!text.isEmpty());

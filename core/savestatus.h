@@ -5,13 +5,13 @@
 #include <QSet>
 #include <QString>
 
-// Tells the operator on the console's status bar when the match file or the display settings
-// cannot be written, and when the match file could not be read to its end. A failure is also
+// Tells the operator on the console's status bar when the match file, the display settings or
+// the match log cannot be written, and when the match file could not be read to its end. A failure is also
 // printed once to standard error; the first good write of the file clears its message.
 class SaveStatus : public QObject {
     Q_OBJECT
 public:
-    enum class File { Match, Settings };
+    enum class File { Match, Settings, Log };
 
     SaveStatus(QLabel *notice, QObject *parent);
 
@@ -31,7 +31,7 @@ private:
     void refresh();
 
     QLabel *m_notice;
-    QString m_matchError, m_settingsError;
+    QString m_matchError, m_settingsError, m_logError;
     QString m_readNotice;
     QSet<QString> m_printed;
 };

@@ -207,6 +207,7 @@ Hooptally::Start Hooptally::load() {
     g.board->bringOnTop();
     g.focusOK();
 
+    g.actions->matchResumed();
     g.Timer5->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();

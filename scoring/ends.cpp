@@ -51,6 +51,8 @@ void Ends::ballxaohuncommdClick() {
     std::swap(s.ballname1, s.ballname2);
     std::swap(s.puasea, s.puaseb);
     std::swap(s.allfan1, s.allfan2);
+    if (m_game.actions)
+        m_game.actions->endsSwitched();
     // 3.
     const QString latestA = fr1->denumlab[0]->text();
     fr1->denumlab[0]->setText(fr1->denumlab[1]->text());

@@ -15,6 +15,8 @@
 #include "timing/periods.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
@@ -27,6 +29,11 @@ QStringList rosterMatch() {
 }
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// The log's lines (UTF-8 after a byte-order mark) once the saver has written them.
+QStringList logLines(AppFixture &f, const QString &name) {
+    return QString::fromUtf8(f.read(name).mid(3)).split("\r\n", Qt::SkipEmptyParts);
+}
 
 // Everything the operator and the audience see of the match, and the record behind it.
 QStringList view(AppFixture &f) {
@@ -258,6 +265,8 @@ private slots:
         QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
     }
 
+    // One log for the whole game: a team renamed and the ends switched (by hand, taken back and
+    // done again) keep the file, and the total columns keep to their teams.
     void logOfAShortGame() {
         Match m;
         int second = 0;
@@ -273,10 +282,12 @@ private slots:
         click(m.c().undocommd);
         click(m.c().redocommd);
         click(m.c().addcomd1[7]); // side A is 飞鹰 now
-        // The game's day is today; the wall clock in the lines is the test's.
-        const QString name = MatchLog(ProgramFolder(m.dir.path()))
-                                 .fileFor("飞鹰", "猛龙", QDateTime(QDate(2026, 5, 1), QTime()).date());
+        m.c().t1[5]->setText(QStringLiteral("猛龙队")); // renamed in play: the log goes on
+        click(m.c().addcomd1[9]);
+        const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QCOMPARE(name, QStringLiteral("data/猛龙VS飞鹰(2026-5-1).csv"));
+        QCOMPARE(m.actions().matchLog().state().file, name);
+        QCOMPARE(QDir(m.path("data")).entryList({"*.csv"}).size(), 1);
         const QByteArray bytes = m.read(name);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList expected = {
@@ -286,42 +297,163 @@ private slots:
             "2026-05-01 19:30:02,[第一节],12:00,B,飞鹰,12,钱七,犯规,13,8",
             "2026-05-01 19:30:03,[第一节],12:00,,,,,[第一节]开始,13,8",
             "2026-05-01 19:30:04,[第一节],11:59,B,飞鹰,,,暂停,13,8",
-            "2026-05-01 19:30:05,[第一节],11:59,,,,,交换场地,8,13",
+            "2026-05-01 19:30:05,[第一节],11:59,,,,,交换场地,13,8",
             "2026-05-01 19:30:06,[第一节],11:59,,,,,撤销 交换场地,13,8",
-            "2026-05-01 19:30:07,[第一节],11:59,,,,,恢复 交换场地,8,13",
-            "2026-05-01 19:30:08,[第一节],11:59,A,飞鹰,,,-1,7,13",
+            "2026-05-01 19:30:07,[第一节],11:59,,,,,恢复 交换场地,13,8",
+            "2026-05-01 19:30:08,[第一节],11:59,A,飞鹰,,,-1,13,7",
+            "2026-05-01 19:30:09,[第一节],11:59,B,猛龙队,,,+1,14,7",
         };
         QCOMPARE(QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts), expected);
     }
 
+    // The switch before the third period keeps the columns too; a match reset begins a new log
+    // beside the old one, and its undo goes back to the old one.
+    void logAcrossTheThirdPeriodAndAReset() {
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        click(m.c().addcomd1[3]); // 飞鹰 +1
+        m.pick(1, 0);
+        m.game().periods->selectNumlab(Periods::periodText(2));
+        m.game().clock->setAlltime(1);
+        m.game().clock->btime();
+        click(m.c().OK);
+        m.time.advance(6000);
+        QCOMPARE(m.game().state.ballname1, QStringLiteral("飞鹰"));
+        click(m.c().addcomd1[8]); // 飞鹰 on side A now
+        const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
+        QStringList lines = logLines(m, first);
+        QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10"), qPrintable(lines.last()));
+        m.game().commands->comd2Click(2);
+        m.actions().matchReset();
+        const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
+        QCOMPARE(m.actions().matchLog().state().file, second);
+        QVERIFY(logLines(m, second).last().endsWith(",比赛复位,0,0"));
+        click(m.c().undocommd);
+        QCOMPARE(m.actions().matchLog().state().file, first);
+        QVERIFY(logLines(m, first).last().endsWith(",撤销 比赛复位,10,10"));
+    }
+
+    // With data/ unwritable the game goes on, the status bar says so, and the lines wait; once
+    // the folder can be written the lines reach the file in order and the message goes.
+    void logThatCannotBeWrittenWaitsAndHeals() {
+        AppFixture f(rosterMatch(), {}, false, [](const QString &root) {
+            QFile blocker(root + "/data"); // a file where the folder should be
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        });
+        // The match loads as usual whatever happens to data/.
+        QCOMPARE(f.game().state.ballname1, QStringLiteral("猛龙"));
+        QCOMPARE(f.game().state.numa1, qint16(10));
+        f.fr1().tabClick(1);
+        f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        for (int i = 0; i < 3; ++i)
+            click(f.fr1().addcomd1[8]);
+        f.game().finishSaves();
+        QTRY_VERIFY(!f.fr1().St1Notice->isHidden());
+        const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
+        QVERIFY2(f.fr1().St1Notice->text().startsWith(QStringLiteral("比赛记录无法写入：") + name),
+                 qPrintable(f.fr1().St1Notice->text()));
+        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
+        QCOMPARE(f.game().state.numa1, qint16(13));
+        QVERIFY(f.game().actions->matchLog().hasWaitingLines());
+
+        QVERIFY(QFile::remove(f.path("data")));
+        click(f.fr1().addcomd1[7]);
+        f.time.advance(1000);
+        f.game().finishSaves();
+        QTRY_VERIFY(f.fr1().St1Notice->isHidden());
+        QVERIFY(!f.game().actions->matchLog().hasWaitingLines());
+        QStringList totals;
+        for (const QString &line : logLines(f, name).mid(1))
+            totals << line.section(',', 7);
+        QCOMPARE(totals, (QStringList{"+1,11,8", "+1,12,8", "+1,13,8", "-1,12,8"}));
+    }
+
+    // After a crash the match file may lack the last actions of the log: the resumed program's
+    // first line says where the match goes on from.
+    void resumedMatchIsNotedInItsLog() {
+        const QString name = "data/猛龙VS飞鹰(2026-5-1).csv";
+        AppFixture f(rosterMatch(), {}, false, [&](const QString &root) {
+            QDir(root).mkpath("config");
+            QDir(root).mkpath("data");
+            QFile state(root + "/config/log.db");
+            QVERIFY(state.open(QIODevice::WriteOnly));
+            state.write(codepage::encodeLines({"file=" + name, "swapped=1"}));
+        });
+        const QStringList lines = logLines(f, name);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], MatchLog::header());
+        // Swapped: the first total column is side B's team now.
+        QVERIFY2(lines[1].endsWith(",继续比赛,8,10"), qPrintable(lines[1]));
+        // A match without a log yet starts none.
+        AppFixture fresh(rosterMatch());
+        QVERIFY(!QFileInfo::exists(fresh.path("config/log.db")));
+        QCOMPARE(QDir(fresh.path("data")).entryList(QDir::Files).size(), 0);
+    }
+
     void logCutByAKillGoesOnAfterARestart() {
         QTemporaryDir dir;
-        MatchLog log{ProgramFolder(dir.path())};
+        const ProgramFolder folder(dir.path());
         MatchLog::Entry e;
         e.wallClock = QDateTime(QDate(2026, 5, 1), QTime(20, 0));
-        e.action = QStringLiteral("+2");
-        QVERIFY(log.append("A", "B", e).isEmpty());
-        e.action = QStringLiteral("犯规");
-        QVERIFY(log.append("A", "B", e).isEmpty());
         const QString path = dir.filePath("data/AVSB(2026-5-1).csv");
+        {
+            MatchLog log(folder, nullptr);
+            e.action = QStringLiteral("+2");
+            log.add("A", "B", e);
+            e.action = QStringLiteral("犯规");
+            log.add("A", "B", e);
+            log.endsSwitched();
+            QVERIFY(log.flush().isEmpty());
+        }
+        // The kill came in the middle of a line, one longer than any buffer of a few kilobytes
+        // (a long name cut by a crash does the same).
+        for (const QByteArray &cut : {QByteArray("2026-05-01 20:00:00,[第一节],11:5"),
+                                      "2026-05-01 20:00:00,[第一节],11:59,A," + QByteArray(9000, 'x')}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(cut);
+            file.close();
+            // Started again, with the sides switched meanwhile: the same file goes on, its
+            // columns the same teams.
+            MatchLog log(folder, nullptr);
+            QCOMPARE(log.state().file, QStringLiteral("data/AVSB(2026-5-1).csv"));
+            QVERIFY(log.state().swapped);
+            e.action = QStringLiteral("暂停");
+            e.totalA = 3;
+            e.totalB = 5;
+            log.add("B", "A", e);
+        }
         QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("2026-05-01 20:00:00,[第一节],11:5"); // the kill came here
-        file.close();
-        // Started again, with the sides switched meanwhile: the same file goes on.
-        e.action = QStringLiteral("暂停");
-        QVERIFY(log.append("B", "A", e).isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], MatchLog::header());
         QVERIFY(lines[1].endsWith(",+2,0,0"));
         QVERIFY(lines[2].endsWith(",犯规,0,0"));
-        QVERIFY(lines[3].endsWith(",暂停,0,0"));
-        QCOMPARE(lines[4], QString());
-        // A field with a comma or a quote is quoted.
+        QVERIFY(lines[3].endsWith(",暂停,5,3"));
+        QVERIFY(lines[4].endsWith(",暂停,5,3"));
+        QCOMPARE(lines[5], QString());
+    }
+
+    // A field with a comma or a quote is quoted, and the line keeps its ten columns.
+    void logQuotesFieldsWithCommas() {
+        MatchLog::Entry e;
         e.team = QStringLiteral("Red, \"Bulls\"");
-        QVERIFY(MatchLog::csvLine(e).contains(QStringLiteral("\"Red, \"\"Bulls\"\"\"")));
+        e.player = QStringLiteral("O'Neal, Jr.");
+        e.action = "+2";
+        const QString line = MatchLog::csvLine(e);
+        QVERIFY(line.contains(QStringLiteral(",\"Red, \"\"Bulls\"\"\",")));
+        QVERIFY(line.contains(QStringLiteral(",\"O'Neal, Jr.\",")));
+        // Read back as a spreadsheet does: outside quotes a comma ends a field.
+        int fields = 1;
+        bool quoted = false;
+        for (QChar c : line) {
+            if (c == u'"')
+                quoted = !quoted;
+            else if (c == u',' && !quoted)
+                ++fields;
+        }
+        QCOMPARE(fields, 10);
     }
 };
 
