@@ -19,7 +19,7 @@
 #include <QTimer>
 
 LiveData::LiveData(Game &game)
-    : QObject(game.fr1), m_game(game), m_feed([this] { return stateJson(); }) {
+    : QObject(game.fr1), m_game(game), m_feed([this] { return stateJson(); }, game.time) {
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));

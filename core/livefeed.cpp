@@ -1,5 +1,7 @@
 #include "core/livefeed.h"
 
+#include "core/timesource.h"
+
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -18,13 +20,16 @@ class GuardedSocket : public QTcpSocket {
 public:
     explicit GuardedSocket(QObject *parent) : QTcpSocket(parent) {}
 
-    // From the hand-over on: counts what arrives until the next answer goes out.
-    void countRequests() {
+    // From the hand-over of an HTTP connection on: counts what arrives until the next answer
+    // goes out, and closes the connection once it has been idle for a while after an answer.
+    void countRequests(TimeSource &time) {
         connect(this, &QIODevice::readyRead, this, [this] {
             m_unanswered += bytesAvailable();
             if (m_unanswered > LiveFeed::kMaxRequestBytes)
                 dropLater();
         });
+        m_idle = time.createTimer(this, LiveFeed::kIdleMs, true);
+        connect(m_idle, &Timer::timeout, this, [this] { dropLater(); });
     }
     void dropLater() {
         if (m_dropping)
@@ -37,6 +42,8 @@ protected:
     qint64 writeData(const char *data, qint64 size) override {
         const qint64 n = QTcpSocket::writeData(data, size);
         m_unanswered = 0;
+        if (m_idle)
+            m_idle->start(LiveFeed::kIdleMs);
         if (bytesToWrite() > LiveFeed::kMaxPendingBytes)
             dropLater();
         return n;
@@ -45,6 +52,7 @@ protected:
 private:
     qint64 m_unanswered = 0;
     bool m_dropping = false;
+    Timer *m_idle = nullptr;
 };
 
 // Looks at each new connection's first request before anyone else reads it: the WebSocket
@@ -52,8 +60,9 @@ private:
 // answers what it does not know with 404.
 class GuardedServer : public QTcpServer {
 public:
-    GuardedServer(QWebSocketServer &webSockets, QObject *parent)
-        : QTcpServer(parent), m_webSockets(webSockets) {}
+    // `open` and `refused` count this server's connections for the feed.
+    GuardedServer(QWebSocketServer &webSockets, TimeSource &time, int &open, int &refused)
+        : QTcpServer(nullptr), m_webSockets(webSockets), m_time(time), m_open(open), m_refused(refused) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -62,11 +71,23 @@ protected:
             delete socket;
             return;
         }
+        // The program's descriptors stay bounded: beyond the limit a new connection is closed
+        // at once.
+        if (m_open >= LiveFeed::kMaxConnections) {
+            ++m_refused;
+            socket->abort();
+            delete socket;
+            return;
+        }
+        ++m_open;
+        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
         // A connection that says nothing for ten seconds is closed.
-        QTimer::singleShot(10000, socket, [socket] {
+        Timer *silence = m_time.createTimer(socket, LiveFeed::kIdleMs, true);
+        connect(silence, &Timer::timeout, socket, [socket] {
             if (socket->property("routed").isNull())
                 socket->abort();
         });
+        silence->setEnabled(true);
         connect(socket, &QIODevice::readyRead, this, [this, socket] { route(socket); });
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -89,7 +110,7 @@ private:
         if (upgrade) {
             m_webSockets.handleConnection(socket);
         } else {
-            socket->countRequests();
+            socket->countRequests(m_time);
             addPendingConnection(socket);
             emit newConnection();
         }
@@ -98,6 +119,9 @@ private:
     }
 
     QWebSocketServer &m_webSockets;
+    TimeSource &m_time;
+    int &m_open;
+    int &m_refused;
 };
 
 QHttpServerResponse page(const QString &resource) {
@@ -109,8 +133,8 @@ QHttpServerResponse page(const QString &resource) {
 
 } // namespace
 
-LiveFeed::LiveFeed(std::function<QByteArray()> state, QObject *parent)
-    : QObject(parent), m_state(std::move(state)),
+LiveFeed::LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject *parent)
+    : QObject(parent), m_state(std::move(state)), m_time(time),
       m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("hooptally"),
                                                      QWebSocketServer::NonSecureMode)) {
     // Only the handshake is read from a client; its frames are kept small.
@@ -122,7 +146,7 @@ LiveFeed::~LiveFeed() { stop(); }
 
 QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     stop();
-    auto tcp = std::make_unique<GuardedServer>(*m_webSockets, nullptr);
+    auto tcp = std::make_unique<GuardedServer>(*m_webSockets, m_time, m_open, m_refused);
     if (!tcp->listen(address, port))
         return tcp->errorString();
     m_port = tcp->serverPort();
@@ -148,6 +172,7 @@ void LiveFeed::stop() {
     const bool had = !m_clients.empty();
     m_clients.clear();
     m_server.reset();
+    m_open = m_refused = 0;
     m_port = 0;
     if (had)
         emit clientsChanged(0);
@@ -156,6 +181,10 @@ void LiveFeed::stop() {
 bool LiveFeed::running() const { return m_server != nullptr; }
 
 int LiveFeed::clientCount() const { return int(m_clients.size()); }
+
+int LiveFeed::connectionCount() const { return m_open; }
+
+int LiveFeed::refusedCount() const { return m_refused; }
 
 void LiveFeed::acceptWebSockets() {
     while (m_webSockets->hasPendingConnections()) {

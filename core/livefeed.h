@@ -11,6 +11,7 @@ class QHttpServer;
 class QWebSocket;
 class QTcpServer;
 class QWebSocketServer;
+class TimeSource;
 
 // The live feed: an HTTP server with fixed paths only (/state.json, /overlay, /board and the
 // WebSocket /live), serving the match as JSON and the two pages the program carries. It only
@@ -24,9 +25,15 @@ public:
     static constexpr qint64 kMaxPendingBytes = 1 << 20;
     // A request larger than this closes its connection.
     static constexpr qint64 kMaxRequestBytes = 16 * 1024;
+    // A connection silent this long before its first request, or idle this long after an
+    // answer, is closed.
+    static constexpr int kIdleMs = 10000;
+    // Open connections of every kind beyond this are refused.
+    static constexpr int kMaxConnections = 256;
 
-    // `state` gives the whole match as JSON at this moment.
-    explicit LiveFeed(std::function<QByteArray()> state, QObject *parent = nullptr);
+    // `state` gives the whole match as JSON at this moment; `time` gives the timers that close
+    // silent and idle connections.
+    LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject *parent = nullptr);
     ~LiveFeed() override;
 
     // Returns an empty string when listening, otherwise the reason.
@@ -35,6 +42,9 @@ public:
     bool running() const;
     quint16 port() const { return m_port; }
     int clientCount() const;
+    // Open TCP connections of every kind, and those refused for being beyond the bound.
+    int connectionCount() const;
+    int refusedCount() const;
 
     // Sends the state to every client if it changed since the last message.
     void publishIfChanged();
@@ -47,8 +57,10 @@ private:
     void dropClosed();
 
     std::function<QByteArray()> m_state;
+    TimeSource &m_time;
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
+    int m_open = 0, m_refused = 0;
     std::vector<std::unique_ptr<QWebSocket>> m_clients;
     QByteArray m_last;
     quint16 m_port = 0;

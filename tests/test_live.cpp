@@ -160,7 +160,8 @@ private slots:
         big.connectToHost(QHostAddress::LocalHost, m.live().feed().port());
         QVERIFY(big.waitForConnected(5000));
         big.write("GET /state.json HTTP/1.1\r\nHost: x\r\nX-Fill: " + QByteArray(64 * 1024, 'x'));
-        QTRY_COMPARE_WITH_TIMEOUT(big.state(), QAbstractSocket::UnconnectedState, 10000);
+        // Dropped at its size limit: no silence timer has run (the virtual clock stands).
+        QTRY_COMPARE_WITH_TIMEOUT(big.state(), QAbstractSocket::UnconnectedState, 5000);
         // 64 clients are kept, the 65th is not.
         std::vector<std::unique_ptr<Client>> clients;
         for (int i = 0; i < 65; ++i) {
@@ -174,6 +175,62 @@ private slots:
                                   }))) == 1,
                                  10000);
         QCOMPARE(m.live().feed().clientCount(), 64);
+    }
+
+    // Answered keep-alive connections are closed once idle for ten seconds; a connection that
+    // says nothing is closed after as long; WebSocket clients stay; and no more than a bounded
+    // number of connections is ever held.
+    void idleConnectionsAreClosedAndBounded() {
+        LiveMatch m;
+        Client viewer;
+        QVERIFY(viewer.open(m.url("/live", "ws")));
+        const auto connect = [&m](QTcpSocket &socket) {
+            socket.connectToHost(QHostAddress::LocalHost, m.live().feed().port());
+            return socket.waitForConnected(5000);
+        };
+        QTcpSocket keepAlive, silent;
+        QVERIFY(connect(keepAlive) && connect(silent));
+        keepAlive.write("GET /state.json HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n");
+        QTRY_VERIFY(keepAlive.bytesAvailable() > 0);
+        keepAlive.readAll();
+        m.time.advance(9000);
+        QTest::qWait(50);
+        QCOMPARE(keepAlive.state(), QAbstractSocket::ConnectedState);
+        // A second request starts the ten seconds anew.
+        keepAlive.write("GET /state.json HTTP/1.1\r\nHost: x\r\n\r\n");
+        QTRY_VERIFY(keepAlive.bytesAvailable() > 0);
+        m.time.advance(1500);
+        QTRY_COMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+        QTest::qWait(50);
+        QCOMPARE(keepAlive.state(), QAbstractSocket::ConnectedState);
+        m.time.advance(8600);
+        QTRY_COMPARE(keepAlive.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(m.live().feed().clientCount(), 1);
+
+        // Past the bound, new connections are closed at once; the held ones stay. They are made
+        // in batches the system's queue of waiting connections can hold.
+        LiveFeed &feed = m.live().feed();
+        QCOMPARE(feed.connectionCount(), 1);
+        std::vector<std::unique_ptr<QTcpSocket>> many;
+        while (int(many.size()) < LiveFeed::kMaxConnections + 9) {
+            for (int i = 0; i < 30; ++i) {
+                many.push_back(std::make_unique<QTcpSocket>());
+                many.back()->connectToHost(QHostAddress::LocalHost, feed.port());
+            }
+            const int made = int(many.size()) + 1;
+            QTRY_COMPARE_WITH_TIMEOUT(feed.connectionCount() + feed.refusedCount(), made, 10000);
+        }
+        QCOMPARE(feed.connectionCount(), LiveFeed::kMaxConnections);
+        QCOMPARE(feed.refusedCount(), int(many.size()) + 1 - LiveFeed::kMaxConnections);
+        QTRY_VERIFY(many.back()->state() == QAbstractSocket::UnconnectedState);
+        QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
+        // Once they go, there is room again.
+        many.clear();
+        QTRY_COMPARE(feed.connectionCount(), 1);
+        QTcpSocket later;
+        QVERIFY(connect(later));
+        QTRY_COMPARE(feed.connectionCount(), 2);
     }
 
     void clientThatDoesNotReadIsDropped() {
