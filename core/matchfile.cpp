@@ -149,14 +149,24 @@ LoadResult apply(const QStringList &lines, MatchState &s, ConsoleFields &console
     Roster sideB{s.numberb, s.nameb, s.fanb, s.scoreb};
 
     int lineNo = 0;
+    bool overlong = false;
+    const auto cut = [&overlong](QString text) {
+        if (text.size() > kMaxTextLength) {
+            text.truncate(kMaxTextLength);
+            if (text.back().isHighSurrogate())
+                text.chop(1);
+            overlong = true;
+        }
+        return text;
+    };
     for (const QString &line : lines) {
         ++lineNo;
-        const auto fail = [&] { return LoadResult{false, lineNo}; };
+        const auto fail = [&] { return LoadResult{false, lineNo, overlong}; };
         bool matched = false;
         for (const TextKey &k : textKeys) {
             if (line.startsWith(k.key)) {
                 const QString value = line.mid(k.key.size());
-                *k.field = k.trim ? value.trimmed() : value;
+                *k.field = cut(k.trim ? value.trimmed() : value);
                 matched = true;
                 break;
             }
@@ -185,12 +195,14 @@ LoadResult apply(const QStringList &lines, MatchState &s, ConsoleFields &console
         } else if (line.startsWith(QLatin1String("A="))) {
             if (!applyRosterRow(line.mid(2), sideA))
                 return fail();
+            s.namea[sideA.next - 1] = cut(s.namea[sideA.next - 1]);
         } else if (line.startsWith(QLatin1String("B="))) {
             if (!applyRosterRow(line.mid(2), sideB))
                 return fail();
+            s.nameb[sideB.next - 1] = cut(s.nameb[sideB.next - 1]);
         }
     }
-    return {};
+    return {true, 0, overlong};
 }
 
 } // namespace matchfile

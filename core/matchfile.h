@@ -23,9 +23,14 @@ std::optional<qint16> readWholeNumber(const QString &value);
 // the even one.
 std::optional<qint16> readRosterNumber(const QString &value);
 
+// A text longer than this (far beyond what any box takes) is cut at the load, so that a damaged
+// or hostile file cannot make the start slow or take the memory.
+inline constexpr int kMaxTextLength = 1000;
+
 struct LoadResult {
     bool complete = true;
     int failedLine = 0; // 1-based line whose statement failed, when not complete
+    bool overlong = false; // a text was cut to kMaxTextLength
 };
 
 // Applies the lines to the record in order. A statement that fails ends the load there; what

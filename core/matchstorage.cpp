@@ -60,6 +60,7 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
         return false;
     const auto result = matchfile::apply(codepage::decodeLines(bytes), state, console, selectPeriod);
     m_unreadPending = !result.complete;
+    m_overlong = result.overlong;
     return result.complete;
 }
 

@@ -40,6 +40,8 @@ public:
     bool loadingSettings() const { return m_loadingSettings; }
     // The copy kept of a match file whose load ended early, once the autosave replaced it.
     QString unreadCopy() const { return m_unreadCopy; }
+    // Whether the match file held a text too long for any box, cut at the load.
+    bool heldOverlongText() const { return m_overlong; }
 
 private:
     void keepUnreadCopy();
@@ -48,5 +50,6 @@ private:
     Writer m_writer;
     std::atomic<bool> m_loadingSettings = false;
     bool m_unreadPending = false;
+    bool m_overlong = false;
     QString m_unreadCopy;
 };

@@ -1,5 +1,6 @@
 #include "core/savestatus.h"
 
+#include "core/matchfile.h"
 #include "display/vb.h"
 
 #include <QEvent>
@@ -44,6 +45,12 @@ void SaveStatus::matchReadEarlyEnd(const QString &copy) {
                      qPrintable(copy));
         std::fflush(stderr);
     }
+    refresh();
+}
+
+void SaveStatus::matchHeldOverlongText() {
+    const QString note = QStringLiteral("比赛数据文件中有过长的内容，已截断为 %1 个字符").arg(matchfile::kMaxTextLength);
+    m_readNotice = m_readNotice.isEmpty() ? note : m_readNotice + QStringLiteral("；") + note;
     refresh();
 }
 

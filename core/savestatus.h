@@ -20,6 +20,8 @@ public:
     // kept, empty while it has not been copied yet.
     void matchReadEarlyEnd(const QString &copy);
     void dismissReadNotice();
+    // The match file held a text longer than any box, cut at the load.
+    void matchHeldOverlongText();
 
     bool failing(File file) const;
     QString text() const;

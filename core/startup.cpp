@@ -62,15 +62,11 @@ private:
 } // namespace
 
 Hooptally::Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player)
-    : m_instance(folder.root(), folder.lockFile()) {
-    if (!player) {
-        m_ownPlayer = std::make_unique<WaveSoundPlayer>(folder, Signals::allFiles());
-        player = m_ownPlayer.get();
-    }
-    m_game = std::make_unique<Game>(folder, time, *player);
-}
+    : m_folder(folder), m_time(time), m_player(player), m_instance(folder.root(), folder.lockFile()) {}
 
 Hooptally::~Hooptally() {
+    if (!m_game)
+        return; // a copy refused at the start built nothing
     delete m_game->horns; // not a child of a window
     m_game->horns = nullptr;
     if (m_game->board) {
@@ -81,9 +77,16 @@ Hooptally::~Hooptally() {
 
 Hooptally::Start Hooptally::load() {
     // 1. One copy per program folder. The copy that runs has been asked to come forward.
+    // Nothing else is built before this check: a refused copy starts no thread (the sound
+    // loader's among them) and ends with nothing to take down.
     if (!m_instance.acquire())
         return Start::AlreadyRunning;
     connect(&m_instance, &SingleInstance::raiseRequested, this, &Hooptally::bringConsoleForward);
+    if (!m_player) {
+        m_ownPlayer = std::make_unique<WaveSoundPlayer>(m_folder, Signals::allFiles());
+        m_player = m_ownPlayer.get();
+    }
+    m_game = std::make_unique<Game>(m_folder, m_time, *m_player);
 
     Game &g = *m_game;
     // Only this copy writes the folder's files, so what an interrupted save left is no one's.
@@ -228,6 +231,8 @@ void Hooptally::alldataload() {
         applyDisplaySettings();
     else if (g.saveStatus)
         g.saveStatus->matchReadEarlyEnd({});
+    if (g.storage.heldOverlongText() && g.saveStatus)
+        g.saveStatus->matchHeldOverlongText();
 }
 
 void Hooptally::bringConsoleForward() {

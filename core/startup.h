@@ -21,6 +21,9 @@ public:
     Start load();
 
     Game &game() { return *m_game; }
+    // Whether the load got past the single-copy check and built the program.
+    bool built() const { return m_game != nullptr; }
+    bool soundsLoaded() const { return m_ownPlayer != nullptr; }
     SingleInstance &instance() { return m_instance; }
 
 private:
@@ -28,6 +31,9 @@ private:
     void applyDisplaySettings();
     void bringConsoleForward();
 
+    ProgramFolder m_folder;
+    TimeSource &m_time;
+    SoundPlayer *m_player;
     SingleInstance m_instance;
     std::unique_ptr<SoundPlayer> m_ownPlayer;
     std::unique_ptr<Game> m_game;

@@ -119,6 +119,24 @@ private slots:
         QCOMPARE(f.game().saveStatus->text(), QString());
     }
 
+    // A text far longer than any box (a damaged or hostile file) is cut at the load; the
+    // operator is told, and the rest of the file is read as usual.
+    void overlongTextsAreCutAtTheLoad() {
+        const QString huge(2'000'000, u'名');
+        AppFixture f({"ballname1=" + huge, "allname=" + huge, "numa1=12", "A=7|" + huge + "|1|2", "A=8|乙|0|0"});
+        const MatchState &s = f.game().state;
+        QCOMPARE(s.ballname1, QString(1000, u'名'));
+        QCOMPARE(s.allname.size(), 1000);
+        QCOMPARE(s.namea[0].size(), 1000);
+        QCOMPARE(s.namea[1], QStringLiteral("乙"));
+        QCOMPARE(s.numa1, qint16(12));
+        QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("过长")), qPrintable(f.game().saveStatus->text()));
+        QCOMPARE(f.fr1().t1[4]->text().size(), 1000);
+        // Ordinary files say nothing.
+        AppFixture plain({"ballname1=猛龙"});
+        QCOMPARE(plain.game().saveStatus->text(), QString());
+    }
+
     void storedSettingsApplyWithoutWriting() {
         const QStringList settings = {"width=12000", "height=2000", "chst1=0", "ch24=5"};
         AppFixture f({}, settings, true);
@@ -188,8 +206,13 @@ private slots:
         RecordingPlayer player;
         Hooptally second(ProgramFolder(first.dir.path()), time, &player);
         QCOMPARE(second.load(), Hooptally::Start::AlreadyRunning);
-        QVERIFY(second.game().fr1 == nullptr);
-        QTRY_COMPARE(raised.count(), 1);
+        // Nothing was built: no window, no part, no sound loader's thread.
+        QVERIFY(!second.built());
+        // Without a player of its own the refused copy loads no sounds either.
+        Hooptally third(ProgramFolder(first.dir.path()), time);
+        QCOMPARE(third.load(), Hooptally::Start::AlreadyRunning);
+        QVERIFY(!third.built() && !third.soundsLoaded());
+        QTRY_COMPARE(raised.count(), 2);
         QCOMPARE(first.read("config/config.db"), before);
     }
 
