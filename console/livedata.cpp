@@ -141,6 +141,8 @@ QByteArray LiveData::stateJson() const {
                                   {"inPlay", shotInPlay},
                                   {"running", m_game.shot->running()}}},
         {"arrow", arrow},
+        // The date as the board shows it, so that the board page shows the same.
+        {"date", m_game.board ? m_game.board->nowtimelab->text() : QString()},
         {"referees", QJsonArray{s.ballzai1, s.ballzai2}},
         {"sides", sides},
     };

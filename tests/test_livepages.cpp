@@ -128,9 +128,9 @@ class TestLivePages : public QObject {
     Q_OBJECT
 
     struct Match : AppFixture {
-        Match()
-            : AppFixture({"ballname1=猛龙", "ballname2=飞鹰", "numa1=10", "numb1=8", "A=7|张三|3|4",
-                          "B=5|赵六|0|8"},
+        explicit Match(const QStringList &lines = {"ballname1=猛龙", "ballname2=飞鹰", "numa1=10", "numb1=8",
+                                                   "A=7|张三|3|4", "B=5|赵六|0|8"})
+            : AppFixture(lines,
                          {}, false, [](const QString &root) {
                              QDir(root).mkpath("config");
                              QFile f(root + "/config/live.db");
@@ -208,6 +208,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QStringLiteral("offline"), 10000);
         QVERIFY(m.game().live->feed().start(QHostAddress::LocalHost, port).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QString(), 15000);
+    }
+
+    // Every row keeps to its place as on the board: a long name, drawn no smaller than its
+    // characters stay whole, ends before the first foul mark; the twelfth row stays inside the
+    // outer frame; and the date reads as the board's.
+    void boardPageRowsKeepToTheirPlaces() {
+        QStringList lines = {"ballname1=猛龙", "ballname2=飞鹰"};
+        for (int r = 0; r < 12; ++r) {
+            lines << QStringLiteral("A=%1|%2|5|12").arg(r + 4).arg(r % 2 ? "买买提·艾力" : "阿不都热合曼·买买提");
+            lines << QStringLiteral("B=%1|Michaela Jones|5|12").arg(r + 20);
+        }
+        Match m(lines);
+        Browser browser;
+        QVERIFY(browser.start(m.page("/board"), QSize(1152, 576)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
+        QCOMPARE(browser.eval(text("date")), m.board().nowtimelab->text());
+        const QString problems = browser.eval(R"((() => {
+            const out = [];
+            const rows = [...document.getElementById("rows").children];
+            // Each row makes number, name, five marks and points per side: eight a side.
+            for (let i = 0; i < rows.length; i += 8) {
+                const name = rows[i + 1], mark = rows[i + 2], num = rows[i];
+                const size = parseFloat(getComputedStyle(name).fontSize);
+                if (name.offsetLeft + name.offsetWidth > mark.offsetLeft - 2) out.push("wide " + i);
+                if (size < 12) out.push("small " + i + " " + size);
+                if (name.textContent.length === 0) out.push("empty " + i);
+                for (const el of [num, name, rows[i + 7]])
+                    if (el.offsetTop + el.offsetHeight > 285) out.push("low " + i + " " + (el.offsetTop + el.offsetHeight));
+            }
+            return out.join(";") || "none";
+        })())");
+        QCOMPARE(problems, QStringLiteral("none"));
     }
 };
 
