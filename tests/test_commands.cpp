@@ -249,6 +249,16 @@ private slots:
                                " 0 \r");
         QCOMPARE(lines[22], gb("主裁判=") + sp(17) + gb("副裁判=") + "\r");
         QCOMPARE(lines.size(), 25); // 22 report lines, two of them two lines long, and the end
+
+        // The title's column is (66 - width) / 2, a half to the even one: widths of 3 modulo 4
+        // go up, 1 modulo 4 down. Each row: title, blanks before it.
+        const QList<QPair<QString, int>> titles = {{"ABC", 31}, {"ABCDEFG", 29}, {"A", 31},
+                                                   {"ABCDE", 29}, {"联赛A", 29}, {"AB", 31}};
+        for (const auto &[title, blanks] : titles) {
+            s.allname = title;
+            const QByteArray first = report::render(s).split('\n').first();
+            QCOMPARE(first, sp(blanks) + gb(title) + "\r");
+        }
     }
 
     void reportNamesStayInsideData_data() {

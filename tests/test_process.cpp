@@ -25,7 +25,10 @@ bool makeProgramFolder(const QString &target) {
     if (!QFile::copy(built.filePath(exeName()), QDir(target).filePath(exeName())))
         return false;
     QFile::copy(built.filePath("DS-DIGIB.ttf"), QDir(target).filePath("DS-DIGIB.ttf"));
-    return true;
+    // The feed on a port of the system's choosing, never the one a real game may be served on.
+    QDir(target).mkpath("config");
+    QFile live(QDir(target).filePath("config/live.db"));
+    return live.open(QIODevice::WriteOnly) && live.write("port=0\r\n") > 0;
 }
 
 QByteArray readAll(const QString &path) {
@@ -110,7 +113,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(codepage::decodeLines(readAll(dir.filePath("config/config.db"))).size() == 16,
                                  10000);
         QCOMPARE(p->state(), QProcess::Running);
-        // The lock is now this copy's: a further start ends at once.
+        // The lock is now this copy's: the file is there, its first line this copy's process id,
+        // and a further start ends at once.
+        QVERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine().trimmed(), QByteArray::number(p->processId()));
+        file.close();
         QProcess *second = start(dir.path());
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitCode(), 0);
@@ -136,7 +144,8 @@ private slots:
             QVERIFY(loaded.lines == 11 || loaded.lines == 16);
             const QStringList leftovers = QDir(dir.filePath("config")).entryList(QDir::Files);
             for (const QString &name : leftovers)
-                QVERIFY2(name == "config.db" || name == "system.db" || name.startsWith("config.db."),
+                QVERIFY2(name == "config.db" || name == "system.db" || name == "live.db" ||
+                             name.startsWith("config.db."),
                          qPrintable(name));
         }
     }

@@ -102,6 +102,23 @@ private slots:
         QCOMPARE(m.game().console.adda, qint16(3));
     }
 
+    // Side B's +2 and +3 credit the picked player of side B with side B's waiting points.
+    void sideBPicksCreditItsOwnWaitingPoints() {
+        for (const auto &[index, amount] : {std::pair{4, 2}, std::pair{5, 3}}) {
+            Match m;
+            click(m.c().addcomd1[index]);
+            QCOMPARE(m.game().console.addb, qint16(amount));
+            QCOMPARE(m.game().console.adda, qint16(1));
+            QVERIFY(m.pickerOf(1).isVisible() && m.pickerOf(0).isHidden());
+            m.pick(1, 2);
+            QCOMPARE(m.s().scoreb[2], qint16(amount));
+            QCOMPARE(m.s().numb1, qint16(amount));
+            QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+            QCOMPARE(m.board().nlabb[2]->text(), QString::number(amount));
+            QCOMPARE(m.played(kFan), 1);
+        }
+    }
+
     void cancelKeepsTheTotalAndCreditsNoOne() {
         Match m;
         click(m.c().addcomd1[1]);

@@ -167,6 +167,15 @@ private slots:
         QVERIFY(w->Ch1[2]->isChecked());
         click(w->asavecommd);
         QCOMPARE(m.namesA(), (QStringList{"甲", "丁", "己", "乙", "戊"}));
+        // Slot by slot: the ticked ones first, no gap where the incomplete ticked row was, and
+        // the empty slots after the listed ones.
+        const std::array<QString, 12> names = {"甲", "丁", "己", "乙", "戊"};
+        QCOMPARE(m.s().namea, names);
+        const std::array<qint16, 5> numbers = {1, 4, 6, 2, 5};
+        for (int slot = 0; slot < 5; ++slot)
+            QCOMPARE(m.s().numbera[slot], numbers[slot]);
+        const std::array<qint16, 12> points = {10, 13, 15, 11, 14};
+        QCOMPARE(m.s().scorea, points);
         QCOMPARE(m.board().na[1]->text(), QStringLiteral("丁"));
         QVERIFY(m.board().alab[5]->isHidden());
         // The next opening ticks exactly the first five.

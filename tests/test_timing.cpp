@@ -325,6 +325,11 @@ private slots:
         QCOMPARE(f.game().console.sun, qint16(3));
         QCOMPARE(switches, 1);
         QCOMPARE(f.game().state.allfan1, qint16(0));
+        // The third is followed by the fourth, with no second switch of ends.
+        runPeriodOut(f);
+        QCOMPARE(f.game().console.sun, qint16(4));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
+        QCOMPARE(switches, 1);
 
         // Choosing the third period by hand does not switch ends; a fourth is followed by a
         // fourth.
@@ -433,6 +438,16 @@ private slots:
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(f.board().lab24->text(), QString());
         QVERIFY(!fr1.in14[0]->isEnabled() && !fr1.F8->isEnabled());
+
+        // A game clock one second longer than the shot clock keeps it in play, for 14 and 24.
+        for (const auto &[index, length] : {std::pair{0, 14}, std::pair{1, 24}}) {
+            AppFixture h;
+            h.fr1().Ch24->setChecked(true);
+            setTime(h, length + 1);
+            h.game().shot->in14Click(index);
+            QVERIFY2(!h.game().console.run24, qPrintable(QString::number(length)));
+            QCOMPARE(h.board().lab24->text(), QString::number(length));
+        }
 
         // Running shot clock outlasting the game clock: out at its next tick.
         AppFixture g;
