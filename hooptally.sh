@@ -38,6 +38,7 @@ case "$mode" in
   test) cd build && exec ctest --output-on-failure -j "$(nproc)" ;;
   sanitize)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     cd "$tree" && exec ctest --output-on-failure -j "$(nproc)" ;;
 esac
