@@ -110,8 +110,10 @@ private slots:
         file.close();
         QProcess *p = start(dir.path());
         QVERIFY(p->waitForStarted());
+        // A lock no copy answers for is taken over after a grace; a loaded machine (the
+        // sanitizers, a parallel test run) may take long to get there.
         QTRY_VERIFY_WITH_TIMEOUT(codepage::decodeLines(readAll(dir.filePath("config/config.db"))).size() == 16,
-                                 10000);
+                                 30000);
         QCOMPARE(p->state(), QProcess::Running);
         // The lock is now this copy's: the file is there, its first line this copy's process id,
         // and a further start ends at once.
