@@ -42,7 +42,7 @@ Result run(bool stalled) {
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
-    Game &game = program.game();
+    Program &game = program.game();
     game.clock->setAlltime(kStartSeconds);
     game.clock->btime();
 

@@ -39,7 +39,7 @@ int main(int argc, char *argv[]) {
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
-    Game &game = program.game();
+    Program &game = program.game();
     ConsoleWindow &fr1 = *game.fr1;
     ScoreboardWindow &board = *game.board;
     fillRosters(game.state);

@@ -34,7 +34,7 @@ int main(int argc, char *argv[]) {
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
-    Game &game = program.game();
+    Program &game = program.game();
     game.fr1->tabClick(1);
     const quint16 port = game.live->feed().port();
     if (port == 0) {

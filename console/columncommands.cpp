@@ -4,7 +4,6 @@
 #include "console/exitcommands.h"
 #include "console/yesnopanel.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/positiondialog.h"
 #include "display/rosters.h"
 #include "display/scoreboardwindow.h"
@@ -19,10 +18,9 @@ const QString kBoardOff = QStringLiteral("关闭显示屏");
 const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
-ColumnCommands::ColumnCommands(Game &game) : QObject(game.fr1), m_game(game) {
+ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods, GameClock &clock, Figures &figures, Rosters &rosters) : QObject(game.fr1), m_game(game), m_exits(exits), m_ends(ends), m_periods(periods), m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
         connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
-    game.exits->matchReset = [this] { m_game.actions->matchReset(); };
 }
 
 void ColumnCommands::comd2Click(int index) {
@@ -51,7 +49,7 @@ void ColumnCommands::comd2Click(int index) {
     case 2:
         c.askmode = false;
         c.outfile.clear();
-        m_game.exits->clearNotice();
+        m_exits.clearNotice();
         fr1->Fer6->fer6show();
         fr1->Fer6->setQuestion(QStringLiteral("是否清空所有数据？"));
         break;
@@ -65,12 +63,12 @@ void ColumnCommands::matchReset() {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     // 1.-2.
-    m_game.ends->visblelab();
-    m_game.periods->selectCo1(Periods::periodText(1));
-    m_game.periods->selectNumlab(Periods::periodText(1));
+    m_ends.visblelab();
+    m_periods.selectCo1(Periods::periodText(1));
+    m_periods.selectNumlab(Periods::periodText(1));
     // 3.-4. A running clock runs on from the full period.
-    m_game.clock->setAlltime(s.delalltime);
-    m_game.clock->btime();
+    m_clock.setAlltime(s.delalltime);
+    m_clock.btime();
     vb::setForeColor(fr1->timelab, vb::kYellow);
     if (m_game.board)
         vb::setForeColor(m_game.board->timelab, vb::kRed);
@@ -78,16 +76,16 @@ void ColumnCommands::matchReset() {
     s.numa1 = s.numb1 = 0;
     fr1->denumlab[0]->setText(QStringLiteral("0"));
     fr1->denumlab[1]->setText(QStringLiteral("0"));
-    m_game.figures->datanum();
+    m_figures.datanum();
     s.allfan1 = s.allfan2 = 0;
-    m_game.figures->showfan();
+    m_figures.showfan();
     s.puasea = s.puaseb = 0;
-    m_game.figures->showpuase();
+    m_figures.showpuase();
     // 8.-9. The rosters keep their names and numbers.
     s.fana.fill(0);
     s.fanb.fill(0);
     s.scorea.fill(0);
     s.scoreb.fill(0);
-    m_game.rosters->repaintBoth();
+    m_rosters.repaintBoth();
     // 10. The panel itself is hidden by "确定".
 }

@@ -3,7 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
-struct Game;
+struct GameContext;
+class ExitCommands;
+class Ends;
+class Periods;
+class GameClock;
+class Figures;
+class Rosters;
 #include "display/positiondialog.h"
 
 // The command column's first three buttons: the scoreboard off and on, the position dialog,
@@ -11,7 +17,7 @@ struct Game;
 class ColumnCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ColumnCommands(Game &game);
+    ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods, GameClock &clock, Figures &figures, Rosters &rosters);
 
     void comd2Click(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".
@@ -20,6 +26,12 @@ public:
     PositionDialog *positionDialog() const { return m_dialog; }
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    ExitCommands &m_exits;
+    Ends &m_ends;
+    Periods &m_periods;
+    GameClock &m_clock;
+    Figures &m_figures;
+    Rosters &m_rosters;
     QPointer<PositionDialog> m_dialog;
 };

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-ExitCommands::ExitCommands(Game &game) : QObject(game.fr1), m_game(game) {
+ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) {
     quit = [] { QCoreApplication::exit(0); };
     auto *fr1 = game.fr1;
     connect(fr1->comd2[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);

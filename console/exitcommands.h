@@ -3,14 +3,14 @@
 #include <QObject>
 #include <functional>
 
-struct Game;
+struct GameContext;
 
 // The exit: "退出系统" and every close request of the console ask in the yes/no panel; "确定"
 // saves the display settings, unloads the scoreboard and ends the program.
 class ExitCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ExitCommands(Game &game);
+    explicit ExitCommands(GameContext &game);
 
     void exitClick(); // the Click of comd2(3)
     // Shows a message in the yes/no panel that "确定" and "取消" only put away.
@@ -27,6 +27,6 @@ public:
     std::function<void()> openReport;
 
 private:
-    Game &m_game;
+    GameContext &m_game;
     bool m_notice = false;
 };

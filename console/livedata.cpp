@@ -18,8 +18,8 @@
 #include <QJsonObject>
 #include <QTimer>
 
-LiveData::LiveData(Game &game)
-    : QObject(game.fr1), m_game(game), m_feed([this] { return stateJson(); }, game.time) {
+LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
+    : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot), m_feed([this] { return stateJson(); }, game.time) {
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
@@ -126,7 +126,7 @@ QByteArray LiveData::stateJson() const {
                                  {"players", players}});
     }
     QString arrow;
-    switch (m_game.ends->arrow()) {
+    switch (m_ends.arrow()) {
     case Ends::Arrow::TowardA: arrow = QStringLiteral("A"); break;
     case Ends::Arrow::TowardB: arrow = QStringLiteral("B"); break;
     case Ends::Arrow::None: break;
@@ -136,10 +136,10 @@ QByteArray LiveData::stateJson() const {
         {"title", s.allname},
         {"period", m_game.console.sun},
         {"periodText", Periods::periodText(m_game.console.sun)},
-        {"clock", QJsonObject{{"shown", fr1->timelab->text()}, {"running", m_game.clock->running()}}},
+        {"clock", QJsonObject{{"shown", fr1->timelab->text()}, {"running", m_clock.running()}}},
         {"shotClock", QJsonObject{{"shown", m_game.board ? m_game.board->lab24->text() : fr1->lab24->text()},
                                   {"inPlay", shotInPlay},
-                                  {"running", m_game.shot->running()}}},
+                                  {"running", m_shot.running()}}},
         {"arrow", arrow},
         // The date as the board shows it, so that the board page shows the same.
         {"date", m_game.board ? m_game.board->nowtimelab->text() : QString()},

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QPointer>
 
-struct Game;
+struct GameContext;
+class Ends;
+class GameClock;
+class ShotClock;
 #include "console/livepanel.h"
 
 // The live data of the match for streams: the feed with its settings file, the state it
@@ -14,7 +17,7 @@ struct Game;
 class LiveData : public QObject {
     Q_OBJECT
 public:
-    explicit LiveData(Game &game);
+    LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot);
 
     // The whole match as the feed serves it.
     QByteArray stateJson() const;
@@ -38,7 +41,10 @@ signals:
 private:
     void saveSettings();
 
-    Game &m_game;
+    GameContext &m_game;
+    Ends &m_ends;
+    GameClock &m_clock;
+    ShotClock &m_shot;
     LiveFeed m_feed;
     livesettings::Values m_settings;
     QString m_problem;

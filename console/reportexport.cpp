@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QUrl>
 
-ReportExport::ReportExport(Game &game) : QObject(game.fr1), m_game(game) {
+ReportExport::ReportExport(GameContext &game, ExitCommands &exits) : QObject(game.fr1), m_game(game), m_exits(exits) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
     connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this, &ReportExport::outdatacommdClick);
-    game.exits->openReport = [this] { openReport(); };
+    exits.openReport = [this] { openReport(); };
 }
 
 void ReportExport::outdatacommdClick() {
@@ -27,10 +27,10 @@ void ReportExport::outdatacommdClick() {
     else
         error = saveFileAtomically(m_game.folder.path(name), report::render(s));
     if (!error.isEmpty()) {
-        m_game.exits->showNotice(QStringLiteral("导出失败：") + error);
+        m_exits.showNotice(QStringLiteral("导出失败：") + error);
         return;
     }
-    m_game.exits->clearNotice();
+    m_exits.clearNotice();
     m_game.console.askmode = false;
     m_game.console.outfile = name;
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？"));

@@ -4,14 +4,15 @@
 #include <QObject>
 #include <functional>
 
-struct Game;
+struct GameContext;
+class ExitCommands;
 
 // "导出数据": writes the match report into data/ and asks whether to open it. A report that
 // could not be written is said so, and nothing is offered for opening.
 class ReportExport : public QObject {
     Q_OBJECT
 public:
-    explicit ReportExport(Game &game);
+    ReportExport(GameContext &game, ExitCommands &exits);
 
     void outdatacommdClick();
 
@@ -23,5 +24,6 @@ public:
 private:
     void openReport();
 
-    Game &m_game;
+    GameContext &m_game;
+    ExitCommands &m_exits;
 };

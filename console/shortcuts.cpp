@@ -15,7 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-Shortcuts::Shortcuts(Game &game) : QObject(game.fr1), m_game(game) {
+Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing, ShotClock &shot, Horns &horns) : QObject(game.fr1), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot), m_horns(horns) {
     qApp->installEventFilter(this);
 }
 
@@ -48,7 +48,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     else if (key == Qt::Key_At)
         key = Qt::Key_2;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    const bool typing = m_game.typing->isSet();
+    const bool typing = m_typing.isSet();
 
     // Undo and redo, unless a set-up box is being edited: there the box keeps its own.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -57,69 +57,69 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
         if (typing)
             return false;
         if (key == Qt::Key_Z && !shift)
-            m_game.actions->undo();
+            m_actions.undo();
         else
-            m_game.actions->redo();
+            m_actions.redo();
         return true;
     }
 
     // 1. The shot clock, while it is in play.
     if (!typing && fr1->Ch24->isChecked() && !m_game.console.run24) {
         switch (key) {
-        case Qt::Key_W: m_game.shot->in14Click(3); return false;
-        case Qt::Key_A: m_game.shot->in14Click(0); return false;
+        case Qt::Key_W: m_shot.in14Click(3); return false;
+        case Qt::Key_A: m_shot.in14Click(0); return false;
         case Qt::Key_S:
             if (!fr1->in14[2]->isHidden())
-                m_game.shot->in14Click(2);
+                m_shot.in14Click(2);
             else if (!fr1->in14[5]->isHidden())
-                m_game.shot->in14Click(5);
+                m_shot.in14Click(5);
             return false;
-        case Qt::Key_D: m_game.shot->in14Click(1); return false;
-        case Qt::Key_X: m_game.shot->in14Click(4); return false;
+        case Qt::Key_D: m_shot.in14Click(1); return false;
+        case Qt::Key_X: m_shot.in14Click(4); return false;
         default: break;
         }
     }
     // 2. Scoring and the possession arrow.
     if (!typing) {
         if (key == Qt::Key_1 && !keypad) {
-            m_game.actions->scoringPress(8);
+            m_actions.scoringPress(8);
             return false;
         }
         if (key == Qt::Key_2 && !keypad) {
-            m_game.actions->scoringPress(9);
+            m_actions.scoringPress(9);
             return false;
         }
         switch (key) {
-        case Qt::Key_F1: m_game.actions->scoringPress(7); return false;
-        case Qt::Key_F2: m_game.actions->scoringPress(6); return false;
-        case Qt::Key_J: m_game.actions->arrowToA(); return true;
-        case Qt::Key_K: m_game.actions->arrowOff(); return true;
-        case Qt::Key_L: m_game.actions->arrowToB(); return true;
+        case Qt::Key_F1: m_actions.scoringPress(7); return false;
+        case Qt::Key_F2: m_actions.scoringPress(6); return false;
+        case Qt::Key_J: m_actions.arrowToA(); return true;
+        case Qt::Key_K: m_actions.arrowOff(); return true;
+        case Qt::Key_L: m_actions.arrowToB(); return true;
         default: break;
         }
     }
     // 3. Horns act from anywhere; the letters of this group only while no text box of the
     // console has the focus, so that a name typed there stays a name.
     switch (key) {
-    case Qt::Key_F5: m_game.horns->offsoundClick(0); return false;
-    case Qt::Key_F6: m_game.horns->offsoundClick(1); return false;
-    case Qt::Key_F7: m_game.horns->offsoundClick(2); return false;
+    case Qt::Key_F5: m_horns.offsoundClick(0); return false;
+    case Qt::Key_F6: m_horns.offsoundClick(1); return false;
+    case Qt::Key_F7: m_horns.offsoundClick(2); return false;
     case Qt::Key_F9:
         if (fr1->offsound[3]->isEnabled())
-            m_game.horns->offsoundClick(3);
+            m_horns.offsoundClick(3);
         return false;
     default: break;
     }
     if (textBoxHasFocus())
         return false;
     switch (key) {
-    case Qt::Key_G: m_game.actions->timeout(0); break;
-    case Qt::Key_H: m_game.actions->timeout(1); break;
-    case Qt::Key_P: m_game.actions->switchEnds(); break;
-    case Qt::Key_T: m_game.actions->teamFoulOrTimeoutMinus(0); break;
-    case Qt::Key_R: m_game.actions->teamFoulOrTimeoutMinus(1); break;
-    case Qt::Key_I: m_game.actions->teamFoulOrTimeoutMinus(2); break;
-    case Qt::Key_U: m_game.actions->teamFoulOrTimeoutMinus(3); break;
+    case Qt::Key_G: m_actions.timeout(0); break;
+    case Qt::Key_H: m_actions.timeout(1); break;
+    case Qt::Key_P: m_actions.switchEnds(); break;
+    case Qt::Key_T: m_actions.teamFoulOrTimeoutMinus(0); break;
+    case Qt::Key_R: m_actions.teamFoulOrTimeoutMinus(1); break;
+    case Qt::Key_I: m_actions.teamFoulOrTimeoutMinus(2); break;
+    case Qt::Key_U: m_actions.teamFoulOrTimeoutMinus(3); break;
     default: break;
     }
     return false;

@@ -2,7 +2,11 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class OperatorActions;
+class TypingFlag;
+class ShotClock;
+class Horns;
 class QKeyEvent;
 
 // The console's single-key shortcuts. The filter sees every key pressed in the console before
@@ -11,7 +15,7 @@ class QKeyEvent;
 class Shortcuts : public QObject {
     Q_OBJECT
 public:
-    explicit Shortcuts(Game &game);
+    Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing, ShotClock &shot, Horns &horns);
 
     // The console's key-down handling; returns whether the key was consumed.
     bool keyDown(QKeyEvent *event);
@@ -22,5 +26,9 @@ protected:
 private:
     bool textBoxHasFocus() const;
 
-    Game &m_game;
+    GameContext &m_game;
+    OperatorActions &m_actions;
+    TypingFlag &m_typing;
+    ShotClock &m_shot;
+    Horns &m_horns;
 };

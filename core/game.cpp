@@ -1,7 +1,6 @@
 #include "core/game.h"
 
 #include "console/consolewindow.h"
-#include "core/operatoractions.h"
 #include "core/savestatus.h"
 #include "display/scoreboardwindow.h"
 
@@ -12,12 +11,12 @@ const QString kMatchKey = QStringLiteral("match");
 const QString kSettingsKey = QStringLiteral("settings");
 } // namespace
 
-void Game::focusOK() {
+void GameContext::focusOK() {
     if (fr1)
         fr1->focusOK();
 }
 
-void Game::systemset() {
+void GameContext::systemset() {
     if (!fr1 || !board)
         return;
     displaysettings::Values v;
@@ -36,29 +35,29 @@ void Game::systemset() {
     saver.submit(kSettingsKey, [this, v] { return BackgroundSaver::Outcome{storage.saveDisplaySettings(v), {}}; });
 }
 
-void Game::alldatasave() {
+void GameContext::alldatasave() {
     // A display settings write that failed is tried again with every autosave.
     if (m_settingsUnsaved)
         systemset();
     // Log lines that could not be written are tried again.
-    if (actions && actions->matchLog().hasWaitingLines())
-        actions->matchLog().retry();
+    if (log.hasWaitingLines())
+        log.retry();
     saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
         BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
         return outcome;
     });
 }
 
-void Game::finishSaves() { saver.waitForIdle(); }
+void GameContext::finishSaves() { saver.waitForIdle(); }
 
-void Game::watchSaves() {
+void GameContext::watchSaves() {
     QObject::connect(&saver, &BackgroundSaver::finished, fr1,
                      [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
                          onSaved(key, outcome);
                      });
 }
 
-void Game::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) {
+void GameContext::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) {
     if (!saveStatus)
         return;
     if (key == kSettingsKey) {

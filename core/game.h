@@ -2,6 +2,7 @@
 
 #include "console/sounds.h"
 #include "core/backgroundsaver.h"
+#include "core/matchlog.h"
 #include "core/matchstate.h"
 #include "core/matchstorage.h"
 #include "core/programfolder.h"
@@ -9,72 +10,32 @@
 
 class ConsoleWindow;
 class ScoreboardWindow;
-class GameClock;
-class ShotClock;
-class Periods;
-class Horns;
-class TimeSetLauncher;
-class DisplaySwitches;
-class ExitCommands;
-class Figures;
-class BoardNames;
 class SaveStatus;
-class Points;
-class Fouls;
-class Timeouts;
-class Ends;
-class Rosters;
-class TypingFlag;
-class SetupPanel;
-class RosterEdits;
-class ColumnCommands;
-class ReportExport;
-class Shortcuts;
-class OperatorActions;
-class LiveData;
+class Timer;
 
-// Everything one running program shares: the match record, the console's match fields, the
-// two windows and the parts that act on them. Each part reaches the others through here.
-struct Game {
-    Game(ProgramFolder programFolder, TimeSource &timeSource, SoundPlayer &player)
-        : folder(programFolder), time(timeSource), storage(programFolder), sounds(player) {}
+// What every part of a running program shares: the match record and the console's match
+// fields, their files and the saver that writes them, the match log, the sounds, the two
+// windows and the timers more than one part uses. Parts get the other parts they call in their
+// constructors, not through here.
+struct GameContext {
+    GameContext(ProgramFolder programFolder, TimeSource &timeSource, SoundPlayer &player)
+        : folder(programFolder), time(timeSource), storage(programFolder), log(programFolder, &saver),
+          sounds(player) {}
 
     ProgramFolder folder;
     TimeSource &time;
     MatchState state;
     ConsoleFields console;
     MatchStorage storage;
-    // Writes both files off the event thread; declared after the storage it writes through,
+    // Writes the files off the event thread; declared after the storage it writes through,
     // so that it finishes its last write before the storage goes.
     BackgroundSaver saver;
+    MatchLog log;
     Signals sounds;
 
     ConsoleWindow *fr1 = nullptr;
-    ScoreboardWindow *board = nullptr;
-
-    GameClock *clock = nullptr;
-    ShotClock *shot = nullptr;
-    Periods *periods = nullptr;
-    Horns *horns = nullptr;
-    TimeSetLauncher *timeSet = nullptr;
-    DisplaySwitches *switches = nullptr;
-    ExitCommands *exits = nullptr;
-    Figures *figures = nullptr;
-    BoardNames *names = nullptr;
+    ScoreboardWindow *board = nullptr; // made after the console and the first parts
     SaveStatus *saveStatus = nullptr;
-    Points *points = nullptr;
-    Fouls *fouls = nullptr;
-    Timeouts *timeouts = nullptr;
-    Ends *ends = nullptr;
-    Rosters *rosters = nullptr;
-    TypingFlag *typing = nullptr;
-    SetupPanel *setup = nullptr;
-    RosterEdits *rosterEdits = nullptr;
-    ColumnCommands *commands = nullptr;
-    ReportExport *reports = nullptr;
-    Shortcuts *shortcuts = nullptr;
-    OperatorActions *actions = nullptr;
-    LiveData *live = nullptr;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog
@@ -84,7 +45,8 @@ struct Game {
     void focusOK();
     // Writes the display settings file from the scoreboard and the five check boxes.
     void systemset();
-    // The autosave: a snapshot of the record is taken here and written by the saver.
+    // The autosave: a snapshot of the record is taken here and written by the saver; log lines
+    // that could not be written are tried again.
     void alldatasave();
     // Waits until every file handed to the saver is on disk.
     void finishSaves();

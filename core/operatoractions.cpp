@@ -1,6 +1,8 @@
 #include "core/operatoractions.h"
 
+#include "console/clicklabel.h"
 #include "console/columncommands.h"
+#include "console/exitcommands.h"
 #include "console/consolewindow.h"
 #include "console/textboxes.h"
 #include "console/typingflag.h"
@@ -67,8 +69,8 @@ private:
     bool m_done = false;
 };
 
-OperatorActions::OperatorActions(Game &game)
-    : QObject(game.fr1), m_game(game), m_log(game.folder, &game.saver), m_stack(this) {
+OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters, Figures &figures, GameClock &clock, Periods &periods, Ends &ends, Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits)
+    : QObject(game.fr1), m_game(game), m_typing(typing), m_names(names), m_rosters(rosters), m_figures(figures), m_clock(clock), m_periods(periods), m_ends(ends), m_points(points), m_fouls(fouls), m_timeouts(timeouts), m_rosterEdits(rosterEdits), m_setup(setup), m_commands(commands), m_stack(this) {
     now = [] { return QDateTime::currentDateTime(); };
     m_stack.setUndoLimit(200);
     m_messageTimer = game.time.createTimer(this, 3000, true);
@@ -83,6 +85,33 @@ OperatorActions::OperatorActions(Game &game)
     fr1->redocommd->setEnabled(false);
     connect(&m_stack, &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
     connect(&m_stack, &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
+
+    // Every control that starts an operator action reaches it here.
+    for (int i = 0; i < 10; ++i)
+        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this, [this, i] { scoringPress(i); });
+    for (int side = 0; side < 2; ++side) {
+        PickerFrame *picker = fr1->picker(side);
+        for (int slot = 0; slot < kRosterSlots; ++slot)
+            connect(picker->options[slot], &QAbstractButton::clicked, this, [this, side, slot] { pick(side, slot); });
+        connect(fr1->puascommd[side], &QAbstractButton::clicked, this, [this, side] { timeout(side); });
+    }
+    for (int i = 0; i < 6; ++i)
+        connect(fr1->set00[i], &QAbstractButton::clicked, this, [this, i] { teamFoulOrTimeoutMinus(i); });
+    connect(fr1->ballxaohuncommd, &QAbstractButton::clicked, this, &OperatorActions::switchEnds);
+    connect(fr1->leftlab, &ClickLabel::clicked, this, &OperatorActions::arrowToA);
+    connect(fr1->rightlab, &ClickLabel::clicked, this, &OperatorActions::arrowToB);
+    connect(fr1->numlab, &QComboBox::activated, this, &OperatorActions::periodChosen);
+    connect(fr1->save, &QAbstractButton::clicked, this, &OperatorActions::setupSave);
+    connect(&rosterEdits, &RosterEdits::saveClicked, this, &OperatorActions::rosterSave);
+    exits.matchReset = [this] { matchReset(); };
+
+    // What changes the match by itself goes into the log too.
+    connect(&ends, &Ends::switched, this, &OperatorActions::endsSwitched);
+    connect(&clock, &GameClock::periodStarted, this,
+            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("开始")); });
+    connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
+    connect(&clock, &GameClock::periodEnded, this,
+            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("结束")); });
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {
@@ -92,8 +121,8 @@ OperatorActions::Snapshot OperatorActions::snapshot() const {
     s.adda = m_game.console.adda;
     s.addb = m_game.console.addb;
     s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
-    s.arrow = m_game.ends->arrow();
-    s.log = m_log.state();
+    s.arrow = m_ends.arrow();
+    s.log = m_game.log.state();
     return s;
 }
 
@@ -153,22 +182,24 @@ void OperatorActions::log(const Step &step, const QString &action, const MatchSt
     e.action = action;
     e.totalA = s.numa1;
     e.totalB = s.numb1;
-    m_log.add(s.ballname1, s.ballname2, e);
+    m_game.log.add(s.ballname1, s.ballname2, e);
 }
 
 void OperatorActions::logEvent(const QString &action) { log({}, action, m_game.state); }
 
 void OperatorActions::forgetSteps() { m_stack.clear(); }
 
+MatchLog &OperatorActions::matchLog() { return m_game.log; }
+
 void OperatorActions::endsSwitched() {
     if (!m_restoring)
-        m_log.endsSwitched();
+        m_game.log.endsSwitched();
 }
 
 void OperatorActions::matchResumed() {
     // After a crash the log may hold up to a second of actions the match file missed: the line
     // says where the match goes on from, with its totals.
-    if (!m_log.state().file.isEmpty())
+    if (!m_game.log.state().file.isEmpty())
         logEvent(QStringLiteral("继续比赛"));
 }
 
@@ -225,7 +256,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     const MatchState &a = from.record, &b = to.record;
-    const bool typing = m_game.typing->isSet();
+    const bool typing = m_typing.isSet();
     take(s.allname, a.allname, b.allname);
     take(s.delalltime, a.delalltime, b.delalltime);
     take(s.ballname1, a.ballname1, b.ballname1);
@@ -256,42 +287,42 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 
     // The clocks keep their time; only a match reset taken back while the clock stands gives
     // its time and period back.
-    const bool clockStands = !m_game.clock->running();
+    const bool clockStands = !m_clock.running();
     if (from.sun != to.sun && (!clockToo || clockStands)) {
         const QString period = Periods::periodText(to.sun);
         if (period.isEmpty()) {
             m_game.console.sun = to.sun;
         } else {
-            m_game.periods->selectCo1(period);
-            m_game.periods->selectNumlab(period);
+            m_periods.selectCo1(period);
+            m_periods.selectNumlab(period);
         }
     }
     if (clockToo && clockStands) {
-        m_game.clock->setAlltime(b.alltime);
-        m_game.clock->btime();
+        m_clock.setAlltime(b.alltime);
+        m_clock.btime();
     }
     if (from.arrow != to.arrow) {
         switch (to.arrow) {
-        case Ends::Arrow::TowardA: m_game.ends->leftlabClick(); break;
-        case Ends::Arrow::TowardB: m_game.ends->rightlabClick(); break;
-        case Ends::Arrow::None: m_game.ends->visblelab(); break;
+        case Ends::Arrow::TowardA: m_ends.leftlabClick(); break;
+        case Ends::Arrow::TowardB: m_ends.rightlabClick(); break;
+        case Ends::Arrow::None: m_ends.visblelab(); break;
         }
     }
-    m_log.setState(to.log);
-    m_game.points->closePicker(0);
-    m_game.points->closePicker(1);
+    m_game.log.setState(to.log);
+    m_points.closePicker(0);
+    m_points.closePicker(1);
     // Both windows from the record, through the routines that paint them.
-    m_game.names->showballtile();
-    m_game.names->ballnashow();
-    m_game.figures->datanum();
-    m_game.figures->showpuase();
-    m_game.figures->showfan();
-    m_game.rosters->repaintBoth();
-    m_game.periods->detime();
-    m_game.periods->shownum();
+    m_names.showballtile();
+    m_names.ballnashow();
+    m_figures.datanum();
+    m_figures.showpuase();
+    m_figures.showfan();
+    m_rosters.repaintBoth();
+    m_periods.detime();
+    m_periods.shownum();
     textboxes::writeWhole(fr1->t1[2], s.ballzai1);
     textboxes::writeWhole(fr1->t1[3], s.ballzai2);
-    typing ? m_game.typing->set() : m_game.typing->clear();
+    typing ? m_typing.set() : m_typing.clear();
     m_restoring = false;
 }
 
@@ -301,7 +332,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 void OperatorActions::scoringPress(int index) {
     static const char *const words[10] = {"+1", "+2", "+3", "+1", "+2", "+3", "-1", "-1", "+1", "+1"};
     const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
-    run({QString::fromLatin1(words[index]), side}, [this, index] { m_game.points->addcomd1Click(index); });
+    run({QString::fromLatin1(words[index]), side}, [this, index] { m_points.addcomd1Click(index); });
 }
 
 void OperatorActions::pick(int side, int slot) {
@@ -309,41 +340,41 @@ void OperatorActions::pick(int side, int slot) {
     QString action = QStringLiteral("犯规");
     if (mode == Points::kPointsMode)
         action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.adda : m_game.console.addb);
-    run({action, side, slot}, [this, side, slot] { m_game.points->pick(side, slot); });
+    run({action, side, slot}, [this, side, slot] { m_points.pick(side, slot); });
 }
 
 void OperatorActions::teamFoulOrTimeoutMinus(int index) {
     static const char *const words[6] = {"全队犯规 +1", "全队犯规 -1", "全队犯规 -1",
                                          "全队犯规 +1", "暂停 -1",    "暂停 -1"};
     static const int sides[6] = {0, 0, 1, 1, 0, 1};
-    run({QString::fromUtf8(words[index]), sides[index]}, [this, index] { m_game.fouls->set00Click(index); });
+    run({QString::fromUtf8(words[index]), sides[index]}, [this, index] { m_fouls.set00Click(index); });
 }
 
 void OperatorActions::timeout(int side) {
-    run({QStringLiteral("暂停"), side}, [this, side] { m_game.timeouts->puascommdClick(side); });
+    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.puascommdClick(side); });
 }
 
 void OperatorActions::switchEnds() {
-    run({QStringLiteral("交换场地")}, [this] { m_game.ends->ballxaohuncommdClick(); });
+    run({QStringLiteral("交换场地")}, [this] { m_ends.ballxaohuncommdClick(); });
 }
 
 void OperatorActions::arrowToA() {
     run({QStringLiteral("球权 <<"), 0}, [this] {
-        m_game.ends->leftlabClick();
+        m_ends.leftlabClick();
         m_game.focusOK();
     });
 }
 
 void OperatorActions::arrowToB() {
     run({QStringLiteral("球权 >>"), 1}, [this] {
-        m_game.ends->rightlabClick();
+        m_ends.rightlabClick();
         m_game.focusOK();
     });
 }
 
 void OperatorActions::arrowOff() {
     run({QStringLiteral("球权 清除")}, [this] {
-        m_game.ends->visblelab();
+        m_ends.visblelab();
         m_game.focusOK();
     });
 }
@@ -353,15 +384,15 @@ void OperatorActions::rosterSave() {
     const int side = s.rostera ? 0 : 1;
     const bool substitution = s.changea || s.changeb;
     run({substitution ? QStringLiteral("换人") : QStringLiteral("名单"), side},
-        [this] { m_game.rosterEdits->save(); });
+        [this] { m_rosterEdits.save(); });
 }
 
 void OperatorActions::setupSave() {
-    run({QStringLiteral("比赛设置")}, [this] { m_game.setup->saveClick(); });
+    run({QStringLiteral("比赛设置")}, [this] { m_setup.saveClick(); });
 }
 
 void OperatorActions::periodChosen() {
-    run({QStringLiteral("选择节次")}, [this] { m_game.periods->numlabClick(); });
+    run({QStringLiteral("选择节次")}, [this] { m_periods.numlabClick(); });
 }
 
 void OperatorActions::matchReset() {
@@ -369,7 +400,7 @@ void OperatorActions::matchReset() {
     step.reset = true;
     // The reset begins the new match's log; an undo of it brings the old log back.
     run(step, [this] {
-        m_game.commands->matchReset();
-        m_log.startNew();
+        m_commands.matchReset();
+        m_game.log.startNew();
     });
 }

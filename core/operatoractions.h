@@ -9,7 +9,21 @@
 #include <array>
 #include <functional>
 
-struct Game;
+struct GameContext;
+class TypingFlag;
+class BoardNames;
+class Rosters;
+class Figures;
+class GameClock;
+class Periods;
+class Ends;
+class Points;
+class Fouls;
+class Timeouts;
+class RosterEdits;
+class SetupPanel;
+class ColumnCommands;
+class ExitCommands;
 class Timer;
 
 // The one place that knows what an operator action is. Buttons, keys and picks run their
@@ -18,7 +32,7 @@ class Timer;
 class OperatorActions : public QObject {
     Q_OBJECT
 public:
-    explicit OperatorActions(Game &game);
+    OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters, Figures &figures, GameClock &clock, Periods &periods, Ends &ends, Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
 
     // What is kept of the match for a step: the record, the period, the waiting points, the
     // latest-points labels and the possession arrow. The clocks are not part of it.
@@ -56,7 +70,7 @@ public:
     void endsSwitched();
     // Start-up: a match with a log goes on, and its log says so.
     void matchResumed();
-    MatchLog &matchLog() { return m_log; }
+    MatchLog &matchLog();
 
     Snapshot snapshot() const;
     // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step
@@ -89,8 +103,20 @@ private:
     void say(const QString &text);
     QString describe(const Step &step, const MatchState &players) const;
 
-    Game &m_game;
-    MatchLog m_log;
+    GameContext &m_game;
+    TypingFlag &m_typing;
+    BoardNames &m_names;
+    Rosters &m_rosters;
+    Figures &m_figures;
+    GameClock &m_clock;
+    Periods &m_periods;
+    Ends &m_ends;
+    Points &m_points;
+    Fouls &m_fouls;
+    Timeouts &m_timeouts;
+    RosterEdits &m_rosterEdits;
+    SetupPanel &m_setup;
+    ColumnCommands &m_commands;
     QUndoStack m_stack;
     Timer *m_messageTimer = nullptr;
     bool m_restoring = false;

@@ -37,7 +37,7 @@ namespace {
 // read. A check box whose state changes runs its Click.
 class SettingsTarget : public displaysettings::Target {
 public:
-    explicit SettingsTarget(Game &game) : m_game(game) {}
+    explicit SettingsTarget(Program &game) : m_game(game) {}
     void setScoreboardLeft(float t) override { m_game.board->setLeftTwips(t); }
     void setScoreboardTop(float t) override { m_game.board->setTopTwips(t); }
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
@@ -56,8 +56,14 @@ public:
     }
 
 private:
-    Game &m_game;
+    Program &m_game;
 };
+
+// Makes a part and keeps it where the program can reach it; returns it for the parts after it.
+template <typename T, typename... Uses> T &own(T *&slot, GameContext &context, Uses &...uses) {
+    slot = new T(context, uses...);
+    return *slot;
+}
 
 } // namespace
 
@@ -86,9 +92,9 @@ Hooptally::Start Hooptally::load() {
         m_ownPlayer = std::make_unique<WaveSoundPlayer>(m_folder, Signals::allFiles());
         m_player = m_ownPlayer.get();
     }
-    m_game = std::make_unique<Game>(m_folder, m_time, *m_player);
+    m_game = std::make_unique<Program>(m_folder, m_time, *m_player);
 
-    Game &g = *m_game;
+    Program &g = *m_game;
     // Only this copy writes the folder's files, so what an interrupted save left is no one's.
     g.storage.removeLeftoverSaves();
     // 2. The clock font beside the program, and the CJK fonts. Before any window exists: a face
@@ -104,44 +110,40 @@ Hooptally::Start Hooptally::load() {
     g.Timer10 = g.time.createTimer(fr1, 2000, true);
     QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
     QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
-    g.actions = new OperatorActions(g);
-    g.clock = new GameClock(g);
-    g.shot = new ShotClock(g);
-    g.periods = new Periods(g);
+    // The parts, each built after the parts it calls and given them: an order that cannot work
+    // does not compile.
+    GameClock &clock = own(g.clock, g);
+    ShotClock &shot = own(g.shot, g, clock);
+    Periods &periods = own(g.periods, g, clock);
     g.horns = new Horns(*fr1, g.console, g.sounds);
-    g.timeSet = new TimeSetLauncher(g);
-    g.switches = new DisplaySwitches(g);
-    g.exits = new ExitCommands(g);
-    g.figures = new Figures(g);
-    g.names = new BoardNames(g);
-    g.points = new Points(g);
-    g.fouls = new Fouls(g);
-    g.timeouts = new Timeouts(g);
-    g.ends = new Ends(g);
-    g.rosters = new Rosters(g);
+    own(g.timeSet, g, clock);
+    own(g.switches, g);
+    ExitCommands &exits = own(g.exits, g);
+    Figures &figures = own(g.figures, g);
+    BoardNames &names = own(g.names, g);
+    Points &points = own(g.points, g, figures);
+    Rosters &rosters = own(g.rosters, g, names);
+    Ends &ends = own(g.ends, g, names, rosters, figures, points);
+    Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
+    Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
     g.Timer11 = g.time.createTimer(fr1, 20000);
-    g.typing = new TypingFlag(g.Timer11, fr1);
-    g.setup = new SetupPanel(g);
-    g.rosterEdits = new RosterEdits(g);
-    fr1->onTabClick = [&g] { g.typing->clear(); };
-    QObject::connect(g.clock, &GameClock::periodStarted, fr1, [&g] {
-        g.actions->logEvent(Periods::periodText(g.console.sun) + QStringLiteral("开始"));
-    });
-    QObject::connect(g.periods, &Periods::nextPeriodSet, fr1, [&g] { g.actions->forgetSteps(); });
-    QObject::connect(g.clock, &GameClock::periodEnded, fr1, [&g] {
-        g.actions->logEvent(Periods::periodText(g.console.sun) + QStringLiteral("结束"));
-    });
-    g.commands = new ColumnCommands(g);
-    g.reports = new ReportExport(g);
-    g.shortcuts = new Shortcuts(g);
-    g.live = new LiveData(g);
-    g.periods->showfan = [&g] { g.figures->showfan(); };
-    g.periods->switchEnds = [&g] { g.ends->ballxaohuncommdClick(); };
-    g.periods->clearLastBaskets = [fr1] {
+    TypingFlag &typing = *(g.typing = new TypingFlag(g.Timer11, fr1));
+    SetupPanel &setup = own(g.setup, g, typing, periods);
+    RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
+    fr1->onTabClick = [&typing] { typing.clear(); };
+    ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters);
+    own(g.reports, g, exits);
+    OperatorActions &actions = own(g.actions, g, typing, names, rosters, figures, clock, periods, ends,
+                                   points, fouls, timeouts, rosterEdits, setup, commands, exits);
+    own(g.shortcuts, g, actions, typing, shot, *g.horns);
+    own(g.live, g, ends, clock, shot);
+    periods.showfan = [&figures] { figures.showfan(); };
+    periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
+    periods.clearLastBaskets = [fr1] {
         fr1->denumlab[0]->setText(QStringLiteral("0"));
         fr1->denumlab[1]->setText(QStringLiteral("0"));
     };
-    g.periods->visblelab = [&g] { g.ends->visblelab(); };
+    periods.visblelab = [&ends] { ends.visblelab(); };
     for (QCheckBox *box : fr1->haomach1)
         QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
     fr1->onMatchTabWhileStopped = [&g] {
@@ -218,7 +220,7 @@ Hooptally::Start Hooptally::load() {
 }
 
 void Hooptally::alldataload() {
-    Game &g = *m_game;
+    Program &g = *m_game;
     const bool complete = g.storage.loadMatch(
         g.state, g.console,
         [&g](int period) {

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "display/scoreboardwindow.h"
 
-BoardNames::BoardNames(Game &game) : QObject(game.fr1), m_game(game) {}
+BoardNames::BoardNames(GameContext &game) : QObject(game.fr1), m_game(game) {}
 
 void BoardNames::showballtile() {
     m_game.fr1->Text1->setText(m_game.state.allname);

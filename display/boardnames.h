@@ -2,17 +2,17 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
 
 // Paints the match title, team names, coaches and referees on the scoreboard.
 class BoardNames : public QObject {
     Q_OBJECT
 public:
-    explicit BoardNames(Game &game);
+    explicit BoardNames(GameContext &game);
 
     void showballtile();
     void ballnashow();
 
 private:
-    Game &m_game;
+    GameContext &m_game;
 };

@@ -5,7 +5,7 @@
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 
-DisplaySwitches::DisplaySwitches(Game &game) : QObject(game.fr1), m_game(game) {
+DisplaySwitches::DisplaySwitches(GameContext &game) : QObject(game.fr1), m_game(game) {
     connect(game.fr1->chst1, &QCheckBox::toggled, this, &DisplaySwitches::chst1Click);
     connect(game.fr1->chst2, &QCheckBox::toggled, this, &DisplaySwitches::chst2Click);
 }

@@ -2,13 +2,13 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
 
 // The set-up panel's switches "显示名单" (show the rosters) and "显示裁判" (show the referees).
 class DisplaySwitches : public QObject {
     Q_OBJECT
 public:
-    explicit DisplaySwitches(Game &game);
+    explicit DisplaySwitches(GameContext &game);
 
     void chst1Click();
     void chst2Click();
@@ -16,5 +16,5 @@ public:
     void noframe();
 
 private:
-    Game &m_game;
+    GameContext &m_game;
 };

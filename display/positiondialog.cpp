@@ -25,7 +25,7 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t) {
 
 } // namespace
 
-PositionDialog::PositionDialog(Game &game)
+PositionDialog::PositionDialog(GameContext &game)
     : QWidget(game.fr1, Qt::Tool | Qt::FramelessWindowHint), m_game(game) {
     setObjectName(QStringLiteral("frset"));
     setWindowTitle(QStringLiteral("显示屏调整"));

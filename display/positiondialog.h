@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-struct Game;
+struct GameContext;
 
 // The position dialog `frset`: the scoreboard's left, top, width and height in twips, in a
 // cross of four boxes around the Test button. Borderless and modeless; dragged by its
@@ -15,7 +15,7 @@ struct Game;
 class PositionDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit PositionDialog(Game &game);
+    explicit PositionDialog(GameContext &game);
 
     // Shows the dialog; one already open is only brought forward.
     void showForward();
@@ -41,7 +41,7 @@ private:
     void opening();
     void applyBoxes();
 
-    Game &m_game;
+    GameContext &m_game;
     // The scoreboard at the opening, in whole twips.
     qint32 m_left = 0, m_width = 0, m_top = 0, m_height = 0;
     QPoint m_press;

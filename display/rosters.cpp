@@ -7,7 +7,7 @@
 #include "display/scoreboardwindow.h"
 #include "scoring/counts.h"
 
-Rosters::Rosters(Game &game) : QObject(game.fr1), m_game(game) {}
+Rosters::Rosters(GameContext &game, BoardNames &names) : QObject(game.fr1), m_game(game), m_names(names) {}
 
 void Rosters::repaintSide(int side) {
     bool &flag = side == 0 ? m_game.state.rostera : m_game.state.rosterb;
@@ -28,7 +28,7 @@ void Rosters::showballset() {
     const bool a = s.rostera;
     auto *fr1 = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
-    m_game.names->showballtile();
+    m_names.showballtile();
     // The set-up boxes' own change handling trims what they are given and stores it back.
     textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.ballname1 : s.ballname2);
     const QString &name = a ? s.ballname1 : s.ballname2;

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-struct Game;
+struct GameContext;
+class BoardNames;
 
 // Paints a side's roster on the scoreboard: its team name and coach, and the filled slots
 // packed into the rows from the top, with their numbers, names, foul marks and points. The side
@@ -11,7 +12,7 @@ struct Game;
 class Rosters : public QObject {
     Q_OBJECT
 public:
-    explicit Rosters(Game &game);
+    Rosters(GameContext &game, BoardNames &names);
 
     void showballset();
     // Hides the rows and marks of the flagged side (both sides when both flags are set).
@@ -23,5 +24,6 @@ public:
     void repaintSide(int side);
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    BoardNames &m_names;
 };

@@ -3,7 +3,6 @@
 #include "console/consolewindow.h"
 #include "console/typingflag.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "timing/periods.h"
 
@@ -12,7 +11,7 @@ const QString kEdit = QStringLiteral("编辑信息");
 const QString kCommit = QStringLiteral("保存信息");
 } // namespace
 
-SetupPanel::SetupPanel(Game &game) : QObject(game.fr1), m_game(game) {
+SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods) : QObject(game.fr1), m_game(game), m_typing(typing), m_periods(periods) {
     auto *fr1 = game.fr1;
     // Program writes count as changes too: textChanged, not textEdited.
     connect(fr1->Text1, &QLineEdit::textChanged, this, &SetupPanel::titleChanged);
@@ -20,11 +19,10 @@ SetupPanel::SetupPanel(Game &game) : QObject(game.fr1), m_game(game) {
     connect(fr1->t1[1], &QLineEdit::textChanged, this, [this] { coachChanged(1); });
     connect(fr1->t1[4], &QLineEdit::textChanged, this, [this] { teamNameChanged(0); });
     connect(fr1->t1[5], &QLineEdit::textChanged, this, [this] { teamNameChanged(1); });
-    connect(fr1->save, &QAbstractButton::clicked, this, [this] { m_game.actions->setupSave(); });
     QList<QWidget *> boxes = {fr1->Text1, fr1->settxt[0], fr1->settxt[1]};
     for (QLineEdit *box : fr1->t1)
         boxes << box;
-    game.typing->watch(boxes);
+    typing.watch(boxes);
 }
 
 void SetupPanel::titleChanged() {
@@ -32,7 +30,7 @@ void SetupPanel::titleChanged() {
     if (m_game.board)
         m_game.board->balltile->setCaption(title);
     m_game.state.allname = title;
-    m_game.typing->set();
+    m_typing.set();
 }
 
 void SetupPanel::coachChanged(int side) {
@@ -85,7 +83,7 @@ void SetupPanel::saveClick() {
     const int seconds = fr1->settxt[1]->text().trimmed().toInt(&secondsOk);
     if (minutesOk && secondsOk)
         s.delalltime = qint16(seconds + 60 * minutes);
-    m_game.periods->selectNumlab(fr1->Co1->currentText());
+    m_periods.selectNumlab(fr1->Co1->currentText());
     if (m_game.board)
         m_game.board->lab[6]->setCaption(fr1->numlab->currentText());
     m_game.focusOK();

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class TypingFlag;
+class Periods;
 
 // The set-up panel: the title, team names and coaches take effect at every change, on the
 // scoreboard and in the record; the referees, the period and the period length are locked
@@ -10,7 +12,7 @@ struct Game;
 class SetupPanel : public QObject {
     Q_OBJECT
 public:
-    explicit SetupPanel(Game &game);
+    SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods);
 
     // The Click of `save`.
     void saveClick();
@@ -22,5 +24,7 @@ private:
     void teamNameChanged(int side);
     void setLocked(bool locked);
 
-    Game &m_game;
+    GameContext &m_game;
+    TypingFlag &m_typing;
+    Periods &m_periods;
 };

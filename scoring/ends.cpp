@@ -3,7 +3,6 @@
 #include "console/clicklabel.h"
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/boardnames.h"
 #include "display/rosters.h"
 #include "display/scoreboardwindow.h"
@@ -13,12 +12,7 @@
 
 #include <utility>
 
-Ends::Ends(Game &game) : QObject(game.fr1), m_game(game) {
-    connect(game.fr1->ballxaohuncommd, &QAbstractButton::clicked, this,
-            [this] { m_game.actions->switchEnds(); });
-    connect(game.fr1->leftlab, &ClickLabel::clicked, this, [this] { m_game.actions->arrowToA(); });
-    connect(game.fr1->rightlab, &ClickLabel::clicked, this, [this] { m_game.actions->arrowToB(); });
-}
+Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points) : QObject(game.fr1), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures), m_points(points) {}
 
 Ends::Arrow Ends::arrow() const {
     const ScoreboardWindow *board = m_game.board;
@@ -37,10 +31,8 @@ void Ends::ballxaohuncommdClick() {
     // An open picker lists the players of the side as it was: a pick after the switch would
     // credit the other team's player in that slot. Both close as their cancel does; the team
     // total keeps what was already added.
-    if (m_game.points) {
-        m_game.points->closePicker(0);
-        m_game.points->closePicker(1);
-    }
+    m_points.closePicker(0);
+    m_points.closePicker(1);
     // 1.-2. Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
     std::swap(s.numbera, s.numberb);
     std::swap(s.namea, s.nameb);
@@ -51,8 +43,7 @@ void Ends::ballxaohuncommdClick() {
     std::swap(s.ballname1, s.ballname2);
     std::swap(s.puasea, s.puaseb);
     std::swap(s.allfan1, s.allfan2);
-    if (m_game.actions)
-        m_game.actions->endsSwitched();
+    emit switched();
     // 3.
     const QString latestA = fr1->denumlab[0]->text();
     fr1->denumlab[0]->setText(fr1->denumlab[1]->text());
@@ -64,12 +55,12 @@ void Ends::ballxaohuncommdClick() {
     else if (before == Arrow::TowardB)
         leftlabClick();
     // 5.
-    m_game.names->ballnashow();
-    m_game.figures->datanum();
-    m_game.figures->showpuase();
-    m_game.figures->showfan();
-    m_game.figures->datanum1();
-    m_game.rosters->repaintBoth();
+    m_names.ballnashow();
+    m_figures.datanum();
+    m_figures.showpuase();
+    m_figures.showfan();
+    m_figures.datanum1();
+    m_rosters.repaintBoth();
     // 6.
     m_game.focusOK();
 }

@@ -2,14 +2,18 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class BoardNames;
+class Rosters;
+class Figures;
+class Points;
 
 // Switching ends, and the possession arrow: "<<" toward side A, ">>" toward side B, or none.
 // The arrow's state is which of the board's two arrow labels is shown.
 class Ends : public QObject {
     Q_OBJECT
 public:
-    explicit Ends(Game &game);
+    Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points);
 
     enum class Arrow { None, TowardA, TowardB };
     Arrow arrow() const;
@@ -20,8 +24,16 @@ public:
     void rightlabClick();
     void visblelab();
 
+signals:
+    // The ends were switched (by the operator or before the third period).
+    void switched();
+
 private:
     void showArrow(Arrow arrow);
 
-    Game &m_game;
+    GameContext &m_game;
+    BoardNames &m_names;
+    Rosters &m_rosters;
+    Figures &m_figures;
+    Points &m_points;
 };

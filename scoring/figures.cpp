@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "display/scoreboardwindow.h"
 
-Figures::Figures(Game &game) : QObject(game.fr1), m_game(game) {}
+Figures::Figures(GameContext &game) : QObject(game.fr1), m_game(game) {}
 
 void Figures::datanum() {
     if (m_game.board) {

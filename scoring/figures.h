@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
 
 // Writes the running figures of both sides (team totals, players' points, timeouts, team
 // fouls) from the match record to the console and the scoreboard. Nothing else writes them.
 class Figures : public QObject {
     Q_OBJECT
 public:
-    explicit Figures(Game &game);
+    explicit Figures(GameContext &game);
 
     void datanum();   // team totals and all players' points
     void datanum1();  // team totals only
@@ -17,5 +17,5 @@ public:
     void showfan();   // team fouls
 
 private:
-    Game &m_game;
+    GameContext &m_game;
 };

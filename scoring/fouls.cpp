@@ -2,7 +2,6 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "scoring/counts.h"
 #include "scoring/figures.h"
@@ -10,18 +9,17 @@
 #include "scoring/scoringwidgets.h"
 #include "scoring/timeouts.h"
 
-Fouls::Fouls(Game &game) : QObject(game.fr1), m_game(game) {
+Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts) : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
     auto *fr1 = game.fr1;
     for (int side = 0; side < 2; ++side)
         connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
-    for (int i = 0; i < 6; ++i)
-        connect(fr1->set00[i], &QAbstractButton::clicked, this,
-                [this, i] { m_game.actions->teamFoulOrTimeoutMinus(i); });
+    // A pick in foul mode records the foul.
+    connect(&points, &Points::foulPicked, this, &Fouls::foulSteps);
 }
 
 void Fouls::a2Click(int side) {
     m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
-    m_game.points->showpick(side);
+    m_points.showpick(side);
     m_game.focusOK();
 }
 
@@ -36,7 +34,7 @@ void Fouls::foulSteps(int side, int slot) {
             marks[size_t(k)]->setLit(true);
     }
     counts::plus(side == 0 ? s.allfan1 : s.allfan2, 1);
-    m_game.figures->showfan();
+    m_figures.showfan();
     m_game.sounds.fansound();
 }
 
@@ -49,11 +47,11 @@ void Fouls::set00Click(int index) {
     case 3: counts::plus(s.allfan2, 1); break;
     case 4:
     case 5:
-        m_game.timeouts->takeBack(index - 4);
+        m_timeouts.takeBack(index - 4);
         return;
     default: return;
     }
-    m_game.figures->showfan();
-    m_game.figures->showpuase();
+    m_figures.showfan();
+    m_figures.showpuase();
     m_game.focusOK();
 }

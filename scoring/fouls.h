@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class Figures;
+class Points;
+class Timeouts;
 
 // Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
 // and lights one more mark of the player's row. The correction buttons set00(0..3) change team
@@ -10,7 +13,7 @@ struct Game;
 class Fouls : public QObject {
     Q_OBJECT
 public:
-    explicit Fouls(Game &game);
+    Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts);
 
     void a2Click(int side);
     // Run by a pick in foul mode, before the picker closes.
@@ -18,5 +21,8 @@ public:
     void set00Click(int index);
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    Figures &m_figures;
+    Points &m_points;
+    Timeouts &m_timeouts;
 };

@@ -2,12 +2,10 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "scoring/counts.h"
 #include "scoring/figures.h"
-#include "scoring/fouls.h"
 #include "scoring/scoringwidgets.h"
 
 #include <QEvent>
@@ -23,18 +21,11 @@ constexpr int kShotButtonPicker = 230; // below an open picker
 
 } // namespace
 
-Points::Points(Game &game) : QObject(game.fr1), m_game(game) {
+Points::Points(GameContext &game, Figures &figures) : QObject(game.fr1), m_game(game), m_figures(figures) {
     auto *fr1 = game.fr1;
     Timer3 = game.time.createTimer(this, 3000, true);
     connect(Timer3, &Timer::timeout, this, &Points::endLockout);
-    for (int i = 0; i < 10; ++i)
-        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this,
-                [this, i] { m_game.actions->scoringPress(i); });
     for (int side = 0; side < 2; ++side) {
-        PickerFrame *picker = fr1->picker(side);
-        for (int slot = 0; slot < 12; ++slot)
-            connect(picker->options[slot], &QAbstractButton::clicked, this,
-                    [this, side, slot] { m_game.actions->pick(side, slot); });
         connect(fr1->fancommdw[side], &QAbstractButton::clicked, this, [this, side] { cancel(side); });
         fr1->txtdata[side]->installEventFilter(this);
     }
@@ -80,7 +71,7 @@ void Points::addcomd1Click(int index) {
         Timer3->start(3000);
     }
     // 4.
-    m_game.figures->datanum();
+    m_figures.datanum();
     // 5. The side's last used small button stays red.
     if (index == 7 || index == 8)
         colourSmallPair(index, index == 7 ? 8 : 7);
@@ -132,12 +123,12 @@ void Points::pick(int side, int slot) {
     auto *fr1 = m_game.fr1;
     const QString mode = fr1->picker(side)->caption();
     if (mode == kFoulMode)
-        m_game.fouls->foulSteps(side, slot);
+        emit foulPicked(side, slot);
     if (mode == kPointsMode) {
         MatchState &s = m_game.state;
         const qint16 add = side == 0 ? m_game.console.adda : m_game.console.addb;
         counts::plus((side == 0 ? s.scorea : s.scoreb)[size_t(slot)], add);
-        m_game.figures->datanum();
+        m_figures.datanum();
         if (add > 1)
             m_game.sounds.fansound();
     }

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class Figures;
 class Timer;
 
 // Points: the ten scoring buttons, the lockout of +1/+2/+3, and the player picker that credits
@@ -10,7 +11,7 @@ class Timer;
 class Points : public QObject {
     Q_OBJECT
 public:
-    explicit Points(Game &game);
+    Points(GameContext &game, Figures &figures);
 
     static const QString kPointsMode; // "号码-得分"
     static const QString kFoulMode;   // "号码-犯规"
@@ -29,6 +30,10 @@ public:
 
     Timer *Timer3 = nullptr;
 
+signals:
+    // A player was picked in foul mode: the foul is recorded before the picker closes.
+    void foulPicked(int side, int slot);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -36,5 +41,6 @@ private:
     void endLockout();
     void colourSmallPair(int pressed, int partner);
 
-    Game &m_game;
+    GameContext &m_game;
+    Figures &m_figures;
 };

@@ -2,7 +2,6 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/rosters.h"
 #include "scoring/counts.h"
 #include "scoring/points.h"
@@ -18,7 +17,7 @@ qint16 whole(const QString &text) {
 
 } // namespace
 
-RosterEdits::RosterEdits(Game &game) : QObject(game.fr1), m_game(game) {
+RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points) : QObject(game.fr1), m_game(game), m_rosters(rosters), m_points(points) {
     auto *fr1 = game.fr1;
     connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::commd1Click);
     connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::commd2Click);
@@ -63,8 +62,7 @@ void RosterEdits::open() {
         m_game.state.changeb = false;
         m_game.focusOK();
     });
-    connect(m_window->asavecommd, &QAbstractButton::clicked, this,
-            [this] { m_game.actions->rosterSave(); });
+    connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
     load();
     m_window->show();
 }
@@ -135,11 +133,11 @@ void RosterEdits::save() {
         fouls[slot] = whole(row.fouls);
     }
     // 5.
-    m_game.rosters->showballset();
+    m_rosters.showballset();
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
     if (m_game.fr1->picker(side)->isVisible())
-        m_game.points->showpick(side);
+        m_points.showpick(side);
     m_game.Timer9->setEnabled(true);
     w->accept();
 }

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
-struct Game;
+struct GameContext;
+class Rosters;
+class Points;
 #include "scoring/rosterwindow.h"
 
 // Opens the roster window for a side, normally or for a substitution, fills it from the
@@ -12,7 +14,7 @@ struct Game;
 class RosterEdits : public QObject {
     Q_OBJECT
 public:
-    explicit RosterEdits(Game &game);
+    RosterEdits(GameContext &game, Rosters &rosters, Points &points);
 
     void commd1Click(); // side A
     void commd2Click(); // side B
@@ -22,10 +24,16 @@ public:
 
     RosterWindow *window() const { return m_window; }
 
+signals:
+    // The open window's save button was clicked; the save itself is an operator action.
+    void saveClicked();
+
 private:
     void open();
     void load();
 
-    Game &m_game;
+    GameContext &m_game;
+    Rosters &m_rosters;
+    Points &m_points;
     QPointer<RosterWindow> m_window;
 };

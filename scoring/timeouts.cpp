@@ -2,32 +2,28 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "scoring/counts.h"
 #include "scoring/ends.h"
 #include "scoring/figures.h"
 #include "timing/gameclock.h"
 
-Timeouts::Timeouts(Game &game) : QObject(game.fr1), m_game(game) {
-    for (int side = 0; side < 2; ++side)
-        connect(game.fr1->puascommd[side], &QAbstractButton::clicked, this,
-                [this, side] { m_game.actions->timeout(side); });
+Timeouts::Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures) : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {
 }
 
 void Timeouts::puascommdClick(int side) {
     MatchState &s = m_game.state;
     if (side == 0) {
         counts::plus(s.puasea, 1);
-        m_game.ends->leftlabClick();
+        m_ends.leftlabClick();
     } else {
         counts::plus(s.puaseb, 1);
-        m_game.ends->rightlabClick();
+        m_ends.rightlabClick();
     }
-    m_game.figures->showpuase();
+    m_figures.showpuase();
     if (m_game.fr1->OK->caption() == QStringLiteral("暂停")) {
         // The guard keeps the clock's own stop signal quiet; the timeout signal follows.
         m_game.Timer10->setEnabled(true);
-        m_game.clock->okClick();
+        m_clock.okClick();
     }
     m_game.sounds.pausesoundset();
     m_game.focusOK();
@@ -35,7 +31,7 @@ void Timeouts::puascommdClick(int side) {
 
 void Timeouts::takeBack(int side) {
     counts::minusOne(side == 0 ? m_game.state.puasea : m_game.state.puaseb);
-    m_game.figures->showfan();
-    m_game.figures->showpuase();
+    m_figures.showfan();
+    m_figures.showpuase();
     m_game.focusOK();
 }

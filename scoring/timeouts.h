@@ -2,19 +2,25 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class GameClock;
+class Ends;
+class Figures;
 
 // Timeouts: a press counts one for the side, points the arrow at it, stops a running clock
 // without its stop signal, and sounds the timeout signal.
 class Timeouts : public QObject {
     Q_OBJECT
 public:
-    explicit Timeouts(Game &game);
+    Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures);
 
     void puascommdClick(int side);
     // set00(4) for side 0, set00(5) for side 1.
     void takeBack(int side);
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    GameClock &m_clock;
+    Ends &m_ends;
+    Figures &m_figures;
 };

@@ -5,14 +5,13 @@
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "timing/periods.h"
-#include "timing/shotclock.h"
 
 namespace {
 const QString kStart = QStringLiteral("开始");
 const QString kPause = QStringLiteral("暂停");
 } // namespace
 
-GameClock::GameClock(Game &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+GameClock::GameClock(GameContext &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
     Timer1 = game.time.createTimer(this, 1000, true);
     Timer2 = game.time.createTimer(this, 94, true);
     connect(Timer1, &Timer::timeout, this, &GameClock::wake);
@@ -93,7 +92,7 @@ void GameClock::okClick() {
         schedule();
         showRunState(true);
         if (fr1->Ch24->isChecked())
-            m_game.shot->in14Click(2);
+            emit shotClockStart();
     } else if (fr1->OK->caption() == kPause) {
         catchUp();
         if (runOut())
@@ -104,7 +103,7 @@ void GameClock::okClick() {
         apply(clocktext::gameReading(m_countdown.remainingMs()));
         showRunState(false);
         if (fr1->Ch24->isChecked())
-            m_game.shot->in14Click(5);
+            emit shotClockPause();
     }
     if (!m_game.Timer10->isEnabled())
         m_game.sounds.stratoff();
@@ -160,7 +159,7 @@ void GameClock::wake() {
         // The shot clock comes back into play once the game clock holds more time again.
         if (m_game.console.run24 &&
             (reading.tenth == 10 || m_game.state.time24 < m_game.state.alltime))
-            m_game.shot->on24show();
+            emit shotClockBackInPlay();
     }
     schedule();
 }
@@ -178,8 +177,8 @@ void GameClock::reachZero() {
         m_game.board->l2setred();
     }
     m_game.sounds.allovers();
-    m_game.periods->Timer4->setEnabled(true);
-    m_game.shot->on24show();
+    emit resetDue();
+    emit shotClockBackInPlay();
     // Run out: the clock stands at "0.0" and cannot be started before the period-end reset.
     m_game.console.tenth = 10;
     emit periodEnded();

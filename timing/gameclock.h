@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
 class Timer;
 
 // The game clock: the time left in the period on the console's and the scoreboard's
@@ -15,7 +15,7 @@ class Timer;
 class GameClock : public QObject {
     Q_OBJECT
 public:
-    explicit GameClock(Game &game);
+    explicit GameClock(GameContext &game);
 
     // The Click of `OK`: start or pause.
     void okClick();
@@ -43,6 +43,13 @@ signals:
     // The clock was started from a full period; it reached zero.
     void periodStarted();
     void periodEnded();
+    // The clock reached zero: the period-end reset is due in five seconds.
+    void resetDue();
+    // The game clock leads the shot clock (while it is in use): started, paused, and back in
+    // play once the game clock holds more time again or has run out.
+    void shotClockStart();
+    void shotClockPause();
+    void shotClockBackInPlay();
 
 private:
     void wake();
@@ -53,6 +60,6 @@ private:
     void apply(const clocktext::Reading &reading);
     void writeBoth(const QString &text);
 
-    Game &m_game;
+    GameContext &m_game;
     Countdown m_countdown;
 };

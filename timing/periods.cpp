@@ -2,15 +2,14 @@
 
 #include "console/consolewindow.h"
 #include "core/game.h"
-#include "core/operatoractions.h"
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "timing/gameclock.h"
 
-Periods::Periods(Game &game) : QObject(game.fr1), m_game(game) {
+Periods::Periods(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_clock(clock) {
     Timer4 = game.time.createTimer(this, 5000, true);
     connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
-    connect(game.fr1->numlab, &QComboBox::activated, this, [this] { m_game.actions->periodChosen(); });
+    connect(&clock, &GameClock::resetDue, this, [this] { Timer4->setEnabled(true); });
 }
 
 QString Periods::periodText(int period) {
@@ -86,7 +85,7 @@ void Periods::periodEndReset() {
         switchEnds();
     selectCo1(periodText(c.sun));
     selectNumlab(fr1->Co1->currentText());
-    m_game.clock->setAlltime(s.delalltime);
+    m_clock.setAlltime(s.delalltime);
     fr1->OK->setCaption(QStringLiteral("开始"));
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);
@@ -99,12 +98,12 @@ void Periods::periodEndReset() {
     shownum();
     if (showfan)
         showfan();
-    m_game.clock->btime();
+    m_clock.btime();
     if (m_game.board)
         m_game.board->l2setwr();
     if (visblelab)
         visblelab();
-    m_game.clock->commdshow();
+    m_clock.commdshow();
     Timer4->setEnabled(false);
     emit nextPeriodSet();
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <functional>
 
-struct Game;
+struct GameContext;
+class GameClock;
 class Timer;
 
 // The current period on the console's lists `numlab` and `Co1` and the scoreboard's `lab(6)`,
@@ -11,7 +12,7 @@ class Timer;
 class Periods : public QObject {
     Q_OBJECT
 public:
-    explicit Periods(Game &game);
+    Periods(GameContext &game, GameClock &clock);
 
     static QString periodText(int period); // "[第一节]" … "[第四节]", empty otherwise
 
@@ -40,5 +41,6 @@ public:
     std::function<void()> visblelab;        // clear the possession arrow
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    GameClock &m_clock;
 };

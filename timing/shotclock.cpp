@@ -5,8 +5,12 @@
 #include "display/scoreboardwindow.h"
 #include "display/vb.h"
 #include "timing/clocktext.h"
+#include "timing/gameclock.h"
 
-ShotClock::ShotClock(Game &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+ShotClock::ShotClock(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+    connect(&clock, &GameClock::shotClockStart, this, [this] { in14Click(2); });
+    connect(&clock, &GameClock::shotClockPause, this, [this] { in14Click(5); });
+    connect(&clock, &GameClock::shotClockBackInPlay, this, &ShotClock::on24show);
     Timer7 = game.time.createTimer(this, 1000, true);
     Timer8 = game.time.createTimer(this, 1000, true);
     connect(Timer7, &Timer::timeout, this, &ShotClock::tick);

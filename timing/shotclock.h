@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-struct Game;
+struct GameContext;
+class GameClock;
 class Timer;
 
 // The 24/14-second shot clock on the console's and the scoreboard's `lab24`. It counts running
@@ -13,7 +14,7 @@ class Timer;
 class ShotClock : public QObject {
     Q_OBJECT
 public:
-    explicit ShotClock(Game &game);
+    ShotClock(GameContext &game, GameClock &clock);
 
     // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
     // more, 4 one second less, 5 pause.
@@ -41,7 +42,7 @@ private:
     void refill();
     void setColours(quint32 bgr);
 
-    Game &m_game;
+    GameContext &m_game;
     Countdown m_countdown;
     bool m_enabled = false;
 };

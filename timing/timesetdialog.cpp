@@ -36,10 +36,10 @@ void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString 
 
 } // namespace
 
-TimeSetDialog::TimeSetDialog(Game &game, QWidget *parent)
+TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      m_game(game) {
+      m_game(game), m_clock(clock) {
     setObjectName(QStringLiteral("timset"));
     setWindowTitle(QStringLiteral("修改比赛时间"));
     setModal(false);
@@ -116,9 +116,9 @@ void TimeSetDialog::applyClick() {
     const int seconds = int(integerPart(T1[1]->text()).value_or(0));
     if (minutes == 0 && seconds == 0)
         return;
-    m_game.clock->setAlltime(minutes * 60 + seconds);
+    m_clock.setAlltime(minutes * 60 + seconds);
     hide();
-    m_game.clock->btime();
+    m_clock.btime();
     m_game.Timer9->setEnabled(true);
     close();
 }
@@ -156,7 +156,7 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-TimeSetLauncher::TimeSetLauncher(Game &game) : QObject(game.fr1), m_game(game) {
+TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_clock(clock) {
     connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
     connect(game.Timer9, &Timer::timeout, this, [this] {
         m_game.focusOK();
@@ -166,7 +166,7 @@ TimeSetLauncher::TimeSetLauncher(Game &game) : QObject(game.fr1), m_game(game) {
 
 void TimeSetLauncher::com2Click() {
     if (!m_dialog)
-        m_dialog = new TimeSetDialog(m_game, m_game.fr1);
+        m_dialog = new TimeSetDialog(m_game, m_clock, m_game.fr1);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();

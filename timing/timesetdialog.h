@@ -7,14 +7,15 @@
 #include <QPointer>
 #include <array>
 
-struct Game;
+struct GameContext;
+class GameClock;
 
 // The dialog `timset` that corrects the time left on the game clock. It does not block the
 // console: the clocks keep running while it is open.
 class TimeSetDialog : public QDialog {
     Q_OBJECT
 public:
-    TimeSetDialog(Game &game, QWidget *parent);
+    TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent);
 
     // Fill the boxes from the game clock, or from the period length.
     void cltime();
@@ -40,18 +41,20 @@ protected:
 private:
     void rangeCheck();
 
-    Game &m_game;
+    GameContext &m_game;
+    GameClock &m_clock;
 };
 
 // Opens the dialog from the console's `com2` "修改"; one instance at a time.
 class TimeSetLauncher : public QObject {
     Q_OBJECT
 public:
-    explicit TimeSetLauncher(Game &game);
+    TimeSetLauncher(GameContext &game, GameClock &clock);
     void com2Click();
     TimeSetDialog *dialog() const { return m_dialog; }
 
 private:
-    Game &m_game;
+    GameContext &m_game;
+    GameClock &m_clock;
     QPointer<TimeSetDialog> m_dialog;
 };

@@ -37,7 +37,7 @@ struct AppFixture {
             game().exits->quit = [this] { ++quits; };
     }
 
-    Game &game() { return app->game(); }
+    Program &game() { return app->game(); }
     ConsoleWindow &fr1() { return *game().fr1; }
     ScoreboardWindow &board() { return *game().board; }
     QString path(const QString &relative) const { return dir.filePath(relative); }
