@@ -1,11 +1,11 @@
 // How late both windows paint each value of a last-minute run of the game clock, on the real
 // console, the real event loop and the real monotonic clock. Run by hand: build/bench/clock_bench
 #include "benchsupport.h"
-#include "console/consolewindow.h"
-#include "display/scoreboardwindow.h"
+#include "consolewindow.h"
+#include "scoreboardwindow.h"
 #include "paintwatch.h"
-#include "core/startup.h"
-#include "timing/gameclock.h"
+#include "startup.h"
+#include "gameclock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

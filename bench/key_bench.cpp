@@ -1,9 +1,9 @@
 // How fast a shortcut key reaches both windows, and how long the autosave holds the event
 // thread, on the real console, scoreboard and event loop. Run by hand: build/bench/key_bench
 #include "benchsupport.h"
-#include "console/consolewindow.h"
-#include "core/startup.h"
-#include "display/scoreboardwindow.h"
+#include "consolewindow.h"
+#include "startup.h"
+#include "scoreboardwindow.h"
 #include "paintwatch.h"
 
 #include <QApplication>

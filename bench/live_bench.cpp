@@ -2,10 +2,10 @@
 // loopback address with 50 WebSocket clients, 1000 actions, each timed from the action until
 // its message has arrived at every client. Run by hand: build/bench/live_bench
 #include "benchsupport.h"
-#include "console/consolewindow.h"
-#include "console/livedata.h"
-#include "core/operatoractions.h"
-#include "core/startup.h"
+#include "consolewindow.h"
+#include "livedata.h"
+#include "operatoractions.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QDir>

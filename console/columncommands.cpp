@@ -1,24 +1,27 @@
-#include "console/columncommands.h"
+#include "columncommands.h"
 
-#include "console/consolewindow.h"
-#include "console/exitcommands.h"
-#include "console/yesnopanel.h"
-#include "core/game.h"
-#include "display/positiondialog.h"
-#include "display/rosters.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "scoring/ends.h"
-#include "scoring/figures.h"
-#include "timing/gameclock.h"
-#include "timing/periods.h"
+#include "consolewindow.h"
+#include "ends.h"
+#include "exitcommands.h"
+#include "figures.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "periods.h"
+#include "positiondialog.h"
+#include "rosters.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
+#include "yesnopanel.h"
 
 namespace {
 const QString kBoardOff = QStringLiteral("关闭显示屏");
 const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
-ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods, GameClock &clock, Figures &figures, Rosters &rosters) : QObject(game.fr1), m_game(game), m_exits(exits), m_ends(ends), m_periods(periods), m_clock(clock), m_figures(figures), m_rosters(rosters) {
+ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
+                               GameClock &clock, Figures &figures, Rosters &rosters)
+    : QObject(game.fr1), m_game(game), m_exits(exits), m_ends(ends), m_periods(periods),
+      m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
         connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
 }
@@ -31,8 +34,7 @@ void ColumnCommands::comd2Click(int index) {
         // Hidden, the board is still written and shows its current contents when it returns.
         if (fr1->comd2[0]->caption() == kBoardOff) {
             fr1->comd2[0]->setCaption(kBoardOn);
-            if (m_game.board)
-                m_game.board->hide();
+            if (m_game.board) m_game.board->hide();
         } else {
             fr1->comd2[0]->setCaption(kBoardOff);
             if (m_game.board) {
@@ -42,8 +44,7 @@ void ColumnCommands::comd2Click(int index) {
         }
         break;
     case 1:
-        if (!m_dialog)
-            m_dialog = new PositionDialog(m_game);
+        if (!m_dialog) m_dialog = new PositionDialog(m_game);
         m_dialog->showForward();
         break;
     case 2:
@@ -62,17 +63,16 @@ void ColumnCommands::comd2Click(int index) {
 void ColumnCommands::matchReset() {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
-    // 1.-2.
+    // No possession arrow, and the first period.
     m_ends.visblelab();
     m_periods.selectCo1(Periods::periodText(1));
     m_periods.selectNumlab(Periods::periodText(1));
-    // 3.-4. A running clock runs on from the full period.
+    // A full period on the clock; a running clock runs on from the full period.
     m_clock.setAlltime(s.delalltime);
     m_clock.btime();
     vb::setForeColor(fr1->timelab, vb::kYellow);
-    if (m_game.board)
-        vb::setForeColor(m_game.board->timelab, vb::kRed);
-    // 5.-7.
+    if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
+    // Totals, the latest points, team fouls and timeouts back to 0.
     s.numa1 = s.numb1 = 0;
     fr1->denumlab[0]->setText(QStringLiteral("0"));
     fr1->denumlab[1]->setText(QStringLiteral("0"));
@@ -81,11 +81,11 @@ void ColumnCommands::matchReset() {
     m_figures.showfan();
     s.puasea = s.puaseb = 0;
     m_figures.showpuase();
-    // 8.-9. The rosters keep their names and numbers.
+    // The players' points and fouls back to 0; the rosters keep their names and numbers.
     s.fana.fill(0);
     s.fanb.fill(0);
     s.scorea.fill(0);
     s.scoreb.fill(0);
     m_rosters.repaintBoth();
-    // 10. The panel itself is hidden by "确定".
+    // The panel itself is hidden by "确定".
 }

@@ -10,14 +10,15 @@ class Periods;
 class GameClock;
 class Figures;
 class Rosters;
-#include "display/positiondialog.h"
+#include "positiondialog.h"
 
 // The command column's first three buttons: the scoreboard off and on, the position dialog,
 // and the match reset (asked in the yes/no panel, carried out by its "确定").
 class ColumnCommands : public QObject {
     Q_OBJECT
 public:
-    ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods, GameClock &clock, Figures &figures, Rosters &rosters);
+    ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
+                   GameClock &clock, Figures &figures, Rosters &rosters);
 
     void comd2Click(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".

@@ -1,9 +1,9 @@
-#include "console/exitcommands.h"
+#include "exitcommands.h"
 
-#include "console/consolewindow.h"
-#include "console/yesnopanel.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "yesnopanel.h"
 
 #include <QCoreApplication>
 
@@ -43,8 +43,7 @@ void ExitCommands::onokClick() {
         return;
     }
     if (!c.outfile.isEmpty()) {
-        if (openReport)
-            openReport();
+        if (openReport) openReport();
         c.outfile.clear();
         m_game.fr1->Fer6->hide();
         m_game.focusOK();
@@ -64,8 +63,7 @@ void ExitCommands::onokClick() {
         quit();
         return;
     }
-    if (matchReset)
-        matchReset();
+    if (matchReset) matchReset();
     m_game.fr1->Fer6->hide();
     m_game.focusOK();
 }

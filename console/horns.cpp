@@ -1,7 +1,7 @@
-#include "console/horns.h"
+#include "horns.h"
 
-#include "console/consolewindow.h"
-#include "display/vb.h"
+#include "consolewindow.h"
+#include "vb.h"
 
 Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
     : m_console(console), m_fields(fields), m_signals(sounds) {
@@ -16,8 +16,7 @@ void Horns::offsoundClick(int index) {
         m_console.focusOK();
         return;
     }
-    if (index < 0 || index > 3)
-        return;
+    if (index < 0 || index > 3) return;
     static const char *const names[3] = {"nbajin", "nbafan", "nbaall"};
     qint16 *counters[3] = {&m_fields.jinnum, &m_fields.fannum, &m_fields.allnum};
     qint16 &counter = *counters[index];

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/sounds.h"
-#include "core/matchstate.h"
+#include "matchstate.h"
+#include "soundsignals.h"
 
 class ConsoleWindow;
 

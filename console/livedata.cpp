@@ -1,15 +1,15 @@
-#include "console/livedata.h"
+#include "livedata.h"
 
-#include "console/consolewindow.h"
-#include "console/livepanel.h"
-#include "core/codepage.h"
-#include "core/game.h"
-#include "core/savefile.h"
-#include "display/scoreboardwindow.h"
-#include "scoring/ends.h"
-#include "timing/gameclock.h"
-#include "timing/periods.h"
-#include "timing/shotclock.h"
+#include "codepage.h"
+#include "consolewindow.h"
+#include "ends.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "livepanel.h"
+#include "periods.h"
+#include "savefile.h"
+#include "scoreboardwindow.h"
+#include "shotclock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
@@ -19,7 +19,8 @@
 #include <QTimer>
 
 LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
-    : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot), m_feed([this] { return stateJson(); }, game.time) {
+    : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
+      m_feed([this] { return stateJson(); }, game.time) {
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
@@ -27,8 +28,7 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
     // Whatever changed in one turn of the event loop goes out as one message, when the loop
     // is about to wait for the next events.
     const auto publish = [this] {
-        if (m_feed.clientCount() > 0)
-            m_feed.publishIfChanged();
+        if (m_feed.clientCount() > 0) m_feed.publishIfChanged();
     };
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, publish);
@@ -83,15 +83,13 @@ void LiveData::saveSettings() {
 
 QString LiveData::pageAddress(const QString &path) const {
     QString host = m_settings.address;
-    if (host == QLatin1String("0.0.0.0"))
-        host = QStringLiteral("127.0.0.1");
+    if (host == QLatin1String("0.0.0.0")) host = QStringLiteral("127.0.0.1");
     const quint16 port = m_feed.running() ? m_feed.port() : m_settings.port;
     return QStringLiteral("http://%1:%2%3").arg(host).arg(port).arg(path);
 }
 
 void LiveData::liveClick() {
-    if (!m_panel)
-        m_panel = new LivePanel(*this, m_game.fr1);
+    if (!m_panel) m_panel = new LivePanel(*this, m_game.fr1);
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
@@ -109,8 +107,7 @@ QByteArray LiveData::stateJson() const {
         const auto &points = a ? s.scorea : s.scoreb;
         const auto &fouls = a ? s.fana : s.fanb;
         for (int i = 0; i < kRosterSlots; ++i) {
-            if (names[i].trimmed().isEmpty())
-                continue;
+            if (names[i].trimmed().isEmpty()) continue;
             players.append(QJsonObject{{"number", numbers[i]},
                                        {"name", names[i]},
                                        {"points", points[i]},
@@ -127,9 +124,14 @@ QByteArray LiveData::stateJson() const {
     }
     QString arrow;
     switch (m_ends.arrow()) {
-    case Ends::Arrow::TowardA: arrow = QStringLiteral("A"); break;
-    case Ends::Arrow::TowardB: arrow = QStringLiteral("B"); break;
-    case Ends::Arrow::None: break;
+    case Ends::Arrow::TowardA:
+        arrow = QStringLiteral("A");
+        break;
+    case Ends::Arrow::TowardB:
+        arrow = QStringLiteral("B");
+        break;
+    case Ends::Arrow::None:
+        break;
     }
     const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.run24;
     const QJsonObject state{
@@ -137,9 +139,10 @@ QByteArray LiveData::stateJson() const {
         {"period", m_game.console.sun},
         {"periodText", Periods::periodText(m_game.console.sun)},
         {"clock", QJsonObject{{"shown", fr1->timelab->text()}, {"running", m_clock.running()}}},
-        {"shotClock", QJsonObject{{"shown", m_game.board ? m_game.board->lab24->text() : fr1->lab24->text()},
-                                  {"inPlay", shotInPlay},
-                                  {"running", m_shot.running()}}},
+        {"shotClock",
+         QJsonObject{{"shown", m_game.board ? m_game.board->lab24->text() : fr1->lab24->text()},
+                     {"inPlay", shotInPlay},
+                     {"running", m_shot.running()}}},
         {"arrow", arrow},
         // The date as the board shows it, so that the board page shows the same.
         {"date", m_game.board ? m_game.board->nowtimelab->text() : QString()},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/livefeed.h"
-#include "core/livesettings.h"
+#include "livefeed.h"
+#include "livesettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@ struct GameContext;
 class Ends;
 class GameClock;
 class ShotClock;
-#include "console/livepanel.h"
+#include "livepanel.h"
 
 // The live data of the match for streams: the feed with its settings file, the state it
 // serves, and the panel "直播数据" that shows and switches it.

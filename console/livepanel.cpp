@@ -1,7 +1,7 @@
-#include "console/livepanel.h"
+#include "livepanel.h"
 
-#include "console/livedata.h"
-#include "display/vb.h"
+#include "livedata.h"
+#include "vb.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -33,7 +33,8 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
     layout->addWidget(enabled);
     layout->addWidget(localNetwork);
     connect(enabled, &QCheckBox::clicked, this, [this](bool on) { m_live.setOn(on); });
-    connect(localNetwork, &QCheckBox::clicked, this, [this](bool open) { m_live.setLocalNetwork(open); });
+    connect(localNetwork, &QCheckBox::clicked, this,
+            [this](bool open) { m_live.setLocalNetwork(open); });
     connect(&live, &LiveData::changed, this, &LivePanel::refresh);
     refresh();
     adjustSize();
@@ -45,7 +46,8 @@ void LivePanel::refresh() {
         status->setText(m_live.problem());
         vb::setForeColor(status, vb::kRed);
     } else {
-        status->setText(running ? QStringLiteral("直播数据运行中") : QStringLiteral("直播数据已关闭"));
+        status->setText(running ? QStringLiteral("直播数据运行中")
+                                : QStringLiteral("直播数据已关闭"));
         vb::setForeColor(status, running ? 0x00008000 : vb::kBlack);
     }
     overlayAddress->setText(m_live.pageAddress(QStringLiteral("/overlay")));

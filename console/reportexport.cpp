@@ -1,20 +1,22 @@
-#include "console/reportexport.h"
+#include "reportexport.h"
 
-#include "console/consolewindow.h"
-#include "console/exitcommands.h"
-#include "console/yesnopanel.h"
-#include "core/game.h"
-#include "core/report.h"
-#include "core/savefile.h"
+#include "consolewindow.h"
+#include "exitcommands.h"
+#include "gamecontext.h"
+#include "report.h"
+#include "savefile.h"
+#include "yesnopanel.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 
-ReportExport::ReportExport(GameContext &game, ExitCommands &exits) : QObject(game.fr1), m_game(game), m_exits(exits) {
+ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
+    : QObject(game.fr1), m_game(game), m_exits(exits) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
-    connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this, &ReportExport::outdatacommdClick);
+    connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this,
+            &ReportExport::outdatacommdClick);
     exits.openReport = [this] { openReport(); };
 }
 
@@ -39,6 +41,5 @@ void ReportExport::outdatacommdClick() {
 }
 
 void ReportExport::openReport() {
-    if (open)
-        open(m_game.folder.path(m_game.console.outfile));
+    if (open) open(m_game.folder.path(m_game.console.outfile));
 }

@@ -1,6 +1,6 @@
-#include "console/typingflag.h"
+#include "typingflag.h"
 
-#include "core/timesource.h"
+#include "timesource.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -12,9 +12,15 @@ void TypingFlag::watch(const QList<QWidget *> &boxes) {
         box->installEventFilter(this);
 }
 
-void TypingFlag::set() { Timer11->setEnabled(true); }
-void TypingFlag::clear() { Timer11->setEnabled(false); }
-bool TypingFlag::isSet() const { return Timer11->isEnabled(); }
+void TypingFlag::set() {
+    Timer11->setEnabled(true);
+}
+void TypingFlag::clear() {
+    Timer11->setEnabled(false);
+}
+bool TypingFlag::isSet() const {
+    return Timer11->isEnabled();
+}
 
 bool TypingFlag::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)

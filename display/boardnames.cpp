@@ -1,21 +1,19 @@
-#include "display/boardnames.h"
+#include "boardnames.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
 
 BoardNames::BoardNames(GameContext &game) : QObject(game.fr1), m_game(game) {}
 
 void BoardNames::showballtile() {
     m_game.fr1->Text1->setText(m_game.state.allname);
-    if (m_game.board)
-        m_game.board->balltile->setCaption(m_game.state.allname);
+    if (m_game.board) m_game.board->balltile->setCaption(m_game.state.allname);
 }
 
 void BoardNames::ballnashow() {
     ScoreboardWindow *board = m_game.board;
-    if (!board)
-        return;
+    if (!board) return;
     const MatchState &s = m_game.state;
     board->dlabname[0]->setCaption(QStringLiteral("主教练：") + s.ballxao1);
     board->dlabname[1]->setCaption(QStringLiteral("主教练：") + s.ballxao2);

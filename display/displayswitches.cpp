@@ -1,9 +1,9 @@
-#include "display/displayswitches.h"
+#include "displayswitches.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
 
 DisplaySwitches::DisplaySwitches(GameContext &game) : QObject(game.fr1), m_game(game) {
     connect(game.fr1->chst1, &QCheckBox::toggled, this, &DisplaySwitches::chst1Click);
@@ -12,8 +12,7 @@ DisplaySwitches::DisplaySwitches(GameContext &game) : QObject(game.fr1), m_game(
 
 void DisplaySwitches::noframe() {
     ScoreboardWindow *board = m_game.board;
-    if (!board)
-        return;
+    if (!board) return;
     // From the rule under the coaches down to the bottom of the outer frame, outside the centre
     // column (the rule at 960, the column edges at 3090 and 5640, the frame 690 + 3615 twips).
     const int top = 960 + 15, width = 3090 - 10, height = 690 + 3615;

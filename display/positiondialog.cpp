@@ -1,10 +1,10 @@
-#include "display/positiondialog.h"
+#include "positiondialog.h"
 
-#include "console/consolewindow.h"
-#include "console/textboxes.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "textboxes.h"
+#include "vb.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,11 +52,15 @@ PositionDialog::PositionDialog(GameContext &game)
         textboxes::limitTyping(box, 6);
         T1[i] = box;
     }
-    shicommd = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"), 2010, 990, 975, 555);
+    shicommd = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"),
+                                  2010, 990, 975, 555);
     vb::rule(this, 30, 2280, 4320, 2280, kRuleGrey);
-    ononecommd = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"), 720, 2370, 975, 405);
-    savccommd = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740, 2370, 975, 405);
-    outcommd = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760, 2370, 975, 405);
+    ononecommd = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"),
+                                    720, 2370, 975, 405);
+    savccommd = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740,
+                                   2370, 975, 405);
+    outcommd = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760,
+                                  2370, 975, 405);
     connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::ononecommdClick);
     connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
     connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);
@@ -108,8 +112,7 @@ void PositionDialog::mousePressEvent(QMouseEvent *event) {
 }
 
 void PositionDialog::mouseMoveEvent(QMouseEvent *event) {
-    if (event->buttons() == Qt::LeftButton)
-        move(pos() - m_press + event->position().toPoint());
+    if (event->buttons() == Qt::LeftButton) move(pos() - m_press + event->position().toPoint());
 }
 
 void PositionDialog::ononecommdClick() {
@@ -124,30 +127,37 @@ void PositionDialog::ononecommdClick() {
 // Each box that holds a number sets its property, in the order left, top, width, height.
 void PositionDialog::applyBoxes() {
     ScoreboardWindow *board = m_game.board;
-    if (!board)
-        return;
+    if (!board) return;
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         const double value = T1[i]->text().trimmed().toDouble(&ok);
-        if (!ok)
-            continue;
+        if (!ok) continue;
         const float twips = float(std::trunc(value));
         switch (i) {
-        case 0: board->setLeftTwips(twips); break;
-        case 1: board->setTopTwips(twips); break;
-        case 2: board->setWidthTwips(twips); break;
-        case 3: board->setHeightTwips(twips); break;
+        case 0:
+            board->setLeftTwips(twips);
+            break;
+        case 1:
+            board->setTopTwips(twips);
+            break;
+        case 2:
+            board->setWidthTwips(twips);
+            break;
+        case 3:
+            board->setHeightTwips(twips);
+            break;
         }
     }
 }
 
-void PositionDialog::shicommdClick() { applyBoxes(); }
+void PositionDialog::shicommdClick() {
+    applyBoxes();
+}
 
 void PositionDialog::savccommdClick() {
     applyBoxes();
     m_game.systemset();
-    if (m_game.board)
-        m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
+    if (m_game.board) m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
     close();
 }
 

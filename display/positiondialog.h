@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/pushbutton.h"
+#include "pushbutton.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,14 @@
-#include "display/rosters.h"
+#include "rosters.h"
 
-#include "console/consolewindow.h"
-#include "console/textboxes.h"
-#include "core/game.h"
-#include "display/boardnames.h"
-#include "display/scoreboardwindow.h"
-#include "scoring/counts.h"
+#include "boardnames.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "textboxes.h"
 
-Rosters::Rosters(GameContext &game, BoardNames &names) : QObject(game.fr1), m_game(game), m_names(names) {}
+Rosters::Rosters(GameContext &game, BoardNames &names)
+    : QObject(game.fr1), m_game(game), m_names(names) {}
 
 void Rosters::repaintSide(int side) {
     bool &flag = side == 0 ? m_game.state.rostera : m_game.state.rosterb;
@@ -23,8 +24,7 @@ void Rosters::repaintBoth() {
 
 void Rosters::showballset() {
     MatchState &s = m_game.state;
-    if (!s.rostera && !s.rosterb)
-        return;
+    if (!s.rostera && !s.rosterb) return;
     const bool a = s.rostera;
     auto *fr1 = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
@@ -32,13 +32,12 @@ void Rosters::showballset() {
     // The set-up boxes' own change handling trims what they are given and stores it back.
     textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.ballname1 : s.ballname2);
     const QString &name = a ? s.ballname1 : s.ballname2;
-    if (board)
-        board->ballnamelab[a ? 0 : 1]->setCaption(name);
+    if (board) board->ballnamelab[a ? 0 : 1]->setCaption(name);
     fr1->labaa[a ? 0 : 1]->setText(name);
     textboxes::writeWhole(fr1->t1[a ? 0 : 1], a ? s.ballxao1 : s.ballxao2);
-    if (!board)
-        return;
-    board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") + (a ? s.ballxao1 : s.ballxao2));
+    if (!board) return;
+    board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
+                                           (a ? s.ballxao1 : s.ballxao2));
     clelist();
     const auto &numbers = a ? s.numbera : s.numberb;
     const auto &names = a ? s.namea : s.nameb;
@@ -49,8 +48,7 @@ void Rosters::showballset() {
     auto &pointLabels = a ? board->nlaba : board->nlabb;
     int row = 0;
     for (int slot = 0; slot < kRosterSlots; ++slot) {
-        if (names[slot].trimmed().isEmpty())
-            continue;
+        if (names[slot].trimmed().isEmpty()) continue;
         numberLabels[row]->setCaption(counts::shirt(numbers[slot]));
         numberLabels[row]->show();
         nameLabels[row]->setCaption(names[slot]);
@@ -64,11 +62,9 @@ void Rosters::showballset() {
 
 void Rosters::clelist() {
     ScoreboardWindow *board = m_game.board;
-    if (!board)
-        return;
+    if (!board) return;
     for (int side = 0; side < 2; ++side) {
-        if (!(side == 0 ? m_game.state.rostera : m_game.state.rosterb))
-            continue;
+        if (!(side == 0 ? m_game.state.rostera : m_game.state.rosterb)) continue;
         auto &numberLabels = side == 0 ? board->alab : board->blab;
         auto &nameLabels = side == 0 ? board->na : board->nb;
         auto &pointLabels = side == 0 ? board->nlaba : board->nlabb;
@@ -89,14 +85,11 @@ void Rosters::clelist() {
 
 void Rosters::showfasetA(int row, int fouls, const QString &side) {
     ScoreboardWindow *board = m_game.board;
-    if (!board || row < 0 || row >= kRosterSlots)
-        return;
-    if (side != QLatin1String("AA") && side != QLatin1String("BB"))
-        return;
+    if (!board || row < 0 || row >= kRosterSlots) return;
+    if (side != QLatin1String("AA") && side != QLatin1String("BB")) return;
     auto &marks = (side == QLatin1String("AA") ? board->marksA : board->marksB)[size_t(row)];
     for (int k = 0; k < 5; ++k) {
         marks[size_t(k)]->show();
-        if (k < fouls)
-            marks[size_t(k)]->setLit(true);
+        if (k < fouls) marks[size_t(k)]->setLit(true);
     }
 }

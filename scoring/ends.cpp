@@ -1,27 +1,26 @@
-#include "scoring/ends.h"
+#include "ends.h"
 
-#include "console/clicklabel.h"
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/boardnames.h"
-#include "display/rosters.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "scoring/figures.h"
-#include "scoring/points.h"
+#include "boardnames.h"
+#include "clicklabel.h"
+#include "consolewindow.h"
+#include "figures.h"
+#include "gamecontext.h"
+#include "points.h"
+#include "rosters.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
 
 #include <utility>
 
-Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points) : QObject(game.fr1), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures), m_points(points) {}
+Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points)
+    : QObject(game.fr1), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures),
+      m_points(points) {}
 
 Ends::Arrow Ends::arrow() const {
     const ScoreboardWindow *board = m_game.board;
-    if (!board)
-        return Arrow::None;
-    if (!board->vslab[1]->isHidden())
-        return Arrow::TowardA;
-    if (!board->vslab[2]->isHidden())
-        return Arrow::TowardB;
+    if (!board) return Arrow::None;
+    if (!board->vslab[1]->isHidden()) return Arrow::TowardA;
+    if (!board->vslab[2]->isHidden()) return Arrow::TowardB;
     return Arrow::None;
 }
 
@@ -33,7 +32,7 @@ void Ends::ballxaohuncommdClick() {
     // total keeps what was already added.
     m_points.closePicker(0);
     m_points.closePicker(1);
-    // 1.-2. Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
+    // Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
     std::swap(s.numbera, s.numberb);
     std::swap(s.namea, s.nameb);
     std::swap(s.fana, s.fanb);
@@ -44,24 +43,23 @@ void Ends::ballxaohuncommdClick() {
     std::swap(s.puasea, s.puaseb);
     std::swap(s.allfan1, s.allfan2);
     emit switched();
-    // 3.
+    // The latest points' labels change sides too.
     const QString latestA = fr1->denumlab[0]->text();
     fr1->denumlab[0]->setText(fr1->denumlab[1]->text());
     fr1->denumlab[1]->setText(latestA);
-    // 4. The arrow keeps pointing at the same team.
+    // The arrow keeps pointing at the same team.
     const Arrow before = arrow();
     if (before == Arrow::TowardA)
         rightlabClick();
     else if (before == Arrow::TowardB)
         leftlabClick();
-    // 5.
+    // Both windows from the record.
     m_names.ballnashow();
     m_figures.datanum();
     m_figures.showpuase();
     m_figures.showfan();
     m_figures.datanum1();
     m_rosters.repaintBoth();
-    // 6.
     m_game.focusOK();
 }
 
@@ -79,6 +77,12 @@ void Ends::showArrow(Arrow a) {
     }
 }
 
-void Ends::leftlabClick() { showArrow(Arrow::TowardA); }
-void Ends::rightlabClick() { showArrow(Arrow::TowardB); }
-void Ends::visblelab() { showArrow(Arrow::None); }
+void Ends::leftlabClick() {
+    showArrow(Arrow::TowardA);
+}
+void Ends::rightlabClick() {
+    showArrow(Arrow::TowardB);
+}
+void Ends::visblelab() {
+    showArrow(Arrow::None);
+}

@@ -1,15 +1,16 @@
-#include "scoring/fouls.h"
+#include "fouls.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "scoring/counts.h"
-#include "scoring/figures.h"
-#include "scoring/points.h"
-#include "scoring/scoringwidgets.h"
-#include "scoring/timeouts.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "figures.h"
+#include "gamecontext.h"
+#include "points.h"
+#include "scoreboardwindow.h"
+#include "scoringwidgets.h"
+#include "timeouts.h"
 
-Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts) : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
+Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts)
+    : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
     auto *fr1 = game.fr1;
     for (int side = 0; side < 2; ++side)
         connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
@@ -41,15 +42,24 @@ void Fouls::foulSteps(int side, int slot) {
 void Fouls::set00Click(int index) {
     MatchState &s = m_game.state;
     switch (index) {
-    case 0: counts::plus(s.allfan1, 1); break;
-    case 1: counts::minusOne(s.allfan1); break;
-    case 2: counts::minusOne(s.allfan2); break;
-    case 3: counts::plus(s.allfan2, 1); break;
+    case 0:
+        counts::plus(s.allfan1, 1);
+        break;
+    case 1:
+        counts::minusOne(s.allfan1);
+        break;
+    case 2:
+        counts::minusOne(s.allfan2);
+        break;
+    case 3:
+        counts::plus(s.allfan2, 1);
+        break;
     case 4:
     case 5:
         m_timeouts.takeBack(index - 4);
         return;
-    default: return;
+    default:
+        return;
     }
     m_figures.showfan();
     m_figures.showpuase();

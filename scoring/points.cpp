@@ -1,12 +1,12 @@
-#include "scoring/points.h"
+#include "points.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "scoring/counts.h"
-#include "scoring/figures.h"
-#include "scoring/scoringwidgets.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "figures.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "scoringwidgets.h"
+#include "vb.h"
 
 #include <QEvent>
 #include <QRadioButton>
@@ -16,25 +16,26 @@ const QString Points::kFoulMode = QStringLiteral("号码-犯规");
 
 namespace {
 
-constexpr int kShotButtonRest = 90;   // top of in14(0)/in14(1) in the shot clock frame
+constexpr int kShotButtonRest = 90;    // top of in14(0)/in14(1) in the shot clock frame
 constexpr int kShotButtonPicker = 230; // below an open picker
 
 } // namespace
 
-Points::Points(GameContext &game, Figures &figures) : QObject(game.fr1), m_game(game), m_figures(figures) {
+Points::Points(GameContext &game, Figures &figures)
+    : QObject(game.fr1), m_game(game), m_figures(figures) {
     auto *fr1 = game.fr1;
     Timer3 = game.time.createTimer(this, 3000, true);
     connect(Timer3, &Timer::timeout, this, &Points::endLockout);
     for (int side = 0; side < 2; ++side) {
-        connect(fr1->fancommdw[side], &QAbstractButton::clicked, this, [this, side] { cancel(side); });
+        connect(fr1->fancommdw[side], &QAbstractButton::clicked, this,
+                [this, side] { cancel(side); });
         fr1->txtdata[side]->installEventFilter(this);
     }
 }
 
 bool Points::eventFilter(QObject *watched, QEvent *event) {
     // The team totals never keep the focus.
-    if (event->type() == QEvent::FocusIn)
-        m_game.focusOK();
+    if (event->type() == QEvent::FocusIn) m_game.focusOK();
     return QObject::eventFilter(watched, event);
 }
 
@@ -45,39 +46,37 @@ void Points::addcomd1Click(int index) {
     const bool sideA = index <= 2 || index == 7 || index == 8;
     qint16 &total = sideA ? s.numa1 : s.numb1;
 
-    // 1. The team total, the waiting points with their label, and the sound of a +1.
+    // The team total, the waiting points with their label, and the sound of a +1.
     if (index <= 5) {
         const int amount = index % 3 + 1;
         counts::plus(total, amount);
         (sideA ? c.adda : c.addb) = qint16(amount);
         fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
-        if (amount == 1)
-            m_game.sounds.jinfa();
+        if (amount == 1) m_game.sounds.jinfa();
     } else if (index == 6 || index == 7) {
         counts::minusOne(total);
     } else {
         counts::plus(total, 1);
     }
-    // 2. Score by shirt number: the side's picker opens for points.
+    // Score by shirt number: the side's picker opens for points.
     if (index <= 5) {
         const int side = sideA ? 0 : 1;
         if (fr1->haomach1[side]->isChecked()) {
             fr1->picker(side)->setCaption(kPointsMode);
             showpick(side);
         }
-        // 3. The pressed button rests until the lockout ends. Each press starts the three
+        // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
         fr1->addcomd1[index]->setEnabled(false);
         Timer3->start(3000);
     }
-    // 4.
+    // The totals on both windows.
     m_figures.datanum();
-    // 5. The side's last used small button stays red.
+    // The side's last used small button stays red.
     if (index == 7 || index == 8)
         colourSmallPair(index, index == 7 ? 8 : 7);
     else if (index == 6 || index == 9)
         colourSmallPair(index, index == 6 ? 9 : 6);
-    // 6.
     m_game.focusOK();
 }
 
@@ -122,15 +121,13 @@ void Points::showpick(int side) {
 void Points::pick(int side, int slot) {
     auto *fr1 = m_game.fr1;
     const QString mode = fr1->picker(side)->caption();
-    if (mode == kFoulMode)
-        emit foulPicked(side, slot);
+    if (mode == kFoulMode) emit foulPicked(side, slot);
     if (mode == kPointsMode) {
         MatchState &s = m_game.state;
         const qint16 add = side == 0 ? m_game.console.adda : m_game.console.addb;
         counts::plus((side == 0 ? s.scorea : s.scoreb)[size_t(slot)], add);
         m_figures.datanum();
-        if (add > 1)
-            m_game.sounds.fansound();
+        if (add > 1) m_game.sounds.fansound();
     }
     fr1->picker(side)->deselect(slot);
     closePicker(side);

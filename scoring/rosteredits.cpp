@@ -1,12 +1,12 @@
-#include "scoring/rosteredits.h"
+#include "rosteredits.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/rosters.h"
-#include "scoring/counts.h"
-#include "scoring/points.h"
-#include "scoring/rosterwindow.h"
-#include "scoring/scoringwidgets.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "gamecontext.h"
+#include "points.h"
+#include "rosters.h"
+#include "rosterwindow.h"
+#include "scoringwidgets.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ qint16 whole(const QString &text) {
 
 } // namespace
 
-RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points) : QObject(game.fr1), m_game(game), m_rosters(rosters), m_points(points) {
+RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points)
+    : QObject(game.fr1), m_game(game), m_rosters(rosters), m_points(points) {
     auto *fr1 = game.fr1;
     connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::commd1Click);
     connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::commd2Click);
@@ -53,8 +54,7 @@ void RosterEdits::a1Click(int side) {
 // The window is modal but does not block: the console's timers, the clock among them, go on
 // while it is open.
 void RosterEdits::open() {
-    if (m_window)
-        m_window->close();
+    if (m_window) m_window->close();
     auto *fr1 = m_game.fr1;
     m_window = new RosterWindow(fr1);
     connect(m_window, &QDialog::finished, this, [this] {
@@ -75,8 +75,7 @@ void RosterEdits::load() {
     for (int r = 0; r < kRosterSlots; ++r)
         w->setRow(r, {});
     const bool a = s.rostera;
-    if (!a && !s.rosterb)
-        return;
+    if (!a && !s.rosterb) return;
     w->T1->setText(a ? s.ballname1 : s.ballname2);
     w->T2->setText(a ? s.ballxao1 : s.ballxao2);
     const auto &numbers = a ? s.numbera : s.numberb;
@@ -85,30 +84,26 @@ void RosterEdits::load() {
     const auto &fouls = a ? s.fana : s.fanb;
     int row = 0;
     for (int slot = 0; slot < kRosterSlots; ++slot) {
-        if (names[slot].trimmed().isEmpty())
-            continue;
+        if (names[slot].trimmed().isEmpty()) continue;
         w->setRow(row, {counts::shirt(numbers[slot]), names[slot], QString::number(points[slot]),
                         QString::number(fouls[slot]), row < 5});
         ++row;
     }
-    if (s.changea || s.changeb)
-        w->setSubstitutionMode();
+    if (s.changea || s.changeb) w->setSubstitutionMode();
 }
 
 void RosterEdits::save() {
     RosterWindow *w = m_window;
-    if (!w)
-        return;
+    if (!w) return;
     MatchState &s = m_game.state;
     const bool a = s.rostera;
-    if (!a && !s.rosterb)
-        return;
-    // 1.-2.
+    if (!a && !s.rosterb) return;
+    // Only complete rows keep their tick; count the ticks.
     w->untickIncompleteRows();
     int ticked = 0;
     for (int r = 0; r < kRosterSlots; ++r)
         ticked += w->row(r).ticked ? 1 : 0;
-    // 3.
+    // The side's slots are emptied, and the team name and coach taken from the window.
     auto &numbers = a ? s.numbera : s.numberb;
     auto &names = a ? s.namea : s.nameb;
     auto &points = a ? s.scorea : s.scoreb;
@@ -120,24 +115,22 @@ void RosterEdits::save() {
     }
     (a ? s.ballname1 : s.ballname2) = w->T1->text().trimmed();
     (a ? s.ballxao1 : s.ballxao2) = w->T2->text().trimmed();
-    // 4. Ticked rows first, in the window's order; the other complete rows after them.
+    // Ticked rows first, in the window's order; the other complete rows after them.
     int on = 0, off = ticked;
     for (int r = 0; r < kRosterSlots; ++r) {
         const RosterWindow::Row row = w->row(r);
-        if (row.number.trimmed().isEmpty() || row.name.trimmed().isEmpty())
-            continue;
+        if (row.number.trimmed().isEmpty() || row.name.trimmed().isEmpty()) continue;
         const int slot = row.ticked && on < ticked ? on++ : off++;
         numbers[slot] = whole(row.number);
         names[slot] = row.name.trimmed();
         points[slot] = whole(row.points);
         fouls[slot] = whole(row.fouls);
     }
-    // 5.
+    // The board shows the new roster.
     m_rosters.showballset();
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
-    if (m_game.fr1->picker(side)->isVisible())
-        m_points.showpick(side);
+    if (m_game.fr1->picker(side)->isVisible()) m_points.showpick(side);
     m_game.Timer9->setEnabled(true);
     w->accept();
 }

@@ -6,7 +6,7 @@
 struct GameContext;
 class Rosters;
 class Points;
-#include "scoring/rosterwindow.h"
+#include "rosterwindow.h"
 
 // Opens the roster window for a side, normally or for a substitution, fills it from the
 // record, and stores its save back: ticked players first, in the window's order, then the

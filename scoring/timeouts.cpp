@@ -1,14 +1,14 @@
-#include "scoring/timeouts.h"
+#include "timeouts.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "scoring/counts.h"
-#include "scoring/ends.h"
-#include "scoring/figures.h"
-#include "timing/gameclock.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "ends.h"
+#include "figures.h"
+#include "gameclock.h"
+#include "gamecontext.h"
 
-Timeouts::Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures) : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {
-}
+Timeouts::Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures)
+    : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {}
 
 void Timeouts::puascommdClick(int side) {
     MatchState &s = m_game.state;

@@ -1,6 +1,6 @@
 // What the clocks show for a remaining time, and when the shown value next changes.
-#include "timing/clocktext.h"
-#include "timing/countdown.h"
+#include "clocktext.h"
+#include "countdown.h"
 
 #include <QTest>
 

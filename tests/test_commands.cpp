@@ -2,18 +2,18 @@
 // keyboard shortcuts, through the console's own controls and keys.
 #include "support/appfixture.h"
 
-#include "console/columncommands.h"
-#include "console/exitcommands.h"
-#include "console/shortcuts.h"
-#include "console/reportexport.h"
-#include "console/typingflag.h"
-#include "core/report.h"
-#include "display/positiondialog.h"
-#include "display/vb.h"
-#include "scoring/ends.h"
-#include "scoring/scoringwidgets.h"
-#include "timing/gameclock.h"
-#include "timing/shotclock.h"
+#include "columncommands.h"
+#include "exitcommands.h"
+#include "shortcuts.h"
+#include "reportexport.h"
+#include "typingflag.h"
+#include "report.h"
+#include "positiondialog.h"
+#include "vb.h"
+#include "ends.h"
+#include "scoringwidgets.h"
+#include "gameclock.h"
+#include "shotclock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 // The program against a full disk, a read-only config folder and a slow disk.
 #include "support/appfixture.h"
 
-#include "core/matchfile.h"
-#include "core/savefile.h"
-#include "core/savestatus.h"
-#include "display/vb.h"
-#include "timing/clocktext.h"
-#include "timing/gameclock.h"
+#include "matchfile.h"
+#include "savefile.h"
+#include "savestatus.h"
+#include "vb.h"
+#include "clocktext.h"
+#include "gameclock.h"
 
 #include <QMutex>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // The match file and the display settings file: format, reading rules, failures.
-#include "core/displaysettings.h"
-#include "core/codepage.h"
-#include "core/matchfile.h"
-#include "core/matchstorage.h"
-#include "core/savefile.h"
+#include "displaysettings.h"
+#include "codepage.h"
+#include "matchfile.h"
+#include "matchstorage.h"
+#include "savefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

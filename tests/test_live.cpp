@@ -1,10 +1,10 @@
 // The live feed: its JSON, its WebSocket, its limits and its settings.
 #include "support/appfixture.h"
 
-#include "console/livedata.h"
-#include "scoring/ends.h"
-#include "scoring/scoringwidgets.h"
-#include "timing/gameclock.h"
+#include "livedata.h"
+#include "ends.h"
+#include "scoringwidgets.h"
+#include "gameclock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

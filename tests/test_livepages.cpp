@@ -2,8 +2,8 @@
 // reads what the overlay and the board page show while the match goes on.
 #include "support/appfixture.h"
 
-#include "console/livedata.h"
-#include "timing/gameclock.h"
+#include "livedata.h"
+#include "gameclock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

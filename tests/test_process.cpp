@@ -1,6 +1,6 @@
 // The built program as a process: one copy per folder, and a match file that survives kills.
-#include "core/codepage.h"
-#include "core/matchfile.h"
+#include "codepage.h"
+#include "matchfile.h"
 
 #include <QDir>
 #include <QFile>

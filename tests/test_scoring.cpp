@@ -2,13 +2,13 @@
 // the console's own buttons, and what both windows show of them.
 #include "support/appfixture.h"
 
-#include "display/vb.h"
-#include "scoring/ends.h"
-#include "scoring/figures.h"
-#include "scoring/points.h"
-#include "scoring/scoringwidgets.h"
-#include "timing/gameclock.h"
-#include "timing/periods.h"
+#include "vb.h"
+#include "ends.h"
+#include "figures.h"
+#include "points.h"
+#include "scoringwidgets.h"
+#include "gameclock.h"
+#include "periods.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,17 +1,17 @@
 // The roster window and the match set-up panel, through their own controls.
 #include "support/appfixture.h"
 
-#include "console/typingflag.h"
-#include "display/rosters.h"
-#include "display/setuppanel.h"
-#include "display/vb.h"
-#include "scoring/points.h"
-#include "scoring/rosteredits.h"
-#include "scoring/rosterwindow.h"
-#include "scoring/scoringwidgets.h"
-#include "timing/gameclock.h"
+#include "typingflag.h"
+#include "rosters.h"
+#include "setuppanel.h"
+#include "vb.h"
+#include "points.h"
+#include "rosteredits.h"
+#include "rosterwindow.h"
+#include "scoringwidgets.h"
+#include "gameclock.h"
 
-#include "console/textboxes.h"
+#include "textboxes.h"
 
 #include <QApplication>
 #include <QClipboard>

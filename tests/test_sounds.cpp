@@ -1,5 +1,5 @@
 // The wave files the build writes, and the player that plays them.
-#include "console/sounds.h"
+#include "wavesoundplayer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Start-up, autosave, display settings and the exit, on a temporary program folder.
 #include "support/appfixture.h"
 
-#include "core/savestatus.h"
-#include "display/vb.h"
-#include "timing/gameclock.h"
+#include "savestatus.h"
+#include "vb.h"
+#include "gameclock.h"
 
 #include <QSignalSpy>
 

@@ -1,12 +1,12 @@
 // The game clock, periods, shot clock, game-time dialog and horns, driven by virtual time.
 #include "support/appfixture.h"
 
-#include "console/horns.h"
-#include "display/vb.h"
-#include "timing/gameclock.h"
-#include "timing/periods.h"
-#include "timing/shotclock.h"
-#include "timing/timesetdialog.h"
+#include "horns.h"
+#include "vb.h"
+#include "gameclock.h"
+#include "periods.h"
+#include "shotclock.h"
+#include "timesetdialog.h"
 
 #include <QPointer>
 #include <QTest>

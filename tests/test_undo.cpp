@@ -1,18 +1,18 @@
 // Undo and redo of the operator's actions, and the match log.
 #include "support/appfixture.h"
 
-#include "console/columncommands.h"
-#include "console/shortcuts.h"
-#include "console/typingflag.h"
-#include "core/matchfile.h"
-#include "core/matchlog.h"
-#include "display/vb.h"
-#include "core/operatoractions.h"
-#include "scoring/rosteredits.h"
-#include "scoring/rosterwindow.h"
-#include "scoring/scoringwidgets.h"
-#include "timing/gameclock.h"
-#include "timing/periods.h"
+#include "columncommands.h"
+#include "shortcuts.h"
+#include "typingflag.h"
+#include "matchfile.h"
+#include "matchlog.h"
+#include "vb.h"
+#include "operatoractions.h"
+#include "rosteredits.h"
+#include "rosterwindow.h"
+#include "scoringwidgets.h"
+#include "gameclock.h"
+#include "periods.h"
 
 #include <QApplication>
 #include <QDir>

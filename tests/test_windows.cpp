@@ -1,9 +1,9 @@
 // The scoreboard's picture and the console window's own behaviour, on real widgets.
 #include "support/appfixture.h"
 
-#include "console/keychart.h"
-#include "display/vb.h"
-#include "timing/gameclock.h"
+#include "keychart.h"
+#include "vb.h"
+#include "gameclock.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,17 +1,18 @@
-#include "timing/gameclock.h"
+#include "gameclock.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "timing/periods.h"
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "periods.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
 
 namespace {
 const QString kStart = QStringLiteral("开始");
 const QString kPause = QStringLiteral("暂停");
 } // namespace
 
-GameClock::GameClock(GameContext &game) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+GameClock::GameClock(GameContext &game)
+    : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
     Timer1 = game.time.createTimer(this, 1000, true);
     Timer2 = game.time.createTimer(this, 94, true);
     connect(Timer1, &Timer::timeout, this, &GameClock::wake);
@@ -25,8 +26,7 @@ bool GameClock::runOut() const {
 
 void GameClock::writeBoth(const QString &text) {
     m_game.fr1->timelab->setText(text);
-    if (m_game.board)
-        m_game.board->timelab->setCaption(text);
+    if (m_game.board) m_game.board->timelab->setCaption(text);
     emit displayed(text);
 }
 
@@ -55,8 +55,7 @@ void GameClock::setAlltime(int seconds) {
     m_countdown.set(qint64(seconds) * 1000);
     m_game.state.alltime = qint16(seconds);
     m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
-    if (m_countdown.running())
-        schedule();
+    if (m_countdown.running()) schedule();
 }
 
 void GameClock::btime() {
@@ -75,38 +74,36 @@ void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
 }
 } // namespace
 
-void GameClock::commdhide() { setLockedButtonsEnabled(m_game.fr1, false); }
+void GameClock::commdhide() {
+    setLockedButtonsEnabled(m_game.fr1, false);
+}
 
-void GameClock::commdshow() { setLockedButtonsEnabled(m_game.fr1, true); }
+void GameClock::commdshow() {
+    setLockedButtonsEnabled(m_game.fr1, true);
+}
 
 void GameClock::okClick() {
     auto *fr1 = m_game.fr1;
     const qint16 alltime = m_game.state.alltime;
-    if (alltime < 0 || runOut())
-        return;
+    if (alltime < 0 || runOut()) return;
     if (fr1->OK->caption() == kStart) {
         const bool fullPeriod = m_countdown.remainingMs() == qint64(m_game.state.delalltime) * 1000;
         m_countdown.start();
-        if (fullPeriod)
-            emit periodStarted();
+        if (fullPeriod) emit periodStarted();
         schedule();
         showRunState(true);
-        if (fr1->Ch24->isChecked())
-            emit shotClockStart();
+        if (fr1->Ch24->isChecked()) emit shotClockStart();
     } else if (fr1->OK->caption() == kPause) {
         catchUp();
-        if (runOut())
-            return; // the clock reached zero at this very moment
+        if (runOut()) return; // the clock reached zero at this very moment
         m_countdown.pause();
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         apply(clocktext::gameReading(m_countdown.remainingMs()));
         showRunState(false);
-        if (fr1->Ch24->isChecked())
-            emit shotClockPause();
+        if (fr1->Ch24->isChecked()) emit shotClockPause();
     }
-    if (!m_game.Timer10->isEnabled())
-        m_game.sounds.stratoff();
+    if (!m_game.Timer10->isEnabled()) m_game.sounds.stratoff();
     fr1->selectTab(1);
     fr1->bringToFront(fr1->F2);
 }
@@ -116,8 +113,7 @@ void GameClock::showRunState(bool running) {
     auto *fr1 = m_game.fr1;
     const quint32 colour = running ? vb::kGreen : vb::kRed;
     vb::setForeColor(fr1->timelab, colour);
-    if (m_game.board)
-        vb::setForeColor(m_game.board->timelab, colour);
+    if (m_game.board) vb::setForeColor(m_game.board->timelab, colour);
     fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
     fr1->OK->setCaption(running ? kPause : kStart);
     if (running)
@@ -137,8 +133,7 @@ void GameClock::schedule() {
 
 // A wake that is due but not yet handled (the event loop was busy) is handled first.
 void GameClock::catchUp() {
-    if (!m_countdown.running())
-        return;
+    if (!m_countdown.running()) return;
     const auto reading = clocktext::gameReading(qMax<qint64>(m_countdown.remainingMs(), 0));
     if (m_countdown.remainingMs() <= 0 ||
         reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth})
@@ -146,8 +141,7 @@ void GameClock::catchUp() {
 }
 
 void GameClock::wake() {
-    if (!m_countdown.running())
-        return;
+    if (!m_countdown.running()) return;
     const qint64 remaining = m_countdown.remainingMs();
     if (remaining <= 0) {
         reachZero();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "timing/clocktext.h"
-#include "timing/countdown.h"
+#include "clocktext.h"
+#include "countdown.h"
 
 #include <QObject>
 

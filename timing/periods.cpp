@@ -1,12 +1,13 @@
-#include "timing/periods.h"
+#include "periods.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "timing/gameclock.h"
+#include "consolewindow.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
 
-Periods::Periods(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_clock(clock) {
+Periods::Periods(GameContext &game, GameClock &clock)
+    : QObject(game.fr1), m_game(game), m_clock(clock) {
     Timer4 = game.time.createTimer(this, 5000, true);
     connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
     connect(&clock, &GameClock::resetDue, this, [this] { Timer4->setEnabled(true); });
@@ -30,8 +31,7 @@ QString Periods::periodText(int period) {
 void Periods::numlabClick() {
     const QString text = m_game.fr1->numlab->currentText();
     for (int period = 1; period <= 4; ++period) {
-        if (text == periodText(period))
-            m_game.console.sun = qint16(period);
+        if (text == periodText(period)) m_game.console.sun = qint16(period);
     }
     selectCo1(text);
     shownum();
@@ -41,8 +41,7 @@ void Periods::numlabClick() {
 void Periods::selectNumlab(const QString &text) {
     QComboBox *list = m_game.fr1->numlab;
     const int index = list->findText(text);
-    if (index < 0)
-        return;
+    if (index < 0) return;
     {
         const QSignalBlocker block(list);
         list->setCurrentIndex(index);
@@ -53,14 +52,12 @@ void Periods::selectNumlab(const QString &text) {
 void Periods::selectCo1(const QString &text) {
     QComboBox *list = m_game.fr1->Co1;
     const int index = list->findText(text);
-    if (index >= 0)
-        list->setCurrentIndex(index);
+    if (index >= 0) list->setCurrentIndex(index);
 }
 
 void Periods::shownum() {
     const QString text = periodText(m_game.console.sun);
-    if (!text.isEmpty() && m_game.board)
-        m_game.board->lab[6]->setCaption(text);
+    if (!text.isEmpty() && m_game.board) m_game.board->lab[6]->setCaption(text);
 }
 
 void Periods::detime() {
@@ -79,30 +76,23 @@ void Periods::periodEndReset() {
     ConsoleFields &c = m_game.console;
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
-    if (c.sun < 4)
-        ++c.sun;
-    if (c.sun == 3 && switchEnds)
-        switchEnds();
+    if (c.sun < 4) ++c.sun;
+    if (c.sun == 3 && switchEnds) switchEnds();
     selectCo1(periodText(c.sun));
     selectNumlab(fr1->Co1->currentText());
     m_clock.setAlltime(s.delalltime);
     fr1->OK->setCaption(QStringLiteral("开始"));
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);
-    if (m_game.board)
-        vb::setForeColor(m_game.board->timelab, vb::kRed);
+    if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
     s.allfan1 = 0;
     s.allfan2 = 0;
-    if (clearLastBaskets)
-        clearLastBaskets();
+    if (clearLastBaskets) clearLastBaskets();
     shownum();
-    if (showfan)
-        showfan();
+    if (showfan) showfan();
     m_clock.btime();
-    if (m_game.board)
-        m_game.board->l2setwr();
-    if (visblelab)
-        visblelab();
+    if (m_game.board) m_game.board->l2setwr();
+    if (visblelab) visblelab();
     m_clock.commdshow();
     Timer4->setEnabled(false);
     emit nextPeriodSet();

@@ -33,7 +33,6 @@ signals:
     void nextPeriodSet();
 
 public:
-
     // Steps the reset shares with routines of the scoring side; each is run when set.
     std::function<void()> switchEnds;       // before the third period
     std::function<void()> clearLastBaskets; // the latest-points labels back to "0"

@@ -1,13 +1,14 @@
-#include "timing/shotclock.h"
+#include "shotclock.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "display/scoreboardwindow.h"
-#include "display/vb.h"
-#include "timing/clocktext.h"
-#include "timing/gameclock.h"
+#include "clocktext.h"
+#include "consolewindow.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "scoreboardwindow.h"
+#include "vb.h"
 
-ShotClock::ShotClock(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+ShotClock::ShotClock(GameContext &game, GameClock &clock)
+    : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
     connect(&clock, &GameClock::shotClockStart, this, [this] { in14Click(2); });
     connect(&clock, &GameClock::shotClockPause, this, [this] { in14Click(5); });
     connect(&clock, &GameClock::shotClockBackInPlay, this, &ShotClock::on24show);
@@ -40,15 +41,15 @@ void ShotClock::sync() {
     else
         m_countdown.pause();
     if (counting)
-        Timer7->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()), qint64(1000))));
+        Timer7->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()),
+                                 qint64(1000))));
     else
         Timer7->setEnabled(false);
 }
 
 void ShotClock::setColours(quint32 bgr) {
     vb::setForeColor(m_game.fr1->lab24, bgr);
-    if (m_game.board)
-        vb::setForeColor(m_game.board->lab24, bgr);
+    if (m_game.board) vb::setForeColor(m_game.board->lab24, bgr);
 }
 
 void ShotClock::pauseSteps() {
@@ -135,8 +136,7 @@ void ShotClock::in14Click(int index) {
 
 void ShotClock::tick() {
     MatchState &s = m_game.state;
-    if (m_game.console.run24)
-        return;
+    if (m_game.console.run24) return;
     if (s.alltime < s.time24) {
         on24notshow();
         return;
@@ -147,18 +147,15 @@ void ShotClock::tick() {
     }
     s.time24 = qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs()));
     on24set();
-    if (m_enabled)
-        sync();
+    if (m_enabled) sync();
 }
 
 void ShotClock::on24set() {
     MatchState &s = m_game.state;
     const QString text = QString::number(s.time24);
     m_game.fr1->lab24->setText(text);
-    if (m_game.board)
-        m_game.board->lab24->setCaption(text);
-    if (s.time24 != 0)
-        return;
+    if (m_game.board) m_game.board->lab24->setCaption(text);
+    if (s.time24 != 0) return;
     setColours(vb::kRed);
     Timer8->setEnabled(true);
     m_game.Timer10->setEnabled(true);
@@ -181,8 +178,7 @@ void ShotClock::on24notshow() {
     for (PushButton *b : fr1->in14)
         b->setEnabled(false);
     fr1->lab24->setText(QStringLiteral("0"));
-    if (m_game.board)
-        m_game.board->lab24->setCaption(QString());
+    if (m_game.board) m_game.board->lab24->setCaption(QString());
     fr1->F8->setEnabled(false);
     m_game.console.run24 = true;
     sync();
@@ -195,8 +191,7 @@ void ShotClock::on24show() {
     for (PushButton *b : fr1->in14)
         b->setEnabled(true);
     fr1->lab24->setText(QStringLiteral("24"));
-    if (m_game.board)
-        m_game.board->lab24->setCaption(QStringLiteral("24"));
+    if (m_game.board) m_game.board->lab24->setCaption(QStringLiteral("24"));
     m_game.console.run24 = false;
     fr1->F8->setEnabled(true);
     sync();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timing/countdown.h"
+#include "countdown.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
-#include "timing/timesetdialog.h"
+#include "timesetdialog.h"
 
-#include "console/consolewindow.h"
-#include "core/game.h"
-#include "core/timesource.h"
-#include "display/vb.h"
-#include "timing/gameclock.h"
+#include "consolewindow.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "timesource.h"
+#include "vb.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,8 +18,7 @@ namespace {
 std::optional<double> integerPart(const QString &text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return std::trunc(value);
 }
 
@@ -37,8 +36,8 @@ void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString 
 } // namespace
 
 TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_game(game), m_clock(clock) {
     setObjectName(QStringLiteral("timset"));
     setWindowTitle(QStringLiteral("修改比赛时间"));
@@ -74,10 +73,13 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *paren
         connect(T1[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
     const auto makeButton = &PushButton::placed;
-    motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30, 1635, 375);
-    newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880, 2190 + 30, 1635, 375);
+    motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
+                        1635, 375);
+    newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
+                         2190 + 30, 1635, 375);
     OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
-    cancelcommd = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670, 2700, 1245, 465);
+    cancelcommd = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
+                             2700, 1245, 465);
     connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::motimeClick);
     connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::cltime);
     connect(OK, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
@@ -114,8 +116,7 @@ void TimeSetDialog::rangeCheck() {
 void TimeSetDialog::applyClick() {
     const int minutes = int(integerPart(T1[0]->text()).value_or(0));
     const int seconds = int(integerPart(T1[1]->text()).value_or(0));
-    if (minutes == 0 && seconds == 0)
-        return;
+    if (minutes == 0 && seconds == 0) return;
     m_clock.setAlltime(minutes * 60 + seconds);
     hide();
     m_clock.btime();
@@ -137,8 +138,7 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
         QLineEdit *box = static_cast<QLineEdit *>(watched);
         box->selectAll();
         QTimer::singleShot(0, box, [box] {
-            if (box->hasFocus())
-                box->selectAll();
+            if (box->hasFocus()) box->selectAll();
         });
     }
     if (event->type() == QEvent::KeyPress && (watched == T1[0] || watched == T1[1])) {
@@ -149,14 +149,14 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
         if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
-        if (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9')
-            return false;
+        if (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9') return false;
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock) : QObject(game.fr1), m_game(game), m_clock(clock) {
+TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock)
+    : QObject(game.fr1), m_game(game), m_clock(clock) {
     connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
     connect(game.Timer9, &Timer::timeout, this, [this] {
         m_game.focusOK();
@@ -165,8 +165,7 @@ TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock) : QObject(
 }
 
 void TimeSetLauncher::com2Click() {
-    if (!m_dialog)
-        m_dialog = new TimeSetDialog(m_game, m_clock, m_game.fr1);
+    if (!m_dialog) m_dialog = new TimeSetDialog(m_game, m_clock, m_game.fr1);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "console/consolewindow.h"
-#include "console/exitcommands.h"
-#include "console/yesnopanel.h"
-#include "core/codepage.h"
-#include "core/startup.h"
-#include "display/scoreboardwindow.h"
+#include "consolewindow.h"
+#include "exitcommands.h"
+#include "yesnopanel.h"
+#include "codepage.h"
+#include "startup.h"
+#include "scoreboardwindow.h"
 #include "support/faketime.h"
 #include "support/recordingplayer.h"
 

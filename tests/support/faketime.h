@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/timesource.h"
+#include "timesource.h"
 
 #include <QList>
 #include <QPointer>

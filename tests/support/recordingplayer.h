@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/sounds.h"
+#include "wavesoundplayer.h"
 
 #include <QStringList>
 

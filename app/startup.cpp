@@ -1,0 +1,262 @@
+#include "startup.h"
+
+#include "boardnames.h"
+#include "columncommands.h"
+#include "consolewindow.h"
+#include "displayswitches.h"
+#include "ends.h"
+#include "exitcommands.h"
+#include "figures.h"
+#include "fonts.h"
+#include "fouls.h"
+#include "gameclock.h"
+#include "horns.h"
+#include "livedata.h"
+#include "operatoractions.h"
+#include "periods.h"
+#include "points.h"
+#include "reportexport.h"
+#include "rosteredits.h"
+#include "rosters.h"
+#include "savestatus.h"
+#include "scoreboardwindow.h"
+#include "setuppanel.h"
+#include "shortcuts.h"
+#include "shotclock.h"
+#include "textboxes.h"
+#include "timeouts.h"
+#include "timesetdialog.h"
+#include "typingflag.h"
+#include "vb.h"
+#include "wavesoundplayer.h"
+
+#include <QDate>
+
+namespace {
+
+// Applies the display settings to the scoreboard and the console's check boxes as they are
+// read. A check box whose state changes runs its Click.
+class SettingsTarget : public displaysettings::Target {
+public:
+    explicit SettingsTarget(Program &game) : m_game(game) {}
+    void setScoreboardLeft(float t) override { m_game.board->setLeftTwips(t); }
+    void setScoreboardTop(float t) override { m_game.board->setTopTwips(t); }
+    void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
+    void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
+    void setChecked(displaysettings::Check box, bool checked) override {
+        auto *fr1 = m_game.fr1;
+        QCheckBox *target = nullptr;
+        switch (box) {
+        case displaysettings::Check::Chst1:
+            target = fr1->chst1;
+            break;
+        case displaysettings::Check::Chst2:
+            target = fr1->chst2;
+            break;
+        case displaysettings::Check::Haomach0:
+            target = fr1->haomach1[0];
+            break;
+        case displaysettings::Check::Haomach1:
+            target = fr1->haomach1[1];
+            break;
+        case displaysettings::Check::Ch24:
+            target = fr1->Ch24;
+            break;
+        }
+        target->setChecked(checked);
+    }
+
+private:
+    Program &m_game;
+};
+
+// Makes a part and keeps it where the program can reach it; returns it for the parts after it.
+template <typename T, typename... Uses> T &own(T *&slot, GameContext &context, Uses &...uses) {
+    slot = new T(context, uses...);
+    return *slot;
+}
+
+} // namespace
+
+Hooptally::Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player)
+    : m_folder(folder), m_time(time), m_player(player),
+      m_instance(folder.root(), folder.lockFile()) {}
+
+Hooptally::~Hooptally() {
+    if (!m_game) return;  // a copy refused at the start built nothing
+    delete m_game->horns; // not a child of a window
+    m_game->horns = nullptr;
+    if (m_game->board) {
+        delete m_game->board;
+        m_game->board = nullptr;
+    }
+}
+
+Hooptally::Start Hooptally::load() {
+    // One copy per program folder. The copy that runs has been asked to come forward.
+    // Nothing else is built before this check: a refused copy starts no thread (the sound
+    // loader's among them) and ends with nothing to take down.
+    if (!m_instance.acquire()) return Start::AlreadyRunning;
+    connect(&m_instance, &SingleInstance::raiseRequested, this, &Hooptally::bringConsoleForward);
+    if (!m_player) {
+        m_ownPlayer = std::make_unique<WaveSoundPlayer>(m_folder, Signals::allFiles());
+        m_player = m_ownPlayer.get();
+    }
+    m_game = std::make_unique<Program>(m_folder, m_time, *m_player);
+
+    Program &g = *m_game;
+    // Only this copy writes the folder's files, so what an interrupted save left is no one's.
+    g.storage.removeLeftoverSaves();
+    // The clock font beside the program, and the CJK fonts. Before any window exists: a face
+    // that a control has already looked up stays cached without its substitute.
+    fonts::install(g.folder.fontFile());
+    m_console = std::make_unique<ConsoleWindow>(g.console);
+    ConsoleWindow *fr1 = m_console.get();
+    g.fr1 = fr1;
+    g.saveStatus = new SaveStatus(fr1->St1Notice, fr1);
+    g.watchSaves();
+    g.Timer5 = g.time.createTimer(fr1, 1000);
+    g.Timer9 = g.time.createTimer(fr1, 500, true);
+    g.Timer10 = g.time.createTimer(fr1, 2000, true);
+    QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
+    QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
+    // The parts, each built after the parts it calls and given them: an order that cannot work
+    // does not compile.
+    GameClock &clock = own(g.clock, g);
+    ShotClock &shot = own(g.shot, g, clock);
+    Periods &periods = own(g.periods, g, clock);
+    g.horns = new Horns(*fr1, g.console, g.sounds);
+    own(g.timeSet, g, clock);
+    own(g.switches, g);
+    ExitCommands &exits = own(g.exits, g);
+    Figures &figures = own(g.figures, g);
+    BoardNames &names = own(g.names, g);
+    Points &points = own(g.points, g, figures);
+    Rosters &rosters = own(g.rosters, g, names);
+    Ends &ends = own(g.ends, g, names, rosters, figures, points);
+    Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
+    Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
+    g.Timer11 = g.time.createTimer(fr1, 20000);
+    TypingFlag &typing = *(g.typing = new TypingFlag(g.Timer11, fr1));
+    SetupPanel &setup = own(g.setup, g, typing, periods);
+    RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
+    fr1->onTabClick = [&typing] { typing.clear(); };
+    ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters);
+    own(g.reports, g, exits);
+    OperatorActions &actions =
+        own(g.actions, g, typing, names, rosters, figures, clock, periods, ends, points, fouls,
+            timeouts, rosterEdits, setup, commands, exits);
+    own(g.shortcuts, g, actions, typing, shot, *g.horns);
+    own(g.live, g, ends, clock, shot);
+    periods.showfan = [&figures] { figures.showfan(); };
+    periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
+    periods.clearLastBaskets = [fr1] {
+        fr1->denumlab[0]->setText(QStringLiteral("0"));
+        fr1->denumlab[1]->setText(QStringLiteral("0"));
+    };
+    periods.visblelab = [&ends] { ends.visblelab(); };
+    for (QCheckBox *box : fr1->haomach1)
+        QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
+    fr1->onMatchTabWhileStopped = [&g] {
+        if (g.board) g.board->bringOnTop();
+    };
+
+    // The version in the status bar; the set-up panel in front.
+    fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
+    fr1->bringToFront(fr1->F1);
+
+    // Start values of the record and the console fields.
+    MatchState &s = g.state;
+    ConsoleFields &c = g.console;
+    s.allname = fr1->Text1->text();
+    s.ballname1 = fr1->t1[4]->text();
+    s.ballname2 = fr1->t1[5]->text();
+    s.delalltime = 720;
+    g.shot->setTime24(24);
+    s.alltime = s.delalltime;
+    c.tenth = 10;
+    c.jinnum = c.fannum = c.allnum = 0;
+    c.adda = c.addb = 1;
+    fr1->noteFixedSize();
+    fr1->Tab1->move(0, 0);
+
+    // The scoreboard.
+    g.board = new ScoreboardWindow(g.time);
+    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] { g.systemset(); });
+    fr1->St1Panel[1]->setText(g.board->sizeStatusText());
+
+    // The period lists, the first period, and the panels in their places.
+    for (int period = 1; period <= 4; ++period)
+        fr1->Co1->addItem(Periods::periodText(period));
+    fr1->Co1->setCurrentIndex(0);
+    c.sun = 1;
+    g.periods->selectNumlab(Periods::periodText(1));
+    s.numa1 = s.numb1 = s.allfan1 = s.allfan2 = 0;
+    fr1->F1->move(vb::px(30), vb::px(330));
+    fr1->F2->move(fr1->F1->pos());
+    fr1->F3->setGeometry(fr1->F1->geometry());
+    fr1->F7->setGeometry(fr1->F1->geometry());
+
+    // The stored match and display settings, then both windows painted from the record.
+    alldataload();
+    g.clock->setAlltime(s.alltime);
+    g.clock->btime();
+    g.names->showballtile();
+    g.names->ballnashow();
+    g.periods->detime();
+    g.figures->datanum();
+    g.figures->showpuase();
+    g.figures->showfan();
+    g.figures->datanum1();
+    g.periods->shownum();
+
+    // Both sides' rosters.
+    g.rosters->repaintBoth();
+
+    // The windows shown; the typing flag is set as the console opens.
+    fr1->show();
+    g.typing->set();
+    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
+    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    g.board->show();
+    g.board->bringOnTop();
+    g.focusOK();
+
+    g.actions->matchResumed();
+    g.Timer5->setEnabled(true);
+    // The live feed for streams; a port that is taken leaves the game as it is.
+    g.live->apply();
+    return Start::Started;
+}
+
+void Hooptally::alldataload() {
+    Program &g = *m_game;
+    const bool complete = g.storage.loadMatch(
+        g.state, g.console,
+        [&g](int period) {
+            const QString text = Periods::periodText(period);
+            g.periods->selectCo1(text);
+            g.periods->selectNumlab(text);
+        },
+        QDate::currentDate());
+    if (complete)
+        applyDisplaySettings();
+    else if (g.saveStatus)
+        g.saveStatus->matchReadEarlyEnd({});
+    if (g.storage.heldOverlongText() && g.saveStatus) g.saveStatus->matchHeldOverlongText();
+}
+
+void Hooptally::bringConsoleForward() {
+    ConsoleWindow *fr1 = m_console.get();
+    if (!fr1) return;
+    if (fr1->isMinimized()) fr1->showNormal();
+    fr1->show();
+    fr1->raise();
+    fr1->activateWindow();
+    m_game->focusOK();
+}
+
+void Hooptally::applyDisplaySettings() {
+    SettingsTarget target(*m_game);
+    m_game->storage.loadDisplaySettings(m_game->state, target);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "gamecontext.h"
+#include "singleinstance.h"
+
+#include <QObject>
+#include <memory>
+
+class ConsoleWindow;
+class ScoreboardWindow;
+class GameClock;
+class ShotClock;
+class Periods;
+class Horns;
+class TimeSetLauncher;
+class DisplaySwitches;
+class ExitCommands;
+class Figures;
+class BoardNames;
+class Points;
+class Fouls;
+class Timeouts;
+class Ends;
+class Rosters;
+class TypingFlag;
+class SetupPanel;
+class RosterEdits;
+class ColumnCommands;
+class ReportExport;
+class Shortcuts;
+class OperatorActions;
+class LiveData;
+
+// The composition root's view of a running program: the shared context and every part, built
+// in the order of what each uses (see Hooptally::load). Only the start-up and the tests reach
+// parts through here; the parts themselves get what they call in their constructors.
+struct Program : GameContext {
+    using GameContext::GameContext;
+
+    GameClock *clock = nullptr;
+    ShotClock *shot = nullptr;
+    Periods *periods = nullptr;
+    Horns *horns = nullptr;
+    TimeSetLauncher *timeSet = nullptr;
+    DisplaySwitches *switches = nullptr;
+    ExitCommands *exits = nullptr;
+    Figures *figures = nullptr;
+    BoardNames *names = nullptr;
+    Points *points = nullptr;
+    Fouls *fouls = nullptr;
+    Timeouts *timeouts = nullptr;
+    Ends *ends = nullptr;
+    Rosters *rosters = nullptr;
+    TypingFlag *typing = nullptr;
+    SetupPanel *setup = nullptr;
+    RosterEdits *rosterEdits = nullptr;
+    ColumnCommands *commands = nullptr;
+    ReportExport *reports = nullptr;
+    Shortcuts *shortcuts = nullptr;
+    OperatorActions *actions = nullptr;
+    LiveData *live = nullptr;
+};
+
+// One running program on one program folder: its windows, its parts, and the load step that
+// starts it.
+class Hooptally : public QObject {
+    Q_OBJECT
+public:
+    // Without a player the program plays the wave files of its sound folder.
+    Hooptally(const ProgramFolder &folder, TimeSource &time, SoundPlayer *player = nullptr);
+    ~Hooptally() override;
+
+    enum class Start { Started, AlreadyRunning };
+    // The console's load step: everything from the single-instance check to showing both
+    // windows. A second copy on the same folder ends here without touching anything.
+    Start load();
+
+    Program &game() { return *m_game; }
+    // Whether the load got past the single-copy check and built the program.
+    bool built() const { return m_game != nullptr; }
+    bool soundsLoaded() const { return m_ownPlayer != nullptr; }
+    SingleInstance &instance() { return m_instance; }
+
+private:
+    void alldataload();
+    void applyDisplaySettings();
+    void bringConsoleForward();
+
+    ProgramFolder m_folder;
+    TimeSource &m_time;
+    SoundPlayer *m_player;
+    SingleInstance m_instance;
+    std::unique_ptr<SoundPlayer> m_ownPlayer;
+    std::unique_ptr<Program> m_game;
+    std::unique_ptr<ConsoleWindow> m_console;
+};

@@ -1,0 +1,216 @@
+#include "matchlog.h"
+
+#include "codepage.h"
+#include "report.h"
+#include "savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString MatchLog::kSaverKey = QStringLiteral("log");
+
+namespace {
+
+const QString kStateFile = QStringLiteral("config/log.db");
+
+QString csvField(const QString &text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// A line cut off by a crash is dropped, so that the next line starts where a line begins. The
+// last line end is looked for as far back as it is: a cut line may be of any length.
+bool dropUnfinishedLine(QFile &file) {
+    const qint64 size = file.size();
+    if (size == 0) return true;
+    constexpr qint64 kChunk = 4096;
+    qint64 end = size;
+    bool last = true;
+    while (end > 0) {
+        const qint64 start = qMax<qint64>(0, end - kChunk);
+        if (!file.seek(start)) return false;
+        const QByteArray chunk = file.read(end - start);
+        if (chunk.size() != end - start) return false;
+        if (last && chunk.endsWith('\n')) return true;
+        last = false;
+        const qsizetype lastBreak = chunk.lastIndexOf('\n');
+        if (lastBreak >= 0) return file.resize(start + lastBreak + 1);
+        end = start;
+    }
+    return file.resize(0); // not even the header was complete
+}
+
+// Appends the lines to one file, header first in a new file, and flushes them to the device.
+// On any failure the file is put back to its size before, so that a retry writes no line twice.
+QString appendLines(const QString &path, const QByteArray &lines) {
+    QDir folder = QFileInfo(path).dir();
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        return QStringLiteral("cannot make the folder %1").arg(folder.dirName());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return file.errorString();
+    if (!dropUnfinishedLine(file)) return file.errorString();
+    const qint64 before = file.size();
+    QByteArray bytes;
+    if (before == 0) bytes = "\xEF\xBB\xBF" + MatchLog::header().toUtf8() + "\r\n";
+    bytes += lines;
+    const auto fail = [&] {
+        const QString error =
+            file.errorString().isEmpty() ? QStringLiteral("write failed") : file.errorString();
+        file.resize(before);
+        return error;
+    };
+    if (!file.seek(before) || file.write(bytes) != bytes.size() || !file.flush()) return fail();
+    if (!syncToDevice(file)) return fail();
+    return {};
+}
+
+} // namespace
+
+MatchLog::MatchLog(ProgramFolder folder, BackgroundSaver *saver)
+    : m_folder(std::move(folder)), m_saver(saver) {
+    QFile file(m_folder.path(kStateFile));
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QString &line : codepage::decodeLines(file.readAll())) {
+            if (line.startsWith(QLatin1String("file=")))
+                m_state.file = line.mid(5);
+            else if (line.startsWith(QLatin1String("swapped=")))
+                m_state.swapped = line.mid(8).trimmed() == QLatin1String("1");
+        }
+    }
+    // A name from the file is taken only as a log under data/.
+    if (!m_state.file.startsWith(QLatin1String("data/")) ||
+        m_state.file.contains(QLatin1String("..")))
+        m_state = {};
+}
+
+MatchLog::~MatchLog() {
+    if (m_saver) m_saver->waitForIdle();
+}
+
+QString MatchLog::header() {
+    return QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分");
+}
+
+QString MatchLog::csvLine(const Entry &e) {
+    const QStringList fields = {e.wallClock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                e.period,
+                                e.clock,
+                                e.side,
+                                e.team,
+                                e.number,
+                                e.player,
+                                e.action,
+                                QString::number(e.totalA),
+                                QString::number(e.totalB)};
+    QStringList out;
+    for (const QString &f : fields)
+        out << csvField(f);
+    return out.join(u',');
+}
+
+QString MatchLog::csvName(const QString &ballname1, const QString &ballname2, QDate day) {
+    QString name = report::fileName(ballname1, ballname2, day);
+    name.chop(4); // ".txt"
+    return name + QStringLiteral(".csv");
+}
+
+QString MatchLog::newFileName(const QString &ballname1, const QString &ballname2, QDate day) const {
+    // A log already there belongs to an earlier match of the same teams that day.
+    const QString plain = csvName(ballname1, ballname2, day);
+    QString name = plain;
+    for (int n = 2; QFileInfo::exists(m_folder.path(name)); ++n) {
+        name = plain;
+        name.insert(name.size() - 4, QStringLiteral("-%1").arg(n));
+    }
+    return name;
+}
+
+void MatchLog::setState(const State &state) {
+    if (state == m_state) return;
+    m_state = state;
+    keepState();
+}
+
+void MatchLog::endsSwitched() {
+    m_state.swapped = !m_state.swapped;
+    keepState();
+}
+
+void MatchLog::startNew() {
+    setState({});
+}
+
+void MatchLog::keepState() {
+    const QByteArray bytes =
+        codepage::encodeLines({QStringLiteral("file=") + m_state.file,
+                               QStringLiteral("swapped=") +
+                                   (m_state.swapped ? QStringLiteral("1") : QStringLiteral("0"))});
+    const QString path = m_folder.path(kStateFile);
+    const auto write = [path, bytes] {
+        QDir().mkpath(QFileInfo(path).path());
+        return saveFileAtomically(path, bytes);
+    };
+    if (m_saver)
+        m_saver->submit(QStringLiteral("logstate"), [write] {
+            return BackgroundSaver::Outcome{write(), {}};
+        });
+    else
+        write();
+}
+
+void MatchLog::add(const QString &ballname1, const QString &ballname2, const Entry &entry) {
+    if (m_state.file.isEmpty()) {
+        m_state.file = newFileName(ballname1, ballname2, entry.wallClock.date());
+        m_state.swapped = false;
+        keepState();
+    }
+    Entry e = entry;
+    if (m_state.swapped) std::swap(e.totalA, e.totalB);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_waiting.push_back({m_state.file, csvLine(e).toUtf8() + "\r\n"});
+    }
+    retry();
+}
+
+void MatchLog::retry() {
+    if (!m_saver) {
+        flush();
+        return;
+    }
+    // A write still waiting in the saver takes the new lines along: one job is enough.
+    m_saver->submit(kSaverKey, [this] { return BackgroundSaver::Outcome{flush(), {}}; });
+}
+
+bool MatchLog::hasWaitingLines() const {
+    QMutexLocker lock(&m_mutex);
+    return !m_waiting.empty();
+}
+
+QString MatchLog::flush() {
+    for (;;) {
+        // The first file's run of waiting lines, taken without holding the lock while writing.
+        QString file;
+        QByteArray lines;
+        size_t count = 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_waiting.empty()) return {};
+            file = m_waiting.front().file;
+            for (const Waiting &w : m_waiting) {
+                if (w.file != file) break;
+                lines += w.line;
+                ++count;
+            }
+        }
+        const QString error = appendLines(m_folder.path(file), lines);
+        if (!error.isEmpty()) return file + QStringLiteral("：") + error;
+        QMutexLocker lock(&m_mutex);
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + qsizetype(count));
+    }
+}

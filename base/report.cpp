@@ -1,0 +1,127 @@
+#include "report.h"
+
+#include "codepage.h"
+
+namespace report {
+namespace {
+
+constexpr int kWidth = 66;
+
+int width(const QString &text) {
+    return int(codepage::encode(text).size());
+}
+
+// numerator / 2 to the nearest whole number, a half to the even neighbour.
+int halfToEven(int numerator) {
+    const int floorHalf = numerator >= 0 ? numerator / 2 : -((-numerator + 1) / 2);
+    if (numerator % 2 == 0) return floorHalf;
+    return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
+}
+
+// Writes one report line after another, keeping the column that the next byte goes to.
+class Lines {
+public:
+    void text(const QString &s) {
+        const QByteArray bytes = codepage::encode(s);
+        m_out += bytes;
+        m_column += int(bytes.size());
+    }
+    // A number as a number: its sign (a blank for 0 and more), the digits, a blank.
+    void number(int value) {
+        text((value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+             QString::number(qAbs(value)) + QStringLiteral(" "));
+    }
+    // Blanks up to column n; past it, a new line with blanks up to column n.
+    void padTo(int n) {
+        n = qMax(1, n);
+        if (m_column > n) {
+            m_out += "\r\n";
+            m_column = 1;
+        }
+        m_out += QByteArray(n - m_column, ' ');
+        m_column = n;
+    }
+    void end() {
+        m_out += "\r\n";
+        m_column = 1;
+    }
+    void rule() {
+        m_out += QByteArray(kWidth, '-');
+        end();
+    }
+    QByteArray bytes() const { return m_out; }
+
+private:
+    QByteArray m_out;
+    int m_column = 1;
+};
+
+} // namespace
+
+QByteArray render(const MatchState &s) {
+    Lines out;
+    out.padTo(halfToEven(kWidth - width(s.allname)));
+    out.text(s.allname);
+    out.end();
+    out.rule();
+
+    out.padTo(6);
+    out.text(s.ballname1);
+    out.padTo(kWidth - width(s.ballname1) - width(s.ballname2) - 6);
+    out.text(s.ballname2);
+    out.end();
+
+    const QString coachA = QStringLiteral("教练=") + s.ballxao1;
+    const int c = width(coachA);
+    out.text(coachA);
+    out.padTo(c + 10);
+    out.text(QStringLiteral("总分:") + QString::number(s.numa1));
+    out.padTo(kWidth - c - 32);
+    out.text(QStringLiteral("总分:") + QString::number(s.numb1));
+    out.text(QStringLiteral("         教练=") + s.ballxao2);
+    out.end();
+    out.rule();
+
+    out.text(QStringLiteral("号 码  姓   名       犯规   得分  号 码  姓   名       犯规   得分 "));
+    out.end();
+    out.rule();
+
+    for (int i = 0; i < kRosterSlots; ++i) {
+        out.text(QStringLiteral(" ") + QString::number(s.numbera[i]));
+        out.padTo(9);
+        out.text(s.namea[i]);
+        out.padTo(20);
+        out.number(s.fana[i]);
+        out.padTo(27);
+        out.number(s.scorea[i]);
+        out.padTo(33);
+        out.number(s.numberb[i]);
+        out.padTo(41);
+        out.text(s.nameb[i]);
+        out.padTo(52);
+        out.number(s.fanb[i]);
+        out.padTo(58);
+        out.number(s.scoreb[i]);
+        out.end();
+    }
+    out.rule();
+
+    out.text(QStringLiteral("主裁判=") + s.ballzai1);
+    out.padTo(kWidth - c - 10);
+    out.text(QStringLiteral("副裁判=") + s.ballzai2);
+    out.end();
+    out.rule();
+    return out.bytes();
+}
+
+QString fileName(const QString &ballname1, const QString &ballname2, QDate day) {
+    QString name = ballname1 + QStringLiteral("VS") + ballname2 +
+                   QStringLiteral("(%1-%2-%3).txt").arg(day.year()).arg(day.month()).arg(day.day());
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &ch : name) {
+        if (unsafe.contains(ch) || ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = u'_';
+    }
+    return QStringLiteral("data/") + name;
+}
+
+} // namespace report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "matchstate.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// The match report: a fixed-layout text for a fixed-width viewer, 66 columns wide, where
+// columns count the bytes of the file's code page (a Chinese character takes two).
+namespace report {
+
+// The whole report, lines ended by CR LF, in the files' code page.
+QByteArray render(const MatchState &state);
+
+// The report's place below the program folder: "data/" + both team names + the date, with
+// every character that a file name cannot hold (or that would lead out of data/) replaced
+// by "_".
+QString fileName(const QString &ballname1, const QString &ballname2, QDate day);
+
+} // namespace report

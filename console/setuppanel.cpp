@@ -1,0 +1,87 @@
+#include "setuppanel.h"
+
+#include "consolewindow.h"
+#include "gamecontext.h"
+#include "periods.h"
+#include "scoreboardwindow.h"
+#include "typingflag.h"
+
+namespace {
+const QString kEdit = QStringLiteral("编辑信息");
+const QString kCommit = QStringLiteral("保存信息");
+} // namespace
+
+SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods)
+    : QObject(game.fr1), m_game(game), m_typing(typing), m_periods(periods) {
+    auto *fr1 = game.fr1;
+    // Program writes count as changes too: textChanged, not textEdited.
+    connect(fr1->Text1, &QLineEdit::textChanged, this, &SetupPanel::titleChanged);
+    connect(fr1->t1[0], &QLineEdit::textChanged, this, [this] { coachChanged(0); });
+    connect(fr1->t1[1], &QLineEdit::textChanged, this, [this] { coachChanged(1); });
+    connect(fr1->t1[4], &QLineEdit::textChanged, this, [this] { teamNameChanged(0); });
+    connect(fr1->t1[5], &QLineEdit::textChanged, this, [this] { teamNameChanged(1); });
+    QList<QWidget *> boxes = {fr1->Text1, fr1->settxt[0], fr1->settxt[1]};
+    for (QLineEdit *box : fr1->t1)
+        boxes << box;
+    typing.watch(boxes);
+}
+
+void SetupPanel::titleChanged() {
+    const QString title = m_game.fr1->Text1->text();
+    if (m_game.board) m_game.board->balltile->setCaption(title);
+    m_game.state.allname = title;
+    m_typing.set();
+}
+
+void SetupPanel::coachChanged(int side) {
+    const QString coach = m_game.fr1->t1[side]->text().trimmed();
+    if (m_game.board) m_game.board->dlabname[side]->setCaption(QStringLiteral("主教练：") + coach);
+    (side == 0 ? m_game.state.ballxao1 : m_game.state.ballxao2) = coach;
+}
+
+void SetupPanel::teamNameChanged(int side) {
+    const QString name = m_game.fr1->t1[side + 4]->text().trimmed();
+    if (m_game.board) m_game.board->ballnamelab[side]->setCaption(name);
+    m_game.fr1->labaa[side]->setText(name);
+    (side == 0 ? m_game.state.ballname1 : m_game.state.ballname2) = name;
+}
+
+bool SetupPanel::editing() const {
+    return m_game.fr1->save->caption() == kCommit;
+}
+
+void SetupPanel::setLocked(bool locked) {
+    auto *fr1 = m_game.fr1;
+    for (QWidget *w : {static_cast<QWidget *>(fr1->t1[2]), static_cast<QWidget *>(fr1->t1[3]),
+                       static_cast<QWidget *>(fr1->Co1), static_cast<QWidget *>(fr1->settxt[0]),
+                       static_cast<QWidget *>(fr1->settxt[1])})
+        w->setEnabled(!locked);
+}
+
+void SetupPanel::saveClick() {
+    auto *fr1 = m_game.fr1;
+    MatchState &s = m_game.state;
+    const QString caption = fr1->save->caption();
+    if (caption == kEdit) {
+        setLocked(false);
+        fr1->save->setCaption(kCommit);
+        m_game.focusOK();
+        return;
+    }
+    if (caption != kCommit) return;
+    setLocked(true);
+    fr1->save->setCaption(kEdit);
+    s.ballzai1 = fr1->t1[2]->text().trimmed();
+    s.ballzai2 = fr1->t1[3]->text().trimmed();
+    if (m_game.board) {
+        m_game.board->dlabname[2]->setCaption(QStringLiteral("主裁判：") + s.ballzai1);
+        m_game.board->dlabname[3]->setCaption(QStringLiteral("副裁判：") + s.ballzai2);
+    }
+    bool minutesOk = false, secondsOk = false;
+    const int minutes = fr1->settxt[0]->text().trimmed().toInt(&minutesOk);
+    const int seconds = fr1->settxt[1]->text().trimmed().toInt(&secondsOk);
+    if (minutesOk && secondsOk) s.delalltime = qint16(seconds + 60 * minutes);
+    m_periods.selectNumlab(fr1->Co1->currentText());
+    if (m_game.board) m_game.board->lab[6]->setCaption(fr1->numlab->currentText());
+    m_game.focusOK();
+}

@@ -1,0 +1,73 @@
+#include "gamecontext.h"
+
+#include "consolewindow.h"
+#include "savestatus.h"
+#include "scoreboardwindow.h"
+
+#include <QDir>
+
+namespace {
+const QString kMatchKey = QStringLiteral("match");
+const QString kSettingsKey = QStringLiteral("settings");
+} // namespace
+
+void GameContext::focusOK() {
+    if (fr1) fr1->focusOK();
+}
+
+void GameContext::systemset() {
+    if (!fr1 || !board) return;
+    displaysettings::Values v;
+    v.left = board->leftTwips();
+    v.top = board->topTwips();
+    v.width = board->widthTwips();
+    v.height = board->heightTwips();
+    v.chst1 = fr1->chst1->isChecked();
+    v.chst2 = fr1->chst2->isChecked();
+    v.haomach0 = fr1->haomach1[0]->isChecked();
+    v.haomach1 = fr1->haomach1[1]->isChecked();
+    v.ch24 = fr1->Ch24->isChecked();
+    // The loader's own changes ask for writes while the file is still being read: dropped.
+    if (storage.loadingSettings()) return;
+    saver.submit(kSettingsKey, [this, v] {
+        return BackgroundSaver::Outcome{storage.saveDisplaySettings(v), {}};
+    });
+}
+
+void GameContext::alldatasave() {
+    // A display settings write that failed is tried again with every autosave.
+    if (m_settingsUnsaved) systemset();
+    // Log lines that could not be written are tried again.
+    if (log.hasWaitingLines()) log.retry();
+    saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
+        BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
+        return outcome;
+    });
+}
+
+void GameContext::finishSaves() {
+    saver.waitForIdle();
+}
+
+void GameContext::watchSaves() {
+    QObject::connect(&saver, &BackgroundSaver::finished, fr1,
+                     [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
+                         onSaved(key, outcome);
+                     });
+}
+
+void GameContext::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) {
+    if (!saveStatus) return;
+    if (key == kSettingsKey) {
+        m_settingsUnsaved = !outcome.error.isEmpty();
+        saveStatus->saved(SaveStatus::File::Settings, outcome.error);
+    } else if (key == MatchLog::kSaverKey) {
+        saveStatus->saved(SaveStatus::File::Log, outcome.error);
+    } else if (key == kMatchKey) {
+        saveStatus->saved(SaveStatus::File::Match, outcome.error);
+        if (!outcome.note.isEmpty() && outcome.note != m_unreadShown) {
+            m_unreadShown = outcome.note;
+            saveStatus->matchReadEarlyEnd(QDir(folder.root()).relativeFilePath(outcome.note));
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backgroundsaver.h"
+#include "matchlog.h"
+#include "matchstate.h"
+#include "matchstorage.h"
+#include "programfolder.h"
+#include "soundsignals.h"
+#include "timesource.h"
+
+class ConsoleWindow;
+class ScoreboardWindow;
+class SaveStatus;
+class Timer;
+
+// What every part of a running program shares: the match record and the console's match
+// fields, their files and the saver that writes them, the match log, the sounds, the two
+// windows and the timers more than one part uses. Parts get the other parts they call in their
+// constructors, not through here.
+struct GameContext {
+    GameContext(ProgramFolder programFolder, TimeSource &timeSource, SoundPlayer &player)
+        : folder(programFolder), time(timeSource), storage(programFolder),
+          log(programFolder, &saver), sounds(player) {}
+
+    ProgramFolder folder;
+    TimeSource &time;
+    MatchState state;
+    ConsoleFields console;
+    MatchStorage storage;
+    // Writes the files off the event thread; declared after the storage it writes through,
+    // so that it finishes its last write before the storage goes.
+    BackgroundSaver saver;
+    MatchLog log;
+    Signals sounds;
+
+    ConsoleWindow *fr1 = nullptr;
+    ScoreboardWindow *board = nullptr; // made after the console and the first parts
+    SaveStatus *saveStatus = nullptr;
+
+    Timer *Timer5 = nullptr;  // autosave of the match file
+    Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog
+    Timer *Timer10 = nullptr; // horn guard: no start/stop signal while enabled
+    Timer *Timer11 = nullptr; // the typing flag: enabled while a set-up box is edited
+
+    void focusOK();
+    // Writes the display settings file from the scoreboard and the five check boxes.
+    void systemset();
+    // The autosave: a snapshot of the record is taken here and written by the saver; log lines
+    // that could not be written are tried again.
+    void alldatasave();
+    // Waits until every file handed to the saver is on disk.
+    void finishSaves();
+    // Connects the saver's results to the status bar; run once the console exists.
+    void watchSaves();
+
+private:
+    void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
+    bool m_settingsUnsaved = false;
+    QString m_unreadShown;
+};

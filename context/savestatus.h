@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+// Tells the operator on the console's status bar when the match file, the display settings or
+// the match log cannot be written, and when the match file could not be read to its end. A failure
+// is also printed once to standard error; the first good write of the file clears its message.
+class SaveStatus : public QObject {
+    Q_OBJECT
+public:
+    enum class File { Match, Settings, Log };
+
+    SaveStatus(QLabel *notice, QObject *parent);
+
+    void saved(File file, const QString &error);
+    // The loader stopped before the end of the match file; `copy` is where the unread file was
+    // kept, empty while it has not been copied yet.
+    void matchReadEarlyEnd(const QString &copy);
+    void dismissReadNotice();
+    // The match file held a text longer than any box, cut at the load.
+    void matchHeldOverlongText();
+
+    bool failing(File file) const;
+    QString text() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+
+    QLabel *m_notice;
+    QString m_matchError, m_settingsError, m_logError;
+    QString m_readNotice;
+    QSet<QString> m_printed;
+};

@@ -1,0 +1,419 @@
+#include "operatoractions.h"
+
+#include "boardnames.h"
+#include "clicklabel.h"
+#include "columncommands.h"
+#include "consolewindow.h"
+#include "counts.h"
+#include "exitcommands.h"
+#include "figures.h"
+#include "fouls.h"
+#include "gameclock.h"
+#include "gamecontext.h"
+#include "periods.h"
+#include "points.h"
+#include "rosteredits.h"
+#include "rosters.h"
+#include "scoringwidgets.h"
+#include "setuppanel.h"
+#include "textboxes.h"
+#include "timeouts.h"
+#include "typingflag.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+// The record without what belongs to the clocks and to open windows.
+MatchState matchPart(MatchState s) {
+    s.alltime = 0;
+    s.time24 = 0;
+    s.rostera = s.rosterb = false;
+    s.changea = s.changeb = false;
+    s.scrleft.clear();
+    s.scrtop.clear();
+    s.scrwidth.clear();
+    s.scrheight.clear();
+    return s;
+}
+
+bool sameRecord(const MatchState &a, const MatchState &b) {
+    return matchPart(a) == matchPart(b);
+}
+
+} // namespace
+
+bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
+    return sameRecord(record, o.record) && sun == o.sun && adda == o.adda && addb == o.addb &&
+           latest == o.latest && arrow == o.arrow && log == o.log;
+}
+
+// One step: the match before and after it. Pushing it does not run it again.
+class MatchStep : public QUndoCommand {
+public:
+    MatchStep(OperatorActions &actions, const OperatorActions::Step &step, const QString &text,
+              OperatorActions::Snapshot before, OperatorActions::Snapshot after)
+        : QUndoCommand(text), step(step), before(std::move(before)), m_actions(actions),
+          m_after(std::move(after)) {}
+    void undo() override { m_actions.restore(m_after, before, step.reset); }
+    void redo() override {
+        if (m_done) m_actions.restore(before, m_after, step.reset);
+        m_done = true;
+    }
+
+    const OperatorActions::Step step;
+    const OperatorActions::Snapshot before; // also names the player involved
+
+private:
+    OperatorActions &m_actions;
+    OperatorActions::Snapshot m_after;
+    bool m_done = false;
+};
+
+OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names,
+                                 Rosters &rosters, Figures &figures, GameClock &clock,
+                                 Periods &periods, Ends &ends, Points &points, Fouls &fouls,
+                                 Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup,
+                                 ColumnCommands &commands, ExitCommands &exits)
+    : QObject(game.fr1), m_game(game), m_typing(typing), m_names(names), m_rosters(rosters),
+      m_figures(figures), m_clock(clock), m_periods(periods), m_ends(ends), m_points(points),
+      m_fouls(fouls), m_timeouts(timeouts), m_rosterEdits(rosterEdits), m_setup(setup),
+      m_commands(commands), m_stack(this) {
+    now = [] { return QDateTime::currentDateTime(); };
+    m_stack.setUndoLimit(200);
+    m_messageTimer = game.time.createTimer(this, 3000, true);
+    connect(m_messageTimer, &Timer::timeout, this, [this] { m_game.fr1->St1Message->hide(); });
+    // The command column's buttons, enabled while there is something to take back or redo.
+    auto *fr1 = game.fr1;
+    connect(fr1->undocommd, &QAbstractButton::clicked, this, &OperatorActions::undo);
+    connect(fr1->redocommd, &QAbstractButton::clicked, this, &OperatorActions::redo);
+    fr1->undocommd->setEnabled(false);
+    fr1->redocommd->setEnabled(false);
+    connect(&m_stack, &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
+    connect(&m_stack, &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
+
+    // Every control that starts an operator action reaches it here.
+    for (int i = 0; i < 10; ++i)
+        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this, [this, i] { scoringPress(i); });
+    for (int side = 0; side < 2; ++side) {
+        PickerFrame *picker = fr1->picker(side);
+        for (int slot = 0; slot < kRosterSlots; ++slot)
+            connect(picker->options[slot], &QAbstractButton::clicked, this,
+                    [this, side, slot] { pick(side, slot); });
+        connect(fr1->puascommd[side], &QAbstractButton::clicked, this,
+                [this, side] { timeout(side); });
+    }
+    for (int i = 0; i < 6; ++i)
+        connect(fr1->set00[i], &QAbstractButton::clicked, this,
+                [this, i] { teamFoulOrTimeoutMinus(i); });
+    connect(fr1->ballxaohuncommd, &QAbstractButton::clicked, this, &OperatorActions::switchEnds);
+    connect(fr1->leftlab, &ClickLabel::clicked, this, &OperatorActions::arrowToA);
+    connect(fr1->rightlab, &ClickLabel::clicked, this, &OperatorActions::arrowToB);
+    connect(fr1->numlab, &QComboBox::activated, this, &OperatorActions::periodChosen);
+    connect(fr1->save, &QAbstractButton::clicked, this, &OperatorActions::setupSave);
+    connect(&rosterEdits, &RosterEdits::saveClicked, this, &OperatorActions::rosterSave);
+    exits.matchReset = [this] { matchReset(); };
+
+    // What changes the match by itself goes into the log too.
+    connect(&ends, &Ends::switched, this, &OperatorActions::endsSwitched);
+    connect(&clock, &GameClock::periodStarted, this,
+            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("开始")); });
+    connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
+    connect(&clock, &GameClock::periodEnded, this,
+            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("结束")); });
+}
+
+OperatorActions::Snapshot OperatorActions::snapshot() const {
+    Snapshot s;
+    s.record = m_game.state;
+    s.sun = m_game.console.sun;
+    s.adda = m_game.console.adda;
+    s.addb = m_game.console.addb;
+    s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
+    s.arrow = m_ends.arrow();
+    s.log = m_game.log.state();
+    return s;
+}
+
+void OperatorActions::run(const Step &step, const std::function<void()> &handler) {
+    if (m_restoring) {
+        handler();
+        return;
+    }
+    const Snapshot before = snapshot();
+    handler();
+    const Snapshot after = snapshot();
+    if (after.sameMatch(before)) return;
+    // The player of a step is named as the slot held him before the step.
+    m_stack.push(new MatchStep(*this, step, describe(step, before.record), before, after));
+    log(step, step.action, before.record);
+}
+
+OperatorActions::Who OperatorActions::who(const Step &step, const MatchState &players) {
+    Who w;
+    if (step.side < 0) return w;
+    const bool a = step.side == 0;
+    w.team = a ? players.ballname1 : players.ballname2;
+    if (step.slot >= 0) {
+        w.player = true;
+        w.number = (a ? players.numbera : players.numberb)[size_t(step.slot)];
+        w.name = (a ? players.namea : players.nameb)[size_t(step.slot)];
+    }
+    return w;
+}
+
+QString OperatorActions::describe(const Step &step, const MatchState &players) const {
+    const Who w = who(step, players);
+    QString text;
+    if (step.side >= 0) text = w.team + u' ';
+    if (w.player) text += counts::shirt(w.number) + u' ' + w.name + u' ';
+    return text + step.action;
+}
+
+void OperatorActions::log(const Step &step, const QString &action, const MatchState &players) {
+    const MatchState &s = m_game.state;
+    const Who w = who(step, players);
+    MatchLog::Entry e;
+    e.wallClock = now();
+    e.period = Periods::periodText(m_game.console.sun);
+    e.clock = m_game.fr1->timelab->text();
+    if (step.side >= 0) e.side = step.side == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    e.team = w.team;
+    if (w.player) {
+        e.number = QString::number(w.number);
+        e.player = w.name;
+    }
+    e.action = action;
+    e.totalA = s.numa1;
+    e.totalB = s.numb1;
+    m_game.log.add(s.ballname1, s.ballname2, e);
+}
+
+void OperatorActions::logEvent(const QString &action) {
+    log({}, action, m_game.state);
+}
+
+void OperatorActions::forgetSteps() {
+    m_stack.clear();
+}
+
+MatchLog &OperatorActions::matchLog() {
+    return m_game.log;
+}
+
+void OperatorActions::endsSwitched() {
+    if (!m_restoring) m_game.log.endsSwitched();
+}
+
+void OperatorActions::matchResumed() {
+    // After a crash the log may hold up to a second of actions the match file missed: the line
+    // says where the match goes on from, with its totals.
+    if (!m_game.log.state().file.isEmpty()) logEvent(QStringLiteral("继续比赛"));
+}
+
+void OperatorActions::say(const QString &text) {
+    QLabel *message = m_game.fr1->St1Message;
+    message->setText(text);
+    message->show();
+    message->raise();
+    if (!m_game.fr1->St1Notice->isHidden())
+        m_game.fr1->St1Notice->raise(); // a save failure stays in front
+    m_messageTimer->start(3000);
+}
+
+void OperatorActions::undo() {
+    if (!m_stack.canUndo()) return;
+    const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index() - 1));
+    const QString text = step->text();
+    m_stack.undo();
+    say(QStringLiteral("撤销：") + text);
+    log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.record);
+    m_game.focusOK();
+}
+
+void OperatorActions::redo() {
+    if (!m_stack.canRedo()) return;
+    const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index()));
+    const QString text = step->text();
+    m_stack.redo();
+    say(QStringLiteral("恢复：") + text);
+    log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.record);
+    m_game.focusOK();
+}
+
+namespace {
+
+// Sets a field to the step's other side only where the step changed it, so that what changed
+// otherwise since (a name typed into the set-up panel) stays.
+template <typename T> void take(T &current, const T &from, const T &to) {
+    if (from != to) current = to;
+}
+template <typename T, size_t N>
+void take(std::array<T, N> &current, const std::array<T, N> &from, const std::array<T, N> &to) {
+    for (size_t i = 0; i < N; ++i)
+        take(current[i], from[i], to[i]);
+}
+
+} // namespace
+
+void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clockToo) {
+    m_restoring = true;
+    auto *fr1 = m_game.fr1;
+    MatchState &s = m_game.state;
+    const MatchState &a = from.record, &b = to.record;
+    const bool typing = m_typing.isSet();
+    take(s.allname, a.allname, b.allname);
+    take(s.delalltime, a.delalltime, b.delalltime);
+    take(s.ballname1, a.ballname1, b.ballname1);
+    take(s.ballname2, a.ballname2, b.ballname2);
+    take(s.ballzai1, a.ballzai1, b.ballzai1);
+    take(s.ballzai2, a.ballzai2, b.ballzai2);
+    take(s.ballxao1, a.ballxao1, b.ballxao1);
+    take(s.ballxao2, a.ballxao2, b.ballxao2);
+    take(s.numa1, a.numa1, b.numa1);
+    take(s.numb1, a.numb1, b.numb1);
+    take(s.puasea, a.puasea, b.puasea);
+    take(s.puaseb, a.puaseb, b.puaseb);
+    take(s.allfan1, a.allfan1, b.allfan1);
+    take(s.allfan2, a.allfan2, b.allfan2);
+    take(s.numbera, a.numbera, b.numbera);
+    take(s.namea, a.namea, b.namea);
+    take(s.fana, a.fana, b.fana);
+    take(s.scorea, a.scorea, b.scorea);
+    take(s.numberb, a.numberb, b.numberb);
+    take(s.nameb, a.nameb, b.nameb);
+    take(s.fanb, a.fanb, b.fanb);
+    take(s.scoreb, a.scoreb, b.scoreb);
+    take(m_game.console.adda, from.adda, to.adda);
+    take(m_game.console.addb, from.addb, to.addb);
+    for (int i = 0; i < 2; ++i)
+        if (from.latest[i] != to.latest[i]) fr1->denumlab[i]->setText(to.latest[i]);
+
+    // The clocks keep their time; only a match reset taken back while the clock stands gives
+    // its time and period back.
+    const bool clockStands = !m_clock.running();
+    if (from.sun != to.sun && (!clockToo || clockStands)) {
+        const QString period = Periods::periodText(to.sun);
+        if (period.isEmpty()) {
+            m_game.console.sun = to.sun;
+        } else {
+            m_periods.selectCo1(period);
+            m_periods.selectNumlab(period);
+        }
+    }
+    if (clockToo && clockStands) {
+        m_clock.setAlltime(b.alltime);
+        m_clock.btime();
+    }
+    if (from.arrow != to.arrow) {
+        switch (to.arrow) {
+        case Ends::Arrow::TowardA:
+            m_ends.leftlabClick();
+            break;
+        case Ends::Arrow::TowardB:
+            m_ends.rightlabClick();
+            break;
+        case Ends::Arrow::None:
+            m_ends.visblelab();
+            break;
+        }
+    }
+    m_game.log.setState(to.log);
+    m_points.closePicker(0);
+    m_points.closePicker(1);
+    // Both windows from the record, through the routines that paint them.
+    m_names.showballtile();
+    m_names.ballnashow();
+    m_figures.datanum();
+    m_figures.showpuase();
+    m_figures.showfan();
+    m_rosters.repaintBoth();
+    m_periods.detime();
+    m_periods.shownum();
+    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
+    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    typing ? m_typing.set() : m_typing.clear();
+    m_restoring = false;
+}
+
+// The actions. Each names its side and the player involved, so that the step and its log
+// line can say who.
+
+void OperatorActions::scoringPress(int index) {
+    static const char *const words[10] = {"+1", "+2", "+3", "+1", "+2",
+                                          "+3", "-1", "-1", "+1", "+1"};
+    const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
+    run({QString::fromLatin1(words[index]), side},
+        [this, index] { m_points.addcomd1Click(index); });
+}
+
+void OperatorActions::pick(int side, int slot) {
+    const QString mode = m_game.fr1->picker(side)->caption();
+    QString action = QStringLiteral("犯规");
+    if (mode == Points::kPointsMode)
+        action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.adda : m_game.console.addb);
+    run({action, side, slot}, [this, side, slot] { m_points.pick(side, slot); });
+}
+
+void OperatorActions::teamFoulOrTimeoutMinus(int index) {
+    static const char *const words[6] = {"全队犯规 +1", "全队犯规 -1", "全队犯规 -1",
+                                         "全队犯规 +1", "暂停 -1",     "暂停 -1"};
+    static const int sides[6] = {0, 0, 1, 1, 0, 1};
+    run({QString::fromUtf8(words[index]), sides[index]},
+        [this, index] { m_fouls.set00Click(index); });
+}
+
+void OperatorActions::timeout(int side) {
+    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.puascommdClick(side); });
+}
+
+void OperatorActions::switchEnds() {
+    run({QStringLiteral("交换场地")}, [this] { m_ends.ballxaohuncommdClick(); });
+}
+
+void OperatorActions::arrowToA() {
+    run({QStringLiteral("球权 <<"), 0}, [this] {
+        m_ends.leftlabClick();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::arrowToB() {
+    run({QStringLiteral("球权 >>"), 1}, [this] {
+        m_ends.rightlabClick();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::arrowOff() {
+    run({QStringLiteral("球权 清除")}, [this] {
+        m_ends.visblelab();
+        m_game.focusOK();
+    });
+}
+
+void OperatorActions::rosterSave() {
+    const MatchState &s = m_game.state;
+    const int side = s.rostera ? 0 : 1;
+    const bool substitution = s.changea || s.changeb;
+    run({substitution ? QStringLiteral("换人") : QStringLiteral("名单"), side},
+        [this] { m_rosterEdits.save(); });
+}
+
+void OperatorActions::setupSave() {
+    run({QStringLiteral("比赛设置")}, [this] { m_setup.saveClick(); });
+}
+
+void OperatorActions::periodChosen() {
+    run({QStringLiteral("选择节次")}, [this] { m_periods.numlabClick(); });
+}
+
+void OperatorActions::matchReset() {
+    Step step{QStringLiteral("比赛复位")};
+    step.reset = true;
+    // The reset begins the new match's log; an undo of it brings the old log back.
+    run(step, [this] {
+        m_commands.matchReset();
+        m_game.log.startNew();
+    });
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ends.h"
+#include "matchlog.h"
+#include "matchstate.h"
+
+#include <QObject>
+#include <QUndoStack>
+#include <array>
+#include <functional>
+
+struct GameContext;
+class TypingFlag;
+class BoardNames;
+class Rosters;
+class Figures;
+class GameClock;
+class Periods;
+class Ends;
+class Points;
+class Fouls;
+class Timeouts;
+class RosterEdits;
+class SetupPanel;
+class ColumnCommands;
+class ExitCommands;
+class Timer;
+
+// The one place that knows what an operator action is. Buttons, keys and picks run their
+// handlers through here; each action that changes the match becomes a step that can be taken
+// back and done again, and a line of the match log.
+class OperatorActions : public QObject {
+    Q_OBJECT
+public:
+    OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters,
+                    Figures &figures, GameClock &clock, Periods &periods, Ends &ends,
+                    Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits,
+                    SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
+
+    // What is kept of the match for a step: the record, the period, the waiting points, the
+    // latest-points labels and the possession arrow. The clocks are not part of it.
+    struct Snapshot {
+        MatchState record;
+        qint16 sun = 0;
+        qint16 adda = 0, addb = 0;
+        std::array<QString, 2> latest;
+        Ends::Arrow arrow = Ends::Arrow::None;
+        MatchLog::State log;
+        bool sameMatch(const Snapshot &other) const;
+    };
+
+    // The operator actions.
+    void scoringPress(int index);           // addcomd1(index)
+    void pick(int side, int slot);          // OA1/OA2
+    void teamFoulOrTimeoutMinus(int index); // set00(index)
+    void timeout(int side);                 // puascommd
+    void switchEnds();                      // ballxaohuncommd
+    void arrowToA();                        // leftlab, J
+    void arrowToB();                        // rightlab, L
+    void arrowOff();                        // K
+    void rosterSave();
+    void setupSave();    // the Click of save
+    void periodChosen(); // numlab
+    void matchReset();
+
+    void undo();
+    void redo();
+    QUndoStack &stack() { return m_stack; }
+
+    // Writes a log line for something that is not an operator action (a period's start).
+    void logEvent(const QString &action);
+    // The ends were switched (by the operator or before the third period).
+    void endsSwitched();
+    // Start-up: a match with a log goes on, and its log says so.
+    void matchResumed();
+    MatchLog &matchLog();
+
+    Snapshot snapshot() const;
+    // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step
+    // changed is set to `to`, and both windows are repainted.
+    void restore(const Snapshot &from, const Snapshot &to, bool clockToo);
+    // The end of a period changes the record by itself: steps before it cannot be taken back.
+    void forgetSteps();
+
+    // Where the log's wall clock comes from; tests replace it.
+    std::function<QDateTime()> now;
+
+    struct Step {
+        QString action;
+        int side = -1; // 0 side A, 1 side B
+        int slot = -1; // the player involved
+        bool reset = false;
+    };
+
+private:
+    void run(const Step &step, const std::function<void()> &handler);
+    // The team and player of a step, as the record `players` held them.
+    struct Who {
+        QString team;
+        bool player = false;
+        qint16 number = 0;
+        QString name;
+    };
+    static Who who(const Step &step, const MatchState &players);
+    void log(const Step &step, const QString &action, const MatchState &players);
+    void say(const QString &text);
+    QString describe(const Step &step, const MatchState &players) const;
+
+    GameContext &m_game;
+    TypingFlag &m_typing;
+    BoardNames &m_names;
+    Rosters &m_rosters;
+    Figures &m_figures;
+    GameClock &m_clock;
+    Periods &m_periods;
+    Ends &m_ends;
+    Points &m_points;
+    Fouls &m_fouls;
+    Timeouts &m_timeouts;
+    RosterEdits &m_rosterEdits;
+    SetupPanel &m_setup;
+    ColumnCommands &m_commands;
+    QUndoStack m_stack;
+    Timer *m_messageTimer = nullptr;
+    bool m_restoring = false;
+};

@@ -1,0 +1,195 @@
+#include "boardwidgets.h"
+
+#include "vb.h"
+
+#include <QPainter>
+
+namespace {
+// Below this pixel size the board's Chinese characters lose strokes and run together (looked
+// at on the 576x288 board); a text that is still too wide at it is cut instead.
+constexpr int kSmallestWholeText = 12;
+} // namespace
+
+AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
+    : QLabel(text, parent), m_autoSize(autoSize) {
+    setMargin(0);
+    setIndent(0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AutoLabel::setCaption(const QString &caption) {
+    if (m_widthBudget > 0) {
+        QFont f = m_designFont;
+        const int designSize = f.pixelSize();
+        for (int size = designSize; size >= qMin(designSize, kSmallestWholeText); --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(caption) <= m_widthBudget) break;
+        }
+        if (f != font()) setFont(f);
+    }
+    setText(caption);
+    if (m_autoSize) {
+        const QPoint keep = pos();
+        resize(sizeHint());
+        move(keep);
+    }
+}
+
+void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
+    m_inkBox = inkBox;
+    m_sample = sample;
+    QFont f = font();
+    int size = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+    for (; size > 4; --size) {
+        f.setPixelSize(size);
+        const QRect ink = QFontMetrics(f).tightBoundingRect(sample);
+        if (ink.height() <= inkBox.height() && ink.width() <= inkBox.width()) break;
+    }
+    f.setPixelSize(size);
+    setFont(f);
+    setCaption(text());
+}
+
+void AutoLabel::setWidthBudget(int pixels) {
+    m_designFont = font();
+    m_widthBudget = pixels;
+    setCaption(text());
+}
+
+void AutoLabel::setBigPoint(bool big) {
+    m_bigPoint = big;
+    setCaption(text());
+}
+
+int AutoLabel::pointSize() const {
+    const QFontMetrics fm(font());
+    const int digitHeight = fm.tightBoundingRect(QStringLiteral("0")).height();
+    return qMax(3, qRound(digitHeight * 0.15));
+}
+
+int AutoLabel::contentWidth() const {
+    const QFontMetrics fm(font());
+    if (!m_bigPoint || !text().contains(u'.')) return fm.horizontalAdvance(text());
+    const qsizetype dot = text().indexOf(u'.');
+    const int gap = qMax(1, pointSize() / 2);
+    return fm.horizontalAdvance(text().left(dot)) + pointSize() + 2 * gap +
+           fm.horizontalAdvance(text().mid(dot + 1));
+}
+
+QSize AutoLabel::sizeHint() const {
+    if (m_inkBox.isNull() && !m_bigPoint) return QLabel::sizeHint();
+    const int height = m_inkBox.isNull() ? QFontMetrics(font()).height() : m_inkBox.bottom() + 1;
+    return {contentWidth(), height};
+}
+
+// Fitted labels and the big point are drawn here; so is an underline, just below the
+// baseline, so that it stays clear of what lies beneath the label (the title's underline
+// would otherwise fall under the team-name strip).
+QString AutoLabel::shownText() const {
+    const QString full = text();
+    if (m_widthBudget <= 0) return full;
+    const QFontMetrics fm(font());
+    if (fm.horizontalAdvance(full) <= m_widthBudget) return full;
+    // Whole characters only: a surrogate pair is never split.
+    QString cut = full;
+    while (!cut.isEmpty() && fm.horizontalAdvance(cut) > m_widthBudget) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+    }
+    return cut;
+}
+
+void AutoLabel::paintEvent(QPaintEvent *event) {
+    const bool cut = m_widthBudget > 0 && shownText().size() != text().size();
+    if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFont plain = font();
+    plain.setUnderline(false);
+    const QFontMetrics fm(plain);
+    QPainter p(this);
+    p.setFont(plain);
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(ink);
+
+    int baseline = fm.ascent();
+    if (!m_inkBox.isNull()) {
+        const QRect sampleInk = fm.tightBoundingRect(m_sample);
+        baseline = m_inkBox.top() + (m_inkBox.height() - sampleInk.height()) / 2 - sampleInk.top();
+    } else if (alignment() & Qt::AlignVCenter) {
+        baseline = (height() - fm.height()) / 2 + fm.ascent();
+    }
+    int x = 0;
+    const int width = contentWidth();
+    if (alignment() & Qt::AlignHCenter)
+        x = (this->width() - width) / 2;
+    else if (alignment() & Qt::AlignRight)
+        x = this->width() - width;
+
+    const QString shown = shownText();
+    if (cut) x = 0; // a cut text starts at the label's left edge, whatever its alignment
+    if (m_bigPoint && shown.contains(u'.')) {
+        const qsizetype dot = shown.indexOf(u'.');
+        const QString left = shown.left(dot);
+        const int size = pointSize();
+        const int gap = qMax(1, size / 2);
+        p.drawText(x, baseline, left);
+        x += fm.horizontalAdvance(left) + gap;
+        p.fillRect(QRect(x, baseline - size, size, size), ink);
+        x += size + gap;
+        p.drawText(x, baseline, shown.mid(dot + 1));
+    } else {
+        p.drawText(x, baseline, shown);
+    }
+    if (font().underline()) {
+        const int y = baseline + qMax(1, fm.descent() / 4);
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(shown), qMax(1, fm.lineWidth())), ink);
+    }
+}
+
+BoardShape::BoardShape(Kind kind, int borderWidth, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_width(borderWidth), m_color(vb::kGreen) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BoardShape::setBorderColor(quint32 bgr) {
+    m_color = bgr;
+    update();
+}
+
+void BoardShape::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const QColor c = vb::color(m_color);
+    const QRect r = rect();
+    if (m_kind == Box) {
+        // The border lies inside the shape's bounds.
+        const int w = qMin(m_width, qMax(1, qMin(r.width(), r.height())));
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+    } else {
+        p.fillRect(r, c);
+    }
+}
+
+FoulMark::FoulMark(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FoulMark::setLit(bool lit) {
+    m_lit = lit;
+    update();
+}
+
+void FoulMark::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const QRect r = rect();
+    if (m_lit) p.fillRect(r, vb::color(vb::kRed));
+    const QColor green = vb::color(vb::kGreen);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 2), green);
+    p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), green);
+    p.fillRect(QRect(r.left(), r.top(), 2, r.height()), green);
+    p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), green);
+}

@@ -1,0 +1,195 @@
+#include "rosterwindow.h"
+
+#include "textboxes.h"
+#include "vb.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+const QString RosterWindow::kClearValues = QStringLiteral("是否清空数据（含 得分 与 犯规次数）");
+const QString RosterWindow::kClearAll =
+    QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）");
+
+namespace {
+
+const int kNumberTops[kRosterSlots] = {300,  555,  825,  1080, 1335, 1605,
+                                       1860, 2115, 2385, 2640, 2895, 3150};
+const int kNameTops[kRosterSlots] = {300,  562,  824,  1086, 1348, 1610,
+                                     1872, 2134, 2396, 2658, 2920, 3180};
+const int kTickTops[kRosterSlots] = {330,  591,  852,  1113, 1374, 1635,
+                                     1896, 2157, 2418, 2679, 2940, 3210};
+constexpr quint32 kSilver = 0x00C0C0C0;
+constexpr quint32 kLockedText = 0x00000000;
+
+QLineEdit *box(QWidget *parent, int l, int t, int w, int h) {
+    auto *e = new QLineEdit(parent);
+    e->setGeometry(vb::rect(l, t, w, h));
+    e->setAlignment(Qt::AlignCenter);
+    e->setFont(vb::font(QStringLiteral("宋体"), 9));
+    return e;
+}
+
+// A number box: digits only, two of them as typed.
+QLineEdit *numberBox(QWidget *parent, int l, int t) {
+    QLineEdit *e = box(parent, l, t, 315, 270);
+    textboxes::digitsOnly(e);
+    textboxes::limitTyping(e, 2);
+    return e;
+}
+
+// An emptied points or fouls box reads 0 when the operator leaves it.
+class ZeroWhenEmpty : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto *e = static_cast<QLineEdit *>(watched);
+            if (e->text().trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+RosterWindow::RosterWindow(QWidget *console)
+    : QDialog(console, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("userframe"));
+    setWindowTitle(QStringLiteral("队员列表"));
+    setFixedSize(vb::px(3615), vb::px(4530));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(vb::font(QStringLiteral("宋体"), 9));
+
+    lab1[0] = new QLabel(QStringLiteral("球队名称:"), this);
+    lab1[0]->move(vb::px(45), vb::px(120));
+    T1 = box(this, 900, 90, 2625, 285);
+    T1->setObjectName(QStringLiteral("T1"));
+    lab1[1] = new QLabel(QStringLiteral("主教练:"), this);
+    lab1[1]->move(vb::px(2460), vb::px(510));
+    T2 = box(this, 2460, 720, 1065, 315);
+    T2->setObjectName(QStringLiteral("T2"));
+    T2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    F1 = new QFrame(this);
+    F1->setObjectName(QStringLiteral("F1"));
+    F1->setGeometry(vb::rect(30, 420, 2385, 3555));
+    F1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label3 = new QLabel(QStringLiteral("号码  姓名 上场 得分 犯规"), F1);
+    Label3->move(vb::px(60), vb::px(120));
+    auto *zero = new ZeroWhenEmpty(this);
+    for (int r = 0; r < kRosterSlots; ++r) {
+        ntxt1[r] = numberBox(F1, 60, kNumberTops[r]);
+        Tex[r] = box(F1, 420, kNameTops[r], 735, 270);
+        Ch1[r] = new QCheckBox(F1);
+        Ch1[r]->setGeometry(vb::rect(1230, kTickTops[r], 195, 195));
+        Ch1[r]->resize(Ch1[r]->sizeHint().expandedTo(Ch1[r]->size()));
+        ntxt2[r] = numberBox(F1, 1500, kNumberTops[r]);
+        ntxt3[r] = numberBox(F1, 1980, kNumberTops[r]);
+        ntxt2[r]->installEventFilter(zero);
+        ntxt3[r]->installEventFilter(zero);
+        ntxt1[r]->setObjectName(QStringLiteral("ntxt1_%1").arg(r));
+        Tex[r]->setObjectName(QStringLiteral("Tex_%1").arg(r));
+        Ch1[r]->setObjectName(QStringLiteral("Ch1_%1").arg(r));
+        ntxt2[r]->setObjectName(QStringLiteral("ntxt2_%1").arg(r));
+        ntxt3[r]->setObjectName(QStringLiteral("ntxt3_%1").arg(r));
+        connect(Ch1[r], &QCheckBox::toggled, this, [this, r] { colourRow(r); });
+    }
+    m_boxPalette = Tex[0]->palette();
+
+    allclecommd = PushButton::placed(this, QStringLiteral("allclecommd"),
+                                     QStringLiteral("全部清空"), 2460, 2490, 1095, 435);
+    cleanumcommd = PushButton::placed(this, QStringLiteral("cleanumcommd"),
+                                      QStringLiteral("清空数值"), 2460, 2940, 1095, 435);
+    asavecommd = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
+                                    4080, 1095, 405);
+    cancelcommd = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
+                                     1320, 4080, 1095, 375);
+    connect(allclecommd, &QAbstractButton::clicked, this,
+            [this] { ask(kClearAll, &RosterWindow::clearAll); });
+    connect(cleanumcommd, &QAbstractButton::clicked, this,
+            [this] { ask(kClearValues, &RosterWindow::clearValues); });
+    connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+RosterWindow::Row RosterWindow::row(int r) const {
+    return {ntxt1[r]->text(), Tex[r]->text(), ntxt2[r]->text(), ntxt3[r]->text(),
+            Ch1[r]->isChecked()};
+}
+
+void RosterWindow::setRow(int r, const Row &row) {
+    // What the window is given shows whole, even beyond what may be typed.
+    textboxes::writeWhole(ntxt1[r], row.number);
+    Tex[r]->setText(row.name);
+    textboxes::writeWhole(ntxt2[r], row.points);
+    textboxes::writeWhole(ntxt3[r], row.fouls);
+    Ch1[r]->setChecked(row.ticked);
+    colourRow(r);
+}
+
+void RosterWindow::setSubstitutionMode() {
+    asavecommd->setCaption(QStringLiteral("换人"));
+    for (QWidget *w : {static_cast<QWidget *>(T1), static_cast<QWidget *>(T2),
+                       static_cast<QWidget *>(allclecommd), static_cast<QWidget *>(cleanumcommd)})
+        w->setEnabled(false);
+    for (int r = 0; r < kRosterSlots; ++r) {
+        ntxt1[r]->setReadOnly(true);
+        Tex[r]->setReadOnly(true);
+        ntxt2[r]->setEnabled(false);
+        ntxt3[r]->setEnabled(false);
+    }
+}
+
+void RosterWindow::untickIncompleteRows() {
+    for (int r = 0; r < kRosterSlots; ++r) {
+        if (Ch1[r]->isChecked() &&
+            (Tex[r]->text().trimmed().isEmpty() || ntxt1[r]->text().trimmed().isEmpty()))
+            Ch1[r]->setChecked(false);
+    }
+}
+
+void RosterWindow::colourRow(int r) {
+    const bool ticked = Ch1[r]->isChecked();
+    for (QLineEdit *e : {ntxt1[r], Tex[r], ntxt2[r], ntxt3[r]}) {
+        QPalette p = m_boxPalette;
+        if (ticked) {
+            p.setColor(QPalette::Base, vb::color(kSilver));
+            if (e == Tex[r]) p.setColor(QPalette::Text, vb::color(vb::kRed));
+        }
+        // A locked box (the substitution window's points and fouls) still shows its value:
+        // dark text on the row's own background, as the locked referee boxes do.
+        p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+        p.setColor(QPalette::Disabled, QPalette::Text, vb::color(kLockedText));
+        e->setPalette(p);
+    }
+}
+
+void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
+    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("温馨提示"), text,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_question = box;
+    connect(box, &QMessageBox::finished, this, [this, onYes](int result) {
+        m_question = nullptr;
+        if (result == QMessageBox::Yes) (this->*onYes)();
+    });
+    box->open();
+}
+
+void RosterWindow::clearValues() {
+    for (int r = 0; r < kRosterSlots; ++r) {
+        ntxt2[r]->setText(QStringLiteral("0"));
+        ntxt3[r]->setText(QStringLiteral("0"));
+    }
+}
+
+void RosterWindow::clearAll() {
+    for (int r = 0; r < kRosterSlots; ++r)
+        setRow(r, {QString(), QString(), QStringLiteral("0"), QStringLiteral("0"), false});
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "matchstate.h"
+#include "pushbutton.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <array>
+
+class QMessageBox;
+
+// The roster window `userframe`: one side's team name, coach and twelve rows of number, name,
+// on-court tick, points and fouls. The window keeps what is typed to itself; only the save,
+// done by the roster editing, writes the record. It is made anew for every opening and removed
+// when it closes.
+class RosterWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit RosterWindow(QWidget *console);
+
+    struct Row {
+        QString number, name, points, fouls;
+        bool ticked = false;
+    };
+    Row row(int r) const;
+    void setRow(int r, const Row &row);
+    void setSubstitutionMode();
+    // Removes the tick of every row without a number or a name.
+    void untickIncompleteRows();
+
+    QLabel *lab1[2]{};
+    QLineEdit *T1 = nullptr;
+    QLineEdit *T2 = nullptr;
+    QFrame *F1 = nullptr;
+    QLabel *Label3 = nullptr;
+    std::array<QLineEdit *, kRosterSlots> ntxt1{}, Tex{}, ntxt2{}, ntxt3{};
+    std::array<QCheckBox *, kRosterSlots> Ch1{};
+    PushButton *allclecommd = nullptr;
+    PushButton *cleanumcommd = nullptr;
+    PushButton *asavecommd = nullptr;
+    PushButton *cancelcommd = nullptr;
+    // The question of a clear while it is asked.
+    QMessageBox *question() const { return m_question; }
+
+    static const QString kClearValues;
+    static const QString kClearAll;
+
+private:
+    void colourRow(int r);
+    void ask(const QString &text, void (RosterWindow::*onYes)());
+    void clearValues();
+    void clearAll();
+
+    QPalette m_boxPalette;
+    QMessageBox *m_question = nullptr;
+};

@@ -1,0 +1,353 @@
+#include "scoreboardwindow.h"
+
+#include "timesource.h"
+#include "vb.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace {
+
+const QString kHei = QStringLiteral("黑体");
+const QString kSong = QStringLiteral("宋体");
+const QString kDigital = QStringLiteral("DS-Digital");
+
+// A panel drawn above the labels and shapes it covers; it keeps the mouse to itself.
+class CoverPanel : public QWidget {
+public:
+    explicit CoverPanel(QWidget *parent) : QWidget(parent) { vb::setBackColor(this, vb::kBlack); }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+};
+
+struct LabelSpec {
+    const char16_t *text;
+    quint32 color;
+    const QString *family;
+    double points;
+    bool bold;
+    int left, top, width, height;
+    bool centred;
+    bool underline = false;
+};
+
+AutoLabel *makeLabel(QWidget *parent, const LabelSpec &s, bool autoSize = true) {
+    auto *label = new AutoLabel(QString::fromUtf16(s.text), parent, autoSize);
+    label->setObjectName(QString::fromUtf16(s.text));
+    QFont font = vb::font(*s.family, s.points, s.bold, s.underline);
+    // Each pixel of an LED wall is a lamp: strokes light whole pixels in full colour rather
+    // than dim smoothed edges.
+    font.setStyleStrategy(QFont::NoAntialias);
+    label->setFont(font);
+    vb::setForeColor(label, s.color);
+    label->setAlignment((s.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setGeometry(vb::rect(s.left, s.top, s.width, s.height));
+    return label;
+}
+
+BoardShape *makeBox(QWidget *parent, int left, int top, int width, int height, int border = 2) {
+    auto *box = new BoardShape(BoardShape::Box, border, parent);
+    box->setGeometry(vb::rect(left, top, width, height));
+    return box;
+}
+
+// A line of border width 2 pixels centred on its coordinate.
+BoardShape *makeLine(QWidget *parent, int x1, int y1, int x2, int y2) {
+    if (y1 == y2) {
+        auto *line = new BoardShape(BoardShape::HorizontalLine, 2, parent);
+        line->setGeometry(vb::px(x1), vb::px(y1) - 1, vb::px(x2) - vb::px(x1), 2);
+        return line;
+    }
+    auto *line = new BoardShape(BoardShape::VerticalLine, 2, parent);
+    line->setGeometry(vb::px(x1) - 1, vb::px(y1), 2, vb::px(y2) - vb::px(y1));
+    return line;
+}
+
+struct RowSpec {
+    int numberTop, nameTop, marksTopA, marksTopB, pointsTopA, pointsTopB;
+};
+const RowSpec kRows[kRosterSlots] = {
+    {960, 1020, 1020, 1020, 930, 930},    {1236, 1290, 1290, 1290, 1230, 1200},
+    {1512, 1560, 1560, 1560, 1500, 1470}, {1788, 1830, 1860, 1830, 1770, 1755},
+    {2064, 2115, 2130, 2115, 2040, 2025}, {2340, 2385, 2400, 2385, 2310, 2295},
+    {2616, 2655, 2670, 2655, 2580, 2565}, {2892, 2925, 2940, 2925, 2850, 2835},
+    {3168, 3195, 3210, 3195, 3120, 3120}, {3444, 3465, 3480, 3465, 3390, 3390},
+    {3720, 3735, 3750, 3735, 3660, 3660}, {3990, 4020, 4020, 4020, 3930, 3930},
+};
+
+} // namespace
+
+ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("HooptallyLED标准版"));
+    vb::setBackColor(this, vb::kBlack);
+    setGeometry(vb::rect(5055, 2850, 9195, 4740));
+    m_notedSize = size();
+
+    buildBoard();
+    // Creation: the board takes the window's black, the foul marks are made, the date is shown.
+    vb::setBackColor(F22, vb::backColor(this));
+    frunset();
+    refreshDate();
+
+    Timer1 = time.createTimer(this, 1000);
+    connect(Timer1, &Timer::timeout, this, &ScoreboardWindow::refreshDate);
+    Timer1->setEnabled(true);
+}
+
+void ScoreboardWindow::buildBoard() {
+    F22 = new QWidget(this);
+    F22->setObjectName(QStringLiteral("F22"));
+    F22->setGeometry(vb::rect(0, 0, 8640, 4320));
+    vb::setBackColor(F22, vb::kDarkGrey);
+
+    // Frame lines and boxes lie beneath the labels.
+    S00 = makeBox(F22, 30, 690, 8595, 3615);
+    L2_1 = makeLine(F22, 30, 960, 8610, 960);
+    L1[0] = makeLine(F22, 3090, 960, 3090, 4290);
+    L1[1] = makeLine(F22, 5640, 960, 5640, 4290);
+    S01 = makeBox(F22, 3090, 960, 2565, 975);
+    S04 = makeBox(F22, 3090, 1290, 2535, 30, 1);
+    S03 = makeBox(F22, 4410, 1290, 15, 645);
+    S02 = makeBox(F22, 3090, 3150, 2565, 855);
+
+    using namespace vb;
+    balltile = makeLabel(
+        F22, {u"2015Scorewick", kYellow, &kHei, 21.75, true, 1590, 0, 5475, 435, true, true});
+    dlabname[0] =
+        makeLabel(F22, {u"主教练:", kGreen, &kSong, 10.5, true, 240, 450, 825, 210, false});
+    dlabname[1] =
+        makeLabel(F22, {u"主教练:", kGreen, &kSong, 10.5, true, 6870, 450, 825, 210, false});
+    dlabname[2] =
+        makeLabel(F22, {u"主裁判:", kYellow, &kSong, 10.5, true, 120, 720, 795, 210, false});
+    dlabname[3] =
+        makeLabel(F22, {u"副裁判:", kYellow, &kSong, 10.5, true, 6990, 720, 795, 210, false});
+
+    lab[6] = makeLabel(F22, {u"【第一节】", kGreen, &kHei, 12, true, 3720, 1020, 1305, 240, true});
+    datalab[0] = makeLabel(F22, {u"100", kRed, &kHei, 33, true, 3240, 1290, 1050, 660, true});
+    datalab[1] = makeLabel(F22, {u"100", kRed, &kHei, 33, true, 4500, 1290, 1050, 660, true});
+    timelab = makeLabel(F22, {u"12:00", kRed, &kDigital, 35.25, true, 3630, 1890, 1455, 690, true});
+    lab[2] = makeLabel(F22, {u"0", kGreen, &kHei, 26.25, true, 3480, 2640, 315, 525, true});
+    lab[0] = makeLabel(F22, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true});
+    lab[3] = makeLabel(F22, {u"0", kGreen, &kHei, 26.25, true, 5070, 2640, 315, 525, true});
+    lab[4] = makeLabel(F22, {u"0", kRed, &kHei, 26.25, true, 3480, 3120, 315, 525, true});
+    lab[1] = makeLabel(F22, {u"犯规", kRed, &kSong, 15.75, true, 4110, 3210, 675, 315, true});
+    lab[5] = makeLabel(F22, {u"0", kRed, &kHei, 26.25, true, 5070, 3120, 315, 525, true});
+    lab24 = makeLabel(F22, {u"24", kRed, &kHei, 24.75, true, 4170, 3540, 540, 495, true});
+    vslab[1] = makeLabel(F22, {u"<<", kYellow, &kHei, 15.75, true, 3510, 3630, 360, 315, true});
+    vslab[2] = makeLabel(F22, {u">>", kYellow, &kHei, 15.75, true, 4980, 3630, 360, 315, true});
+    vslab[1]->hide();
+    vslab[2]->hide();
+    nowtimelab =
+        makeLabel(F22, {u"20150101", kGreen, &kSong, 12, true, 3840, 4020, 1095, 240, true});
+
+    for (int r = 0; r < kRosterSlots; ++r) {
+        const RowSpec &row = kRows[r];
+        const bool onCourt = r < 5;
+        const quint32 numberColor = onCourt ? kRed : kGreen;
+        const quint32 nameColor = onCourt ? kYellow : kRed;
+        const quint32 pointsColor = onCourt ? kRed : kYellow;
+        const QString number = QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral("队员%1").arg(r + 1);
+        const int nameWidth = r < 9 ? 600 : 720;
+        for (int side = 0; side < 2; ++side) {
+            const int base = side == 0 ? 0 : 5580; // B column lefts are 5580 twips further right
+            auto *num = makeLabel(F22, {u"", numberColor, &kSong, 15, true, 120 + base,
+                                        row.numberTop, 330, 300, true});
+            num->setText(number);
+            auto *nam = makeLabel(F22, {u"", nameColor, &kSong, 12, false, 570 + base, row.nameTop,
+                                        nameWidth, 240, false});
+            nam->setText(name);
+            const int pointsLeft = side == 0 ? 2775 : 8310;
+            const int pointsTop = side == 0 ? row.pointsTopA : row.pointsTopB;
+            auto *pts = makeLabel(
+                F22, {u"0", pointsColor, &kSong, 18, true, pointsLeft, pointsTop, 210, 360, true});
+            auto &marks = side == 0 ? marksA[r] : marksB[r];
+            const int marksLeft = side == 0 ? 1410 : 6960;
+            const int marksTop = side == 0 ? row.marksTopA : row.marksTopB;
+            // Rows 1 have all five marks in the design; the other rows only mark 0.
+            const int designed = r == 0 ? 5 : 1;
+            for (int k = 0; k < designed; ++k) {
+                marks[k] = new FoulMark(F22);
+                marks[k]->setGeometry(vb::rect(marksLeft + 240 * k, marksTop, 225, 225));
+            }
+            (side == 0 ? alab : blab)[r] = num;
+            (side == 0 ? na : nb)[r] = nam;
+            (side == 0 ? nlaba : nlabb)[r] = pts;
+        }
+    }
+
+    // The black strip behind the team names, and the two cover panels, lie above everything.
+    Frame1 = new CoverPanel(F22);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(vb::rect(1920, 480, 4725, 435));
+    ballnamelab[0] =
+        makeLabel(Frame1, {u"篮球社团A队", kRed, &kHei, 18, true, 15, 30, 2070, 360, true});
+    vslab[0] = makeLabel(Frame1, {u"VS", kYellow, &kHei, 24.75, true, 2100, -30, 540, 495, true});
+    ballnamelab[1] =
+        makeLabel(Frame1, {u"篮球社团B队", kRed, &kHei, 18, true, 2640, 30, 2070, 360, true});
+    noframe1[0] = new CoverPanel(F22);
+    noframe1[0]->setGeometry(vb::rect(240, 60, 345, 285));
+    noframe1[1] = new CoverPanel(F22);
+    noframe1[1]->setGeometry(vb::rect(8220, 90, 375, 315));
+    for (QWidget *cover : {Frame1, noframe1[0], noframe1[1]})
+        cover->raise();
+    fitFigures();
+    noframe1[0]->hide();
+    noframe1[1]->hide();
+}
+
+// The substitute faces are taller or wider than the design's: each figure is fitted to the
+// space its frame lines leave it, with a pixel of black to spare on every side.
+void ScoreboardWindow::fitFigures() {
+    // top, bottom and right are the last free rows and column, in the container's pixels; the
+    // ink also stays within the design width.
+    const auto inkBox = [](AutoLabel *label, int designWidth, int top, int bottom, int right) {
+        const QPoint at = label->pos();
+        right = qMin(right, at.x() + vb::px(designWidth) - 1);
+        return QRect(0, top - at.y(), right - at.x() + 1, bottom - top + 1);
+    };
+    const int s01Border = S01->geometry().bottom() - 1; // first row of its bottom border
+    timelab->fitGlyphs(inkBox(timelab, 1455, S01->geometry().bottom() + 2,
+                              timelab->y() + vb::px(690) - 1, L1[1]->x() - 2),
+                       QStringLiteral("88:88"));
+    timelab->setBigPoint(true);
+    const int scoresTop = S04->geometry().bottom() + 2;
+    datalab[0]->fitGlyphs(inkBox(datalab[0], 1050, scoresTop, s01Border - 2, S03->x() - 2),
+                          QStringLiteral("000"));
+    datalab[1]->fitGlyphs(inkBox(datalab[1], 1050, scoresTop, s01Border - 2, L1[1]->x() - 2),
+                          QStringLiteral("000"));
+    const int s02Border = S02->geometry().bottom() - 1;
+    lab24->fitGlyphs(inkBox(lab24, 540, lab24->y() + 1, s02Border - 2, vslab[2]->x() - 2),
+                     QStringLiteral("88"));
+    // The timeout counts end a pixel above the team-foul box.
+    for (AutoLabel *count : {lab[2], lab[3]})
+        count->fitGlyphs(inkBox(count, 315, count->y(), S02->y() - 2, F22->width()),
+                         QStringLiteral("8"));
+    // Coaches above the outer frame's top edge, referees between it and the rule below.
+    const QString cjk = QStringLiteral("主裁判：国");
+    for (int side = 0; side < 2; ++side) {
+        AutoLabel *coach = dlabname[side];
+        coach->fitGlyphs(inkBox(coach, 8640, coach->y(), S00->y() - 2, F22->width()), cjk);
+        AutoLabel *referee = dlabname[2 + side];
+        referee->fitGlyphs(inkBox(referee, 8640, S00->y() + 3, L2_1->y() - 2, F22->width()), cjk);
+    }
+    // Long names and two-digit points are drawn smaller rather than over the marks and lines.
+    const int rightEdgeA = L1[0]->x() - 2;
+    const int rightEdgeB = S00->geometry().right() - 3;
+    for (int r = 0; r < kRosterSlots; ++r) {
+        na[r]->setWidthBudget(marksA[r][0]->x() - 2 - na[r]->x());
+        nb[r]->setWidthBudget(marksB[r][0]->x() - 2 - nb[r]->x());
+        nlaba[r]->setWidthBudget(rightEdgeA - nlaba[r]->x() + 1);
+        nlabb[r]->setWidthBudget(rightEdgeB - nlabb[r]->x() + 1);
+    }
+    // "VS" ends before the side B name begins.
+    vslab[0]->fitGlyphs(inkBox(vslab[0], 540, 2, Frame1->height() - 1, ballnamelab[1]->x() - 2),
+                        QStringLiteral("VS"));
+}
+
+void ScoreboardWindow::frunset() {
+    for (auto *rows : {&marksA, &marksB}) {
+        for (int r = 1; r < kRosterSlots; ++r) {
+            auto &marks = (*rows)[r];
+            for (int n = 1; n < 5; ++n) {
+                const QRect prev = marks[n - 1]->geometry();
+                marks[n] = new FoulMark(F22);
+                // Left of the previous mark plus its width plus 15 twips (one pixel).
+                marks[n]->setGeometry(prev.left() + prev.width() + 1, prev.top(), prev.width(),
+                                      prev.height());
+                marks[n]->stackUnder(Frame1);
+                marks[n]->show();
+            }
+        }
+    }
+}
+
+std::array<BoardShape *, 8> ScoreboardWindow::frameLines() const {
+    return {L2_1, S00, S01, S02, S03, S04, L1[0], L1[1]};
+}
+
+void ScoreboardWindow::l2setred() {
+    for (BoardShape *s : frameLines())
+        s->setBorderColor(vb::kRed);
+}
+
+void ScoreboardWindow::l2setwr() {
+    for (BoardShape *s : frameLines())
+        s->setBorderColor(vb::kGreen);
+}
+
+void ScoreboardWindow::refreshDate() {
+    nowtimelab->setCaption(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void ScoreboardWindow::bringOnTop() {
+    // Changing the flags of a shown window re-creates it; the flag is normally set already.
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (isVisible()) raise();
+}
+
+float ScoreboardWindow::leftTwips() const {
+    return float(vb::twips(x()));
+}
+float ScoreboardWindow::topTwips() const {
+    return float(vb::twips(y()));
+}
+float ScoreboardWindow::widthTwips() const {
+    return float(vb::twips(width()));
+}
+float ScoreboardWindow::heightTwips() const {
+    return float(vb::twips(height()));
+}
+void ScoreboardWindow::setLeftTwips(float t) {
+    move(vb::px(t), y());
+}
+void ScoreboardWindow::setTopTwips(float t) {
+    move(x(), vb::px(t));
+}
+// A window beyond a few LED walls' size would only exhaust memory for its picture.
+static int boardSide(float twips) {
+    return qBound(1, vb::px(twips), ScoreboardWindow::kMaxBoardSide);
+}
+void ScoreboardWindow::setWidthTwips(float t) {
+    resize(boardSide(t), height());
+    noteSize(size());
+}
+void ScoreboardWindow::setHeightTwips(float t) {
+    resize(width(), boardSide(t));
+    noteSize(size());
+}
+
+// A hidden window gets its resize event only when shown; the size change counts when it is
+// made, so that the writes it asks for happen (or are dropped) at that moment.
+void ScoreboardWindow::noteSize(QSize size) {
+    if (size == m_notedSize) return;
+    m_notedSize = size;
+    emit settingsChanged();
+}
+
+QString ScoreboardWindow::sizeStatusText() const {
+    return QStringLiteral("宽=%1 高=%2")
+        .arg(QString::number(widthTwips() / vb::kTwipsPerPixel, 'g', 10),
+             QString::number(heightTwips() / vb::kTwipsPerPixel, 'g', 10));
+}
+
+void ScoreboardWindow::mousePressEvent(QMouseEvent *event) {
+    m_press = event->position().toPoint();
+    event->accept();
+}
+
+void ScoreboardWindow::mouseReleaseEvent(QMouseEvent *event) {
+    event->accept();
+    emit settingsChanged();
+}
+
+void ScoreboardWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    noteSize(event->size());
+}

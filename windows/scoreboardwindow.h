@@ -1,0 +1,82 @@
+#pragma once
+
+#include "boardwidgets.h"
+#include "matchstate.h"
+
+#include <QWidget>
+#include <array>
+
+class TimeSource;
+class Timer;
+
+// The scoreboard `main`: a borderless, always-on-top window without a taskbar entry that
+// shows one fixed board of 576 x 288 pixels. It holds no match data; the console writes every
+// value into its named elements.
+class ScoreboardWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoreboardWindow(TimeSource &time, QWidget *parent = nullptr);
+
+    // The largest width or height the window takes, in pixels.
+    static constexpr int kMaxBoardSide = 16384;
+
+    // Position and size of the window in twips.
+    float leftTwips() const;
+    float topTwips() const;
+    float widthTwips() const;
+    float heightTwips() const;
+    void setLeftTwips(float twips);
+    void setTopTwips(float twips);
+    void setWidthTwips(float twips);
+    void setHeightTwips(float twips);
+    QString sizeStatusText() const; // "宽=613 高=316"
+
+    // Places the window in the always-on-top band again without moving or sizing it.
+    void bringOnTop();
+    // Frame lines red at the end of a period, green again at the reset.
+    void l2setred();
+    void l2setwr();
+    void refreshDate();
+
+    // The board's named elements.
+    QWidget *F22 = nullptr;
+    QWidget *Frame1 = nullptr;
+    std::array<QWidget *, 2> noframe1{};
+    AutoLabel *balltile = nullptr;
+    std::array<AutoLabel *, 4> dlabname{};
+    std::array<AutoLabel *, 2> ballnamelab{};
+    std::array<AutoLabel *, 3> vslab{};
+    std::array<AutoLabel *, 7> lab{};
+    std::array<AutoLabel *, 2> datalab{};
+    AutoLabel *timelab = nullptr;
+    AutoLabel *lab24 = nullptr;
+    AutoLabel *nowtimelab = nullptr;
+    BoardShape *S00 = nullptr, *S01 = nullptr, *S02 = nullptr, *S03 = nullptr, *S04 = nullptr;
+    BoardShape *L2_1 = nullptr;
+    std::array<BoardShape *, 2> L1{};
+    std::array<AutoLabel *, kRosterSlots> alab{}, blab{}, na{}, nb{}, nlaba{}, nlabb{};
+    // marksA[r][k] is mark k of the array a(r+1); marksB likewise for b(r+1).
+    std::array<std::array<FoulMark *, 5>, kRosterSlots> marksA{}, marksB{};
+    Timer *Timer1 = nullptr;
+
+    QPoint lastPress() const { return m_press; }
+
+signals:
+    // A mouse release over the board or a size change: the display settings are to be saved.
+    void settingsChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildBoard();
+    void frunset();
+    void fitFigures();
+    std::array<BoardShape *, 8> frameLines() const;
+    void noteSize(QSize size);
+
+    QPoint m_press;
+    QSize m_notedSize;
+};
