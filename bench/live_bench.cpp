@@ -1,6 +1,7 @@
 // How fast an operator action reaches the live feed's clients: the real program's feed on the
-// loopback address with 50 WebSocket clients, 1000 actions, each timed from the action until
-// its message has arrived at every client. Run by hand: build/bench/live_bench
+// loopback address with WebSocket clients (50, or the number given as the first argument or in
+// HOOPTALLY_CLIENTS), 1000 actions, each timed from the action until its message has arrived at
+// every client. Run by hand: build/bench/live_bench [clients]
 #include "benchsupport.h"
 #include "consolewindow.h"
 #include "livedata.h"
@@ -42,7 +43,10 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    constexpr int kClients = 50;
+    int kClients = qEnvironmentVariableIsEmpty("HOOPTALLY_CLIENTS") ? 50 : qEnvironmentVariableIntValue("HOOPTALLY_CLIENTS");
+    if (argc > 1)
+        kClients = QString::fromLocal8Bit(argv[1]).toInt();
+    kClients = qBound(1, kClients, 64);
     std::vector<std::unique_ptr<QWebSocket>> clients;
     int arrived = 0;
     QEventLoop loop;

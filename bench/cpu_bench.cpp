@@ -1,0 +1,157 @@
+// What the program costs the computer: the real program (its windows on the platform it is
+// given; under Xvfb by hand) in a temporary folder with the feed on a free port, run in four
+// windows of 30 s each: the clock stopped with 5 WebSocket clients, then the last minute (the
+// clock counting tenths) with 0, 5 and 64 clients. The clients live in a second process, so
+// that only the program's own CPU time is counted. Run by hand: build/bench/cpu_bench [seconds]
+// Its last line reads
+// "cpu % of a core: stopped A; last minute B; 5 clients C; 64 clients D; wakeups/s E".
+#include "benchsupport.h"
+#include "consolewindow.h"
+#include "gameclock.h"
+#include "livedata.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebSocket>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The clients' process: connects `count` WebSocket clients and reads what they are sent until
+// it is ended.
+int runClients(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const int count = QString::fromLocal8Bit(argv[2]).toInt();
+    const QString url = QString::fromLocal8Bit(argv[3]);
+    std::vector<std::unique_ptr<QWebSocket>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<QWebSocket>());
+        clients.back()->open(QUrl(url));
+    }
+    return app.exec();
+}
+
+// The voluntary context switches of this process so far: each is a wake-up after a wait.
+qint64 voluntarySwitches() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(24).trimmed().toLongLong();
+    return 0;
+}
+
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Window {
+    double cpuPercent;
+    double wakeupsPerSecond;
+};
+
+// Runs the program's event loop for `seconds` and measures it.
+Window measure(int seconds) {
+    const std::clock_t cpuBefore = std::clock();
+    const qint64 switchesBefore = voluntarySwitches();
+    QElapsedTimer wall;
+    wall.start();
+    runEventsFor(seconds * 1000);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    return {100.0 * cpu / elapsed, double(voluntarySwitches() - switchesBefore) / elapsed};
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc > 3 && QByteArray(argv[1]) == "--clients")
+        return runClients(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(5, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("config"));
+    QFile settings(dir.filePath(QStringLiteral("config/live.db")));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write("port=0\r\n");
+    settings.close();
+    SystemTimeSource time;
+    SilentPlayer player;
+    Hooptally program(ProgramFolder(dir.path()), time, &player);
+    program.load();
+    Program &game = program.game();
+    game.fr1->tabClick(1);
+    const quint16 port = game.live->feed().port();
+    if (port == 0) {
+        std::fprintf(stderr, "the feed did not start\n");
+        return 1;
+    }
+    const QString url = QStringLiteral("ws://127.0.0.1:%1/live").arg(port);
+    QProcess clients;
+    const auto startClients = [&](int count) {
+        if (clients.state() != QProcess::NotRunning) {
+            clients.kill();
+            clients.waitForFinished(5000);
+        }
+        if (count == 0)
+            return;
+        clients.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--clients"), QString::number(count), url});
+        clients.waitForStarted(5000);
+        QElapsedTimer waited;
+        waited.start();
+        while (game.live->feed().clientCount() < count && waited.elapsed() < 10000)
+            runEventsFor(50);
+    };
+    // A last minute that lasts the whole window: the clock is set back before each one.
+    const auto lastMinute = [&] {
+        if (game.clock->running())
+            game.clock->okClick();
+        game.clock->setAlltime(59);
+        game.clock->btime();
+        game.clock->okClick();
+        runEventsFor(1000);
+    };
+    const auto line = [](const char *what, const Window &w) {
+        std::printf("%-24s %6.2f %% of a core, %6.1f wake-ups/s\n", what, w.cpuPercent, w.wakeupsPerSecond);
+        std::fflush(stdout);
+    };
+
+    startClients(5);
+    runEventsFor(2000);
+    const Window stopped = measure(seconds);
+    line("stopped, 5 clients", stopped);
+    startClients(0);
+    runEventsFor(1000);
+    lastMinute();
+    const Window alone = measure(seconds);
+    line("last minute, no client", alone);
+    startClients(5);
+    lastMinute();
+    const Window five = measure(seconds);
+    line("last minute, 5 clients", five);
+    startClients(64);
+    lastMinute();
+    const Window many = measure(seconds);
+    line("last minute, 64 clients", many);
+    startClients(0);
+    std::printf("cpu %% of a core: stopped %.2f; last minute %.2f; 5 clients %.2f; 64 clients %.2f; "
+                "wakeups/s %.1f\n",
+                stopped.cpuPercent, alone.cpuPercent, five.cpuPercent, many.cpuPercent, alone.wakeupsPerSecond);
+    return 0;
+}
