@@ -104,5 +104,10 @@ QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &co
 QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {
     if (m_loadingSettings) return QStringLiteral("the display settings are being read");
     if (!QDir(m_folder.configDir()).exists()) return QStringLiteral("no config folder");
-    return m_writer(m_folder.settingsFile(), codepage::encodeLines(displaysettings::lines(values)));
+    // Unchanged settings are not written again; after a failure the next write goes through.
+    const QByteArray bytes = codepage::encodeLines(displaysettings::lines(values));
+    if (bytes == m_lastSettings) return {};
+    const QString error = m_writer(m_folder.settingsFile(), bytes);
+    m_lastSettings = error.isEmpty() ? bytes : QByteArray();
+    return error;
 }

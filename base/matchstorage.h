@@ -51,5 +51,6 @@ private:
     std::atomic<bool> m_loadingSettings = false;
     bool m_unreadPending = false;
     bool m_overlong = false;
+    QByteArray m_lastSettings; // the last display settings written, used on the saver's thread
     QString m_unreadCopy;
 };

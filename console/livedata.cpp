@@ -12,6 +12,7 @@
 #include "shotclock.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,30 +21,64 @@
 
 LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
     : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
-      m_feed([this] { return stateJson(); }, game.time) {
+      m_feed(
+          [this] {
+              ++m_builds;
+              return stateJson();
+          },
+          game.time) {
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
     connect(game.fr1->livecommd, &QAbstractButton::clicked, this, &LiveData::liveClick);
-    // Whatever changed in one turn of the event loop goes out as one message, when the loop
-    // is about to wait for the next events.
-    const auto publish = [this] {
-        if (m_feed.clientCount() > 0) m_feed.publishIfChanged();
-    };
+    // The state is built only after something it shows may have changed: an input event (every
+    // operator action and typed text starts as one), a tick of the clocks or of the period-end
+    // reset, and once a second the autosave's tick (the date and anything that changes without
+    // the operator). Whatever changed in one turn of the event loop goes out as one message when
+    // the loop is about to wait; a loop that does not wait gets a fallback tenth of a second
+    // after the change. Nothing wakes while nothing changes.
+    m_fallback = new QTimer(this);
+    m_fallback->setSingleShot(true);
+    m_fallback->setInterval(100);
+    connect(m_fallback, &QTimer::timeout, this, &LiveData::publish);
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, publish);
-    // And in case the loop never waits (a busy moment), a few times a second all the same,
-    // while anyone is listening.
-    auto *fallback = new QTimer(this);
-    fallback->setInterval(100);
-    connect(fallback, &QTimer::timeout, this, publish);
-    connect(&m_feed, &LiveFeed::clientsChanged, this, [this, fallback](int clients) {
-        if (clients > 0)
-            fallback->start();
-        else
-            fallback->stop();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LiveData::publish);
+    qApp->installEventFilter(this);
+    connect(&clock, &GameClock::displayed, this, &LiveData::markChanged);
+    for (Timer *tick : {clock.Timer1, clock.Timer2, shot.Timer7, shot.Timer8, game.Timer5})
+        connect(tick, &Timer::timeout, this, &LiveData::markChanged);
+    connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
+        markChanged();
         emit changed();
     });
+}
+
+void LiveData::markChanged() {
+    m_dirty = true;
+    if (m_feed.clientCount() > 0 && !m_fallback->isActive()) m_fallback->start();
+}
+
+void LiveData::publish() {
+    if (!m_dirty || m_feed.clientCount() == 0) return;
+    m_dirty = false;
+    m_fallback->stop();
+    m_feed.publishIfChanged();
+}
+
+bool LiveData::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+        if (!m_dirty) markChanged();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void LiveData::apply() {

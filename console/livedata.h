@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QTimer;
+
 struct GameContext;
 class Ends;
 class GameClock;
@@ -35,11 +37,20 @@ public:
     void liveClick(); // the Click of the command column's "直播数据"
     LivePanel *panel() const { return m_panel; }
 
+    // Something the feed shows may have changed: the next pass builds the state again.
+    void markChanged();
+    // How often the state was built for the feed.
+    int stateBuilds() const { return m_builds; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void changed();
 
 private:
     void saveSettings();
+    void publish();
 
     GameContext &m_game;
     Ends &m_ends;
@@ -49,4 +60,7 @@ private:
     livesettings::Values m_settings;
     QString m_problem;
     QPointer<LivePanel> m_panel;
+    QTimer *m_fallback = nullptr;
+    bool m_dirty = true;
+    int m_builds = 0;
 };

@@ -39,6 +39,12 @@ void GameContext::alldatasave() {
     if (m_settingsUnsaved) systemset();
     // Log lines that could not be written are tried again.
     if (log.hasWaitingLines()) log.retry();
+    // The match file is written only when what it holds has changed since the last write that
+    // went through; a failed write leaves it unwritten, so the next tick tries again.
+    if (m_matchWritten && state == m_lastMatch && console.sun == m_lastPeriod) return;
+    m_lastMatch = state;
+    m_lastPeriod = console.sun;
+    m_matchWritten = true;
     saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
         BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
         return outcome;
@@ -57,6 +63,7 @@ void GameContext::watchSaves() {
 }
 
 void GameContext::onSaved(const QString &key, const BackgroundSaver::Outcome &outcome) {
+    if (key == kMatchKey && !outcome.error.isEmpty()) m_matchWritten = false;
     if (!saveStatus) return;
     if (key == kSettingsKey) {
         m_settingsUnsaved = !outcome.error.isEmpty();

@@ -56,5 +56,9 @@ struct GameContext {
 private:
     void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
     bool m_settingsUnsaved = false;
+    // What the last match write handed to the saver held, and whether it has not failed.
+    MatchState m_lastMatch;
+    qint16 m_lastPeriod = 0;
+    bool m_matchWritten = false;
     QString m_unreadShown;
 };

@@ -249,6 +249,55 @@ private slots:
                  codepage::encodeLines(matchfile::lines(f.game().state, f.game().console.sun)));
     }
 
+    // The autosave writes the match file only when what it holds has changed; a failed write
+    // is tried again every second until one goes through. The display settings likewise.
+    void unchangedMatchIsNotWrittenAgain() {
+        AppFixture f;
+        QMutex mutex;
+        QStringList writes; // the files written, in order
+        bool failing = false;
+        f.game().storage.setWriter([&](const QString &path, const QByteArray &content) {
+            QMutexLocker lock(&mutex);
+            writes << QFileInfo(path).fileName();
+            return failing ? QStringLiteral("disk gone") : saveFileAtomically(path, content);
+        });
+        const auto written = [&] {
+            f.game().finishSaves();
+            QCoreApplication::processEvents();
+            QMutexLocker lock(&mutex);
+            const QStringList out = writes;
+            writes.clear();
+            return out;
+        };
+        f.time.advance(1000);
+        QCOMPARE(written(), QStringList{"config.db"});
+        f.time.advance(5000);
+        QCOMPARE(written(), QStringList{}); // five ticks, nothing changed
+        f.game().state.numa1 = 7;
+        f.time.advance(1000);
+        QCOMPARE(written(), QStringList{"config.db"});
+        QVERIFY(f.lines("config/config.db").contains("numa1=7"));
+        // A failed write is retried at every tick, and stops once one went through.
+        failing = true;
+        f.game().state.numa1 = 8;
+        for (int tick = 0; tick < 3; ++tick) {
+            f.time.advance(1000);
+            QCOMPARE(written(), QStringList{"config.db"});
+        }
+        failing = false;
+        f.time.advance(1000);
+        QCOMPARE(written(), QStringList{"config.db"});
+        QVERIFY(f.lines("config/config.db").contains("numa1=8"));
+        f.time.advance(3000);
+        QCOMPARE(written(), QStringList{});
+        // The display settings: the same values twice make one write.
+        f.game().systemset();
+        f.game().systemset();
+        QCOMPARE(written(), QStringList{"system.db"});
+        f.fr1().chst1->setChecked(false);
+        QCOMPARE(written(), QStringList{"system.db"});
+    }
+
     void exitWritesTheLastSecond() {
         AppFixture f;
         f.time.advance(1000);

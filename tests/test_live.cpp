@@ -233,6 +233,31 @@ private slots:
         QTRY_COMPARE(feed.connectionCount(), 2);
     }
 
+    // Idle clients cost next to nothing: while nothing changes the state is not built on every
+    // pass of the event loop, at most once a second; a change is built once and sent to all.
+    void stateIsBuiltOnlyAfterAChange() {
+        LiveMatch m;
+        Client a, b;
+        QVERIFY(a.open(m.url("/live", "ws")) && b.open(m.url("/live", "ws")));
+        QTRY_VERIFY(a.messages.size() == 1 && b.messages.size() == 1);
+        LiveData &live = m.live();
+        const int before = live.stateBuilds();
+        for (int i = 0; i < 20; ++i) {
+            m.time.advance(45); // under a second: no tick of the autosave
+            QTest::qWait(5);
+        }
+        QCOMPARE(live.stateBuilds(), before);
+        m.time.advance(5000);
+        QTest::qWait(50);
+        QVERIFY2(live.stateBuilds() - before <= 5, qPrintable(QString::number(live.stateBuilds() - before)));
+        QCOMPARE(a.messages.size(), 1);
+        const int beforePress = live.stateBuilds();
+        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTRY_VERIFY(a.messages.size() == 2 && b.messages.size() == 2);
+        QCOMPARE(live.stateBuilds() - beforePress, 1);
+        QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
+    }
+
     void clientThatDoesNotReadIsDropped() {
         LiveMatch m;
         // A client that completes the handshake and then reads nothing more.

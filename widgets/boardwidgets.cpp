@@ -38,6 +38,7 @@ void AutoLabel::setCaption(const QString &caption) {
 void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
     m_inkBox = inkBox;
     m_sample = sample;
+    m_measures.valid = false;
     QFont f = font();
     int size = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
     for (; size > 4; --size) {
@@ -61,9 +62,24 @@ void AutoLabel::setBigPoint(bool big) {
     setCaption(text());
 }
 
+// The glyph measures depend only on the font and the sample: taken once for each font, not at
+// every caption and paint.
+const AutoLabel::Measures &AutoLabel::measured() const {
+    if (!m_measures.valid || m_measures.font != font()) {
+        const QFontMetrics fm(font());
+        m_measures.font = font();
+        m_measures.digitHeight = fm.tightBoundingRect(QStringLiteral("0")).height();
+        QFont plain = font();
+        plain.setUnderline(false);
+        m_measures.sampleInk = m_sample.isEmpty() ? QRect() : QFontMetrics(plain).tightBoundingRect(m_sample);
+        m_measures.valid = true;
+    }
+    return m_measures;
+}
+
 int AutoLabel::pointSize() const {
     const QFontMetrics fm(font());
-    const int digitHeight = fm.tightBoundingRect(QStringLiteral("0")).height();
+    const int digitHeight = measured().digitHeight;
     return qMax(3, qRound(digitHeight * 0.15));
 }
 
@@ -82,9 +98,6 @@ QSize AutoLabel::sizeHint() const {
     return {contentWidth(), height};
 }
 
-// Fitted labels and the big point are drawn here; so is an underline, just below the
-// baseline, so that it stays clear of what lies beneath the label (the title's underline
-// would otherwise fall under the team-name strip).
 QString AutoLabel::shownText() const {
     const QString full = text();
     if (m_widthBudget <= 0) return full;
@@ -99,6 +112,9 @@ QString AutoLabel::shownText() const {
     return cut;
 }
 
+// Fitted labels and the big point are drawn here; so is an underline, just below the
+// baseline, so that it stays clear of what lies beneath the label (the title's underline
+// would otherwise fall under the team-name strip).
 void AutoLabel::paintEvent(QPaintEvent *event) {
     const bool cut = m_widthBudget > 0 && shownText().size() != text().size();
     if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
@@ -115,7 +131,7 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
 
     int baseline = fm.ascent();
     if (!m_inkBox.isNull()) {
-        const QRect sampleInk = fm.tightBoundingRect(m_sample);
+        const QRect sampleInk = measured().sampleInk;
         baseline = m_inkBox.top() + (m_inkBox.height() - sampleInk.height()) / 2 - sampleInk.top();
     } else if (alignment() & Qt::AlignVCenter) {
         baseline = (height() - fm.height()) / 2 + fm.ascent();

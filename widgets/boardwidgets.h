@@ -33,6 +33,14 @@ protected:
 private:
     int contentWidth() const;
     QString shownText() const; // the text as far as it fits the width budget
+    struct Measures {
+        bool valid = false;
+        QFont font;
+        int digitHeight = 0;
+        QRect sampleInk;
+    };
+    const Measures &measured() const;
+    mutable Measures m_measures;
     int pointSize() const;
 
     bool m_autoSize;
