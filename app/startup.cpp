@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "boardnames.h"
+#include "boardplacement.h"
+#include "screens.h"
 #include "columncommands.h"
 #include "consolewindow.h"
 #include "displayswitches.h"
@@ -141,7 +143,9 @@ Hooptally::Start Hooptally::load() {
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
     fr1->onTabClick = [&typing] { typing.clear(); };
-    ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters);
+    Screens &screens = *(g.screens = new Screens(fr1));
+    BoardPlacement &placement = own(g.placement, g, screens);
+    ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters, screens, placement);
     own(g.reports, g, exits);
     OperatorActions &actions =
         own(g.actions, g, typing, names, rosters, figures, clock, periods, ends, points, fouls,
@@ -219,6 +223,9 @@ Hooptally::Start Hooptally::load() {
     textboxes::writeWhole(fr1->t1[2], s.ballzai1);
     textboxes::writeWhole(fr1->t1[3], s.ballzai2);
     g.board->show();
+    // The board on the second screen, or beside the console; a stored place on a missing screen
+    // is shown on a present one for now.
+    placement.start(!s.scrleft.isEmpty() || !s.scrtop.isEmpty());
     g.board->bringOnTop();
     g.focusOK();
 

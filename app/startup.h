@@ -30,6 +30,8 @@ class ReportExport;
 class Shortcuts;
 class OperatorActions;
 class LiveData;
+class Screens;
+class BoardPlacement;
 
 // The composition root's view of a running program: the shared context and every part, built
 // in the order of what each uses (see Hooptally::load). Only the start-up and the tests reach
@@ -59,6 +61,8 @@ struct Program : GameContext {
     Shortcuts *shortcuts = nullptr;
     OperatorActions *actions = nullptr;
     LiveData *live = nullptr;
+    Screens *screens = nullptr;
+    BoardPlacement *placement = nullptr;
 };
 
 // One running program on one program folder: its windows, its parts, and the load step that

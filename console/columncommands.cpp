@@ -19,8 +19,9 @@ const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                               GameClock &clock, Figures &figures, Rosters &rosters)
-    : QObject(game.fr1), m_game(game), m_exits(exits), m_ends(ends), m_periods(periods),
+                               GameClock &clock, Figures &figures, Rosters &rosters, Screens &screens,
+                               BoardPlacement &placement)
+    : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
         connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
@@ -44,7 +45,7 @@ void ColumnCommands::comd2Click(int index) {
         }
         break;
     case 1:
-        if (!m_dialog) m_dialog = new PositionDialog(m_game);
+        if (!m_dialog) m_dialog = new PositionDialog(m_game, m_screens, m_placement);
         m_dialog->showForward();
         break;
     case 2:

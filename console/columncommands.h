@@ -4,6 +4,8 @@
 #include <QPointer>
 
 struct GameContext;
+class BoardPlacement;
+class Screens;
 class ExitCommands;
 class Ends;
 class Periods;
@@ -18,7 +20,8 @@ class ColumnCommands : public QObject {
     Q_OBJECT
 public:
     ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                   GameClock &clock, Figures &figures, Rosters &rosters);
+                   GameClock &clock, Figures &figures, Rosters &rosters, Screens &screens,
+                   BoardPlacement &placement);
 
     void comd2Click(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".
@@ -28,6 +31,8 @@ public:
 
 private:
     GameContext &m_game;
+    Screens &m_screens;
+    BoardPlacement &m_placement;
     ExitCommands &m_exits;
     Ends &m_ends;
     Periods &m_periods;

@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
+#include "vb.h"
 
 #include <QDir>
 
@@ -22,6 +23,12 @@ void GameContext::systemset() {
     v.top = board->topTwips();
     v.width = board->widthTwips();
     v.height = board->heightTwips();
+    if (storedBoardPlace) {
+        v.left = float(vb::twips(storedBoardPlace->x()));
+        v.top = float(vb::twips(storedBoardPlace->y()));
+        v.width = float(vb::twips(storedBoardPlace->width()));
+        v.height = float(vb::twips(storedBoardPlace->height()));
+    }
     v.chst1 = fr1->chst1->isChecked();
     v.chst2 = fr1->chst2->isChecked();
     v.haomach0 = fr1->haomach1[0]->isChecked();

@@ -8,6 +8,9 @@
 #include "soundsignals.h"
 #include "timesource.h"
 
+#include <QRect>
+#include <optional>
+
 class ConsoleWindow;
 class ScoreboardWindow;
 class SaveStatus;
@@ -36,6 +39,9 @@ struct GameContext {
     ConsoleWindow *fr1 = nullptr;
     ScoreboardWindow *board = nullptr; // made after the console and the first parts
     SaveStatus *saveStatus = nullptr;
+    // While the board is shown away from a stored place on a missing screen, that place: it is
+    // what the display settings keep.
+    std::optional<QRect> storedBoardPlace;
 
     Timer *Timer5 = nullptr;  // autosave of the match file
     Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog

@@ -59,6 +59,11 @@ void SaveStatus::matchHeldOverlongText() {
     refresh();
 }
 
+void SaveStatus::setPlaceNotice(const QString &text) {
+    m_placeNotice = text;
+    refresh();
+}
+
 void SaveStatus::dismissReadNotice() {
     m_readNotice.clear();
     refresh();
@@ -89,7 +94,9 @@ void SaveStatus::refresh() {
     if (!reasons.isEmpty())
         parts << QStringLiteral("比赛数据无法保存：") + reasons.join(QStringLiteral("；"));
     if (!m_logError.isEmpty()) parts << QStringLiteral("比赛记录无法写入：") + m_logError;
-    const QString text = parts.isEmpty() ? m_readNotice : parts.join(QStringLiteral("  "));
+    if (parts.isEmpty() && !m_readNotice.isEmpty()) parts << m_readNotice;
+    if (!m_placeNotice.isEmpty()) parts << m_placeNotice;
+    const QString text = parts.join(QStringLiteral("  "));
     m_notice->setText(text);
     m_notice->setToolTip(text);
     m_notice->setVisible(!text.isEmpty());

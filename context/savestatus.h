@@ -22,6 +22,8 @@ public:
     void dismissReadNotice();
     // The match file held a text longer than any box, cut at the load.
     void matchHeldOverlongText();
+    // Where the board is shown instead of its stored place; empty when it is at its place.
+    void setPlaceNotice(const QString &text);
 
     bool failing(File file) const;
     QString text() const;
@@ -35,5 +37,6 @@ private:
     QLabel *m_notice;
     QString m_matchError, m_settingsError, m_logError;
     QString m_readNotice;
+    QString m_placeNotice;
     QSet<QString> m_printed;
 };

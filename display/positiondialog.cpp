@@ -6,6 +6,10 @@
 #include "textboxes.h"
 #include "vb.h"
 
+#include "boardplacement.h"
+#include "screens.h"
+
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +18,7 @@
 namespace {
 
 constexpr quint32 kRuleGrey = 0x00808080;
+constexpr int kScreenStrip = 58; // pixels added beneath the design for the screens
 
 QLabel *label(QWidget *parent, const QString &text, int l, int t) {
     auto *lab = new QLabel(text, parent);
@@ -25,12 +30,13 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t) {
 
 } // namespace
 
-PositionDialog::PositionDialog(GameContext &game)
-    : QWidget(game.fr1, Qt::Tool | Qt::FramelessWindowHint), m_game(game) {
+PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlacement &placement)
+    : QWidget(game.fr1, Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
+      m_placement(placement) {
     setObjectName(QStringLiteral("frset"));
     setWindowTitle(QStringLiteral("显示屏调整"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(vb::px(4365), vb::px(2925));
+    resize(vb::px(kDesignWidth), vb::px(kDesignHeight) + kScreenStrip);
 
     La1[0] = new QLabel(QStringLiteral("窗体位置大小 "), this);
     La1[0]->setGeometry(vb::rect(390, 240, 1170, 180));
@@ -65,8 +71,91 @@ PositionDialog::PositionDialog(GameContext &game)
     connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
     connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);
     connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::outcommdClick);
+
+    // Each box's value in pixels, small and grey beneath it, so that the unit is plain.
+    for (int i = 0; i < 4; ++i) {
+        pixels[i] = new QLabel(this);
+        pixels[i]->setObjectName(QStringLiteral("pixels_%1").arg(i));
+        pixels[i]->setFont(vb::font(QStringLiteral("宋体"), 7.5));
+        vb::setForeColor(pixels[i], kRuleGrey);
+        pixels[i]->setAlignment(Qt::AlignCenter);
+        // Beside the box where the cross leaves room: under the left and right boxes, right of
+        // the top and bottom ones.
+        const QRect box = T1[i]->geometry();
+        if (i == 0 || i == 2)
+            pixels[i]->setGeometry(box.x(), box.bottom() + 1, box.width(), 12);
+        else
+            pixels[i]->setGeometry(box.right() + 3, box.y() + (box.height() - 12) / 2, 54, 12);
+        if (i == 1 || i == 3) pixels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(T1[i], &QLineEdit::textChanged, this, [this, i] { showPixels(i); });
+    }
+    const int stripTop = vb::px(kDesignHeight);
+    vb::rule(this, 30, kDesignHeight - 30, 4320, kDesignHeight - 30, kRuleGrey);
+    screenList = new QComboBox(this);
+    screenList->setObjectName(QStringLiteral("screenList"));
+    screenList->setFont(vb::font(QStringLiteral("宋体"), 9));
+    screenList->setGeometry(8, stripTop + 2, width() - 16, 22);
+    toScreen = PushButton::placed(this, QStringLiteral("toScreen"), QStringLiteral("移到该屏幕"), 0, 0, 1, 1);
+    fillScreen = PushButton::placed(this, QStringLiteral("fillScreen"), QStringLiteral("铺满该屏幕"), 0, 0, 1, 1);
+    const int half = (width() - 24) / 2;
+    toScreen->setGeometry(8, stripTop + 28, half, 24);
+    fillScreen->setGeometry(16 + half, stripTop + 28, half, 24);
+    connect(toScreen, &QAbstractButton::clicked, this, &PositionDialog::toScreenClick);
+    connect(fillScreen, &QAbstractButton::clicked, this, &PositionDialog::fillScreenClick);
+    connect(&screens, &Screens::changed, this, &PositionDialog::listScreens);
+    listScreens();
     // Made when it is first shown, destroyed by Save or Cancel: the opening belongs here.
     opening();
+}
+
+void PositionDialog::listScreens() {
+    const int keep = screenList->currentIndex();
+    screenList->clear();
+    const QList<Screens::Screen> screens = m_screens.list();
+    for (int i = 0; i < screens.size(); ++i)
+        screenList->addItem(Screens::describe(i, screens[i]));
+    // The second screen is the board's usual one.
+    int choose = keep;
+    if (choose < 0 || choose >= screens.size()) {
+        choose = 0;
+        for (int i = 0; i < screens.size(); ++i)
+            if (!screens[i].primary) {
+                choose = i;
+                break;
+            }
+    }
+    screenList->setCurrentIndex(choose);
+}
+
+void PositionDialog::showPixels(int box) {
+    bool ok = false;
+    const double value = T1[box]->text().trimmed().toDouble(&ok);
+    pixels[box]->setText(ok ? QStringLiteral("%1 像素").arg(qRound(value / vb::kTwipsPerPixel)) : QString());
+}
+
+// Both buttons fill the boxes only: Test, Save and Cancel work on them as on typed values.
+void PositionDialog::toScreenClick() {
+    const QList<Screens::Screen> screens = m_screens.list();
+    const int i = screenList->currentIndex();
+    if (i < 0 || i >= screens.size()) return;
+    const QRect area = screens[i].geometry;
+    textboxes::writeWhole(T1[0], QString::number(qRound(vb::twips(area.x()))));
+    textboxes::writeWhole(T1[1], QString::number(qRound(vb::twips(area.y()))));
+    // The board keeps its size, within the screen.
+    const QSize size = m_game.board ? m_game.board->size().boundedTo(area.size()) : area.size();
+    textboxes::writeWhole(T1[2], QString::number(qRound(vb::twips(size.width()))));
+    textboxes::writeWhole(T1[3], QString::number(qRound(vb::twips(size.height()))));
+}
+
+void PositionDialog::fillScreenClick() {
+    const QList<Screens::Screen> screens = m_screens.list();
+    const int i = screenList->currentIndex();
+    if (i < 0 || i >= screens.size()) return;
+    const QRect area = screens[i].geometry;
+    const qint32 values[4] = {qint32(qRound(vb::twips(area.x()))), qint32(qRound(vb::twips(area.y()))),
+                              qint32(qRound(vb::twips(area.width()))), qint32(qRound(vb::twips(area.height())))};
+    for (int b = 0; b < 4; ++b)
+        textboxes::writeWhole(T1[b], QString::number(values[b]));
 }
 
 void PositionDialog::showForward() {
@@ -89,7 +178,8 @@ void PositionDialog::opening() {
     // Not centred: right of the console's middle, and above its top by the dialog's excess of
     // width over height.
     const QRect console = m_game.fr1->frameGeometry();
-    QPoint place(console.x() + (console.width() + width()) / 2, console.y() + height() - width());
+    const int designWidth = vb::px(kDesignWidth), designHeight = vb::px(kDesignHeight);
+    QPoint place(console.x() + (console.width() + designWidth) / 2, console.y() + designHeight - designWidth);
     // A console near the top of its screen would put the dialog partly above it: it is kept on
     // the screen, and otherwise where the formula puts it.
     if (const QScreen *screen = m_game.fr1->screen()) {
@@ -156,6 +246,7 @@ void PositionDialog::shicommdClick() {
 
 void PositionDialog::savccommdClick() {
     applyBoxes();
+    m_placement.operatorChose(); // a place saved by the operator is the stored place now
     m_game.systemset();
     if (m_game.board) m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
     close();

@@ -8,6 +8,9 @@
 #include <array>
 
 struct GameContext;
+class BoardPlacement;
+class QComboBox;
+class Screens;
 
 // The position dialog `frset`: the scoreboard's left, top, width and height in twips, in a
 // cross of four boxes around the Test button. Borderless and modeless; dragged by its
@@ -15,7 +18,9 @@ struct GameContext;
 class PositionDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit PositionDialog(GameContext &game);
+    PositionDialog(GameContext &game, Screens &screens, BoardPlacement &placement);
+
+    static constexpr int kDesignWidth = 4365, kDesignHeight = 2925; // twips, without the screens strip
 
     // Shows the dialog; one already open is only brought forward.
     void showForward();
@@ -31,6 +36,14 @@ public:
     PushButton *ononecommd = nullptr;
     PushButton *savccommd = nullptr;
     PushButton *outcommd = nullptr;
+    // Beneath the design: the screens, and the two buttons that fill the boxes for one of them.
+    QComboBox *screenList = nullptr;
+    PushButton *toScreen = nullptr;   // "移到该屏幕"
+    PushButton *fillScreen = nullptr; // "铺满该屏幕"
+    std::array<QLabel *, 4> pixels{}; // each box's value in pixels
+
+    void toScreenClick();
+    void fillScreenClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,8 +53,12 @@ protected:
 private:
     void opening();
     void applyBoxes();
+    void listScreens();
+    void showPixels(int box);
 
     GameContext &m_game;
+    Screens &m_screens;
+    BoardPlacement &m_placement;
     // The scoreboard at the opening, in whole twips.
     qint32 m_left = 0, m_width = 0, m_top = 0, m_height = 0;
     QPoint m_press;

@@ -126,11 +126,12 @@ private slots:
         PositionDialog *d = f.game().commands->positionDialog();
         QVERIFY(d && d->isVisible());
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(d->size(), QSize(291, 195));
+        // The design's 291 x 195, and the strip of the screens beneath it.
+        QCOMPARE(d->size(), QSize(291, 195 + 58));
         // Right of the console's middle and above its top, as far as the screen allows.
         const QRect console = c.frameGeometry();
         const QRect area = c.screen()->availableGeometry();
-        QCOMPARE(d->x(), console.x() + (console.width() + 291) / 2);
+        QCOMPARE(d->x(), qMin(console.x() + (console.width() + 291) / 2, area.right() - d->width() + 1));
         QCOMPARE(d->y(), qMax(area.top(), console.y() + 195 - 291));
         d->close();
         QTRY_VERIFY(!f.game().commands->positionDialog());

@@ -5,6 +5,7 @@
 #include "vb.h"
 #include "gameclock.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <QDate>
@@ -264,8 +265,17 @@ private slots:
         QFETCH(QRect, geometry);
         AppFixture f({}, settings, true);
         QVERIFY(f.started);
-        QCOMPARE(f.board().pos(), geometry.topLeft());
-        QCOMPARE(f.board().size(), geometry.size());
+        // Read as it stands; a place on no screen is kept as the stored place, and the board is
+        // shown for now at the top left of the screen, its size kept within it.
+        const QRect screen = f.fr1().screen()->geometry();
+        if (screen.intersects(geometry)) {
+            QCOMPARE(f.board().pos(), geometry.topLeft());
+            QCOMPARE(f.board().size(), geometry.size());
+            QVERIFY(!f.game().storedBoardPlace);
+        } else {
+            QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(geometry));
+            QCOMPARE(f.board().geometry(), QRect(screen.topLeft(), geometry.size().boundedTo(screen.size())));
+        }
     }
 };
 

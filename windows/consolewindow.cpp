@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolTip>
 
 namespace {
@@ -503,6 +505,18 @@ void ConsoleWindow::resizeEvent(QResizeEvent *event) {
     if (height() != vb::px(m_fields.fixheight)) resize(width(), vb::px(m_fields.fixheight));
 }
 
+void ConsoleWindow::moveWithinScreens(QPoint topLeft) {
+    const QSize frame = frameGeometry().size();
+    QScreen *target = QGuiApplication::screenAt(QRect(topLeft, frame).center());
+    if (!target) target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (target) {
+        const QRect area = target->availableGeometry();
+        topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - frame.width() + 1)));
+        topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - frame.height() + 1)));
+    }
+    move(topLeft);
+}
+
 bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget) return false;
@@ -530,8 +544,8 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::LeftButton) {
             const QPointF p = mouse->position();
-            move(x() - qRound(m_fields.dragx) + qRound(p.x()),
-                 y() - qRound(m_fields.dragy) + qRound(p.y()));
+            moveWithinScreens(QPoint(x() - qRound(m_fields.dragx) + qRound(p.x()),
+                                     y() - qRound(m_fields.dragy) + qRound(p.y())));
         }
         return widget != Tab1;
     } else if (event->type() == QEvent::MouseMove && panel) {

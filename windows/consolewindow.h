@@ -36,6 +36,8 @@ public:
     void focusOK();
     void bringToFront(QWidget *panel);
     // The Click of the tab strip for the tab at `index`.
+    // Moves the window, its frame kept on the screen it is dragged to (or its own).
+    void moveWithinScreens(QPoint topLeft);
     void tabClick(int index);
     void selectTab(int index);
     // Notes the current size as the one the window keeps.
