@@ -151,7 +151,8 @@ Hooptally::Start Hooptally::load() {
         own(g.actions, g, typing, names, rosters, figures, clock, periods, ends, points, fouls,
             timeouts, rosterEdits, setup, commands, exits);
     own(g.shortcuts, g, actions, typing, shot, *g.horns);
-    own(g.live, g, ends, clock, shot);
+    LiveData &live = own(g.live, g, ends, clock, shot);
+    QObject::connect(&actions, &OperatorActions::matchChanged, &live, &LiveData::markChanged);
     periods.showfan = [&figures] { figures.showfan(); };
     periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
     periods.clearLastBaskets = [fr1] {
@@ -218,14 +219,15 @@ Hooptally::Start Hooptally::load() {
     g.rosters->repaintBoth();
 
     // The windows shown; the typing flag is set as the console opens.
+    // The board on the second screen, or beside the console; a stored place on a missing screen
+    // is shown on a present one for now. Placed before they are shown, so that a window manager
+    // takes the places as given.
+    placement.start(!s.scrleft.isEmpty() || !s.scrtop.isEmpty());
     fr1->show();
     g.typing->set();
     textboxes::writeWhole(fr1->t1[2], s.ballzai1);
     textboxes::writeWhole(fr1->t1[3], s.ballzai2);
     g.board->show();
-    // The board on the second screen, or beside the console; a stored place on a missing screen
-    // is shown on a present one for now.
-    placement.start(!s.scrleft.isEmpty() || !s.scrtop.isEmpty());
     g.board->bringOnTop();
     g.focusOK();
 

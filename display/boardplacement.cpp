@@ -5,6 +5,11 @@
 #include "savestatus.h"
 #include "scoreboardwindow.h"
 
+namespace {
+constexpr int kFrameAllowance = 8;
+constexpr int kTitleAllowance = 32;
+} // namespace
+
 BoardPlacement::BoardPlacement(GameContext &game, Screens &screens)
     : QObject(game.fr1), m_game(game), m_screens(screens) {
     connect(&screens, &Screens::changed, this, &BoardPlacement::screensChanged);
@@ -32,7 +37,10 @@ void BoardPlacement::placeConsoleBesideBoard(const Screens::Screen &screen) {
     ScoreboardWindow *board = m_game.board;
     const QRect area = screen.available;
     const QRect b = board->frameGeometry();
-    const QSize size = console->frameGeometry().size();
+    // A window not yet shown has no frame: room is left for a window manager's title bar and
+    // borders.
+    QSize size = console->frameGeometry().size();
+    if (!console->isVisible()) size += QSize(kFrameAllowance, kTitleAllowance);
     const QPoint candidates[] = {{b.right() + 1, b.top()},
                                  {b.left(), b.bottom() + 1},
                                  {b.left() - size.width(), b.top()},

@@ -142,6 +142,7 @@ void OperatorActions::run(const Step &step, const std::function<void()> &handler
     }
     const Snapshot before = snapshot();
     handler();
+    emit matchChanged();
     const Snapshot after = snapshot();
     if (after.sameMatch(before)) return;
     // The player of a step is named as the slot held him before the step.
@@ -334,6 +335,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     textboxes::writeWhole(fr1->t1[3], s.ballzai2);
     typing ? m_typing.set() : m_typing.clear();
     m_restoring = false;
+    emit matchChanged();
 }
 
 // The actions. Each names its side and the player involved, so that the step and its log

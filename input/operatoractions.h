@@ -85,6 +85,11 @@ public:
     // Where the log's wall clock comes from; tests replace it.
     std::function<QDateTime()> now;
 
+signals:
+    // An action or an undo may have changed what the windows and the feed show.
+    void matchChanged();
+
+public:
     struct Step {
         QString action;
         int side = -1; // 0 side A, 1 side B

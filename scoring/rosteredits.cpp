@@ -7,6 +7,7 @@
 #include "rosters.h"
 #include "rosterwindow.h"
 #include "scoringwidgets.h"
+#include "vb.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void RosterEdits::load() {
     RosterWindow *w = m_window;
     const MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
-    w->move(fr1->x() + qRound(2400 / 15.0), fr1->y() + qRound(150 / 15.0));
+    w->move(vb::onScreen(QPoint(fr1->x() + qRound(2400 / 15.0), fr1->y() + qRound(150 / 15.0)),
+                         w->frameGeometry().size()));
     for (int r = 0; r < kRosterSlots; ++r)
         w->setRow(r, {});
     const bool a = s.rostera;

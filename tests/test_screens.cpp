@@ -7,7 +7,9 @@
 #include "columncommands.h"
 #include "positiondialog.h"
 #include "savestatus.h"
+#include "rosteredits.h"
 #include "screens.h"
+#include "timesetdialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -127,6 +129,25 @@ private slots:
         click(d->savccommd);
         QTRY_COMPARE(f.board().pos(), second.topLeft());
         QCOMPARE(f.lines("config/system.db").first(), QStringLiteral("left=%1").arg(second.x() * 15));
+    }
+
+    // A console at the screen's far corner still opens its dialogs wholly on the screen.
+    void dialogsOpenOnTheScreen() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        const QRect screen = area(c.screen());
+        c.moveWithinScreens(QPoint(screen.right(), screen.bottom()));
+        click(c.com2);
+        QWidget *timeDialog = f.game().timeSet->dialog();
+        QVERIFY(timeDialog && screen.contains(timeDialog->geometry()));
+        timeDialog->close();
+        click(c.setballcommda[0]);
+        QWidget *roster = f.game().rosterEdits->window();
+        QVERIFY(roster && screen.contains(roster->geometry()));
+        roster->close();
+        click(c.comd2[1]);
+        QWidget *position = f.game().commands->positionDialog();
+        QVERIFY(position && screen.contains(position->geometry()));
     }
 
     // The console dragged off its screen stays on a present one.

@@ -85,7 +85,7 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *paren
     connect(OK, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
     connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::close);
 
-    move(game.fr1->pos() + QPoint(vb::px(1900), vb::px(820)));
+    move(vb::onScreen(game.fr1->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
     cltime();
 }
 

@@ -1,5 +1,8 @@
 #include "vb.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QPalette>
 #include <QWidget>
 
@@ -53,6 +56,15 @@ quint32 foreColor(const QWidget *widget) {
 
 quint32 backColor(const QWidget *widget) {
     return toBgr(widget->palette().color(QPalette::Window));
+}
+
+QPoint onScreen(QPoint topLeft, QSize size) {
+    const QScreen *screen = QGuiApplication::screenAt(QRect(topLeft, size).center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return topLeft;
+    const QRect area = screen->availableGeometry();
+    return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - size.width() + 1)),
+            qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - size.height() + 1))};
 }
 
 } // namespace vb
