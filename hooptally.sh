@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-dev
-          qt6-httpserver-dev libgl-dev fonts-dseg fonts-wqy-zenhei fonts-arphic-uming
+          qt6-httpserver-dev qt6-5compat-dev libgl-dev fonts-dseg fonts-wqy-zenhei fonts-arphic-uming
           fonts-dejavu-core)
 # The tests also drive the program's web pages in a real browser.
 [ "${1:-run}" = run ] || packages+=(chromium)

@@ -1,12 +1,76 @@
+#include "codepage.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
 #include <cstdio>
 
+namespace {
+
+// The options Qt itself reads from the command line: accepted here and handed on to Qt.
+const char *const kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "display", "geometry", "qwindowgeometry", "qwindowicon",
+                                           "qwindowtitle", "title", "name", "style", "stylesheet",
+                                           "session", "fontengine"};
+const char *const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+void print(FILE *to, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
-    // Qt is given the program's name only: the program takes no arguments of its own.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    // The command line is read before anything else starts: --help and --version need no
+    // display and make no folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Hooptally keeps time and score for a basketball game and shows them on a "
+                       "scoreboard window."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const char *name : kQtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name),
+                                            QStringLiteral("Qt's own option, handed on to Qt."),
+                                            QStringLiteral("value")));
+    for (const char *name : kQtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QStringLiteral("Qt's own option.")));
+    QString usage = parser.helpText();
+    // Without an application object the usage line lacks the program's name.
+    usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("hooptally"));
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("Unknown argument: %1").arg(parser.positionalArguments().join(u' '))
+                                  : parser.errorText();
+        print(stderr, error + QStringLiteral("\n\n") + usage);
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, usage);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("Hooptally %1\n").arg(QStringLiteral(HOOPTALLY_VERSION)));
+        return 0;
+    }
+
+    // Qt gets the whole command line, its own options among it.
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Hooptally"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HOOPTALLY_VERSION));
+    if (!codepage::available()) {
+        const QString why = QStringLiteral("Hooptally cannot start: no GB18030 codec was found, and the "
+                                           "program's files must be written in GB18030.");
+        print(stderr, why + u'\n');
+        QMessageBox::critical(nullptr, QStringLiteral("Hooptally"), why);
+        return 1;
+    }
     SystemTimeSource time;
     Hooptally program(ProgramFolder(QCoreApplication::applicationDirPath()), time);
     if (program.load() == Hooptally::Start::AlreadyRunning) {

@@ -1,30 +1,31 @@
 #include "codepage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QTextCodec>
 
 namespace codepage {
 
 namespace {
-constexpr char kName[] = "GB18030";
-} // namespace
 
-bool available() {
-    QStringEncoder encoder(kName);
-    QStringDecoder decoder(kName);
-    return encoder.isValid() && decoder.isValid();
+// Qt5Compat's codec: every Qt build has it, and where Qt has no ICU (Windows builds, usually)
+// it brings GB18030 tables of its own, which QStringConverter then lacks. There is no fallback
+// to another code page: files in one would lose every Chinese character.
+QTextCodec *codec() {
+    static QTextCodec *const gb18030 = QTextCodec::codecForName("GB18030");
+    return gb18030;
 }
 
+} // namespace
+
+bool available() { return codec() != nullptr; }
+
+QString codecName() { return codec() ? QString::fromLatin1(codec()->name()) : QString(); }
+
 QByteArray encode(const QString &text) {
-    QStringEncoder encoder(kName);
-    if (!encoder.isValid()) return text.toLocal8Bit();
-    return encoder.encode(text);
+    return codec() ? codec()->fromUnicode(text) : QByteArray();
 }
 
 QString decode(const QByteArray &bytes) {
-    QStringDecoder decoder(kName);
-    if (!decoder.isValid()) return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    return codec() ? codec()->toUnicode(bytes) : QString();
 }
 
 QByteArray encodeLines(const QStringList &lines) {

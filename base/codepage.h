@@ -9,7 +9,9 @@
 // it holds every other character too: a rare character in a player's name survives.
 namespace codepage {
 
+// Whether the GB18030 codec is there; the program refuses to start without it.
 bool available();
+QString codecName();
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
 

@@ -71,6 +71,18 @@ private slots:
         QCOMPARE(back.ballname1, QStringLiteral("𠀀队"));
     }
 
+    // GB18030 comes from Qt5Compat's codec, which every Qt build has, and holds characters
+    // beyond the basic plane in four bytes.
+    void codecIsGb18030AndRoundTrips() {
+        QVERIFY(codepage::available());
+        QCOMPARE(codepage::codecName(), QStringLiteral("GB18030"));
+        const QString rare = QString::fromUcs4(U"\U00020000");
+        const QByteArray bytes = codepage::encode(rare);
+        QCOMPARE(bytes, QByteArray("\x95\x32\x82\x36"));
+        QCOMPARE(codepage::decode(bytes), rare);
+        QCOMPARE(codepage::encode(QStringLiteral("猛龙")), QByteArray("\xC3\xCD\xC1\xFA")); // GBK's bytes
+    }
+
     void gbkWithCrLf() {
         QVERIFY(codepage::available());
         const QByteArray bytes = codepage::encodeLines({QStringLiteral("ballname1=篮球社团A队"), QString()});

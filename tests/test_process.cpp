@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -64,6 +65,68 @@ class TestProcess : public QObject {
     }
 
 private slots:
+    // The built program folder holds the program, its sounds and its clock font side by side.
+    void programFolderIsWhole() {
+        const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+        QVERIFY(built.exists(exeName()));
+        QVERIFY(built.exists("DS-DIGIB.ttf"));
+        QCOMPARE(QDir(built.filePath("sound")).entryList({"*.wav"}, QDir::Files).size(), 14);
+    }
+
+    // The command line is read before anything starts: help and version need no display and
+    // make nothing; an unknown option ends with the usage and status 2; Qt's own options
+    // reach Qt.
+    void commandLine() {
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
+        QFile::remove(dir.filePath("config/live.db"));
+        QDir(dir.path()).rmdir("config");
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const auto run = [&](const QStringList &args, const QString &platform) {
+            QProcess p;
+            p.setProgram(QDir(dir.path()).filePath(exeName()));
+            p.setArguments(args);
+            p.setWorkingDirectory(dir.path());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+            env.insert("QT_QPA_PLATFORM", platform); // a platform that cannot start here
+            p.setProcessEnvironment(env);
+            p.start();
+            p.waitForFinished(10000);
+            return std::make_tuple(p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+                                   QString::fromLocal8Bit(p.readAllStandardError()));
+        };
+        auto [code, out, err] = run({"--help"}, "xcb");
+        QCOMPARE(code, 0);
+        QVERIFY2(out.startsWith("Usage: hooptally"), qPrintable(out));
+        std::tie(code, out, err) = run({"--version"}, "xcb");
+        QCOMPARE(code, 0);
+        QCOMPARE(out.trimmed(), QStringLiteral("Hooptally 1.0"));
+        std::tie(code, out, err) = run({"--no-such-option"}, "xcb");
+        QCOMPARE(code, 2);
+        QVERIFY(err.contains("no-such-option") && err.contains("Usage: hooptally"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        // Qt's -platform reaches Qt: the program starts offscreen although xcb has no display.
+        QVERIFY(makeProgramFolder(dir.path()) || QFile::exists(dir.filePath(exeName())));
+        QFile live(dir.filePath("config/live.db"));
+        QDir(dir.path()).mkpath("config");
+        QVERIFY(live.open(QIODevice::WriteOnly) && live.write("port=0\r\n") > 0);
+        live.close();
+        QProcess p;
+        p.setProgram(QDir(dir.path()).filePath(exeName()));
+        p.setArguments({"-platform", "offscreen"});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        p.setProcessEnvironment(env);
+        p.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("config/config.db")), 20000);
+        QCOMPARE(p.state(), QProcess::Running);
+        p.kill();
+        p.waitForFinished(10000);
+    }
+
     void secondCopyEndsAtOnce() {
         QTemporaryDir dir;
         QVERIFY(makeProgramFolder(dir.path()));

@@ -244,6 +244,7 @@ private slots:
         QStringList names = QDir(f.path("config")).entryList(QDir::Files);
         names.sort();
         QStringList expected = kept;
+        expected << "live.db"; // the fixture's feed settings
         expected.sort();
         QCOMPARE(names, expected);
     }

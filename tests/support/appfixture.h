@@ -23,6 +23,11 @@ struct AppFixture {
                         const std::function<void(const QString &root)> &prepare = {}) {
         if (prepare)
             prepare(dir.path());
+        // The feed on a port of the system's choosing, never the one a real game is served on.
+        if (!QFile::exists(dir.filePath("config/live.db"))) {
+            QDir(dir.path()).mkpath("config");
+            write("config/live.db", "port=0\r\n");
+        }
         if (!matchFile.isEmpty() || writeSettings) {
             QDir(dir.path()).mkpath("config");
             if (!matchFile.isEmpty())
