@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then starts the program (run) or runs the tests (test).
+# Installs what is missing, builds, and then installs the program for this user under ~/.local
+# (with its menu entry) and starts it (run), or runs the tests (test).
 # "sanitize" builds a second tree with the address and undefined-behaviour sanitizers in
 # build-sanitize/ and runs the tests there.
 set -euo pipefail
@@ -12,6 +13,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-d
 [ "${1:-run}" = run ] || packages+=(chromium)
 # The window tests also run on a real X server with a small window manager.
 [ "${1:-run}" = run ] || packages+=(xvfb openbox x11-utils)
+# The package test builds a Debian package and computes its library dependencies.
+[ "${1:-run}" = run ] || packages+=(dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -31,10 +34,18 @@ case "$mode" in
 esac
 
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOPTALLY_SANITIZE=$sanitize
-cmake --build "$tree"
 
 case "$mode" in
-  run) exec build/bin/hooptally ;;
+  run)
+    # Only the program and its assets; the tests and benchmarks are the test command's.
+    cmake --build "$tree" --target hooptally program_assets program_icons
+    cmake --install "$tree" --prefix "$HOME/.local"
+    command -v update-desktop-database >/dev/null && update-desktop-database -q "$HOME/.local/share/applications" || true
+    exec "$HOME/.local/bin/hooptally" ;;
+  *) cmake --build "$tree" ;;
+esac
+
+case "$mode" in
   test) cd build && exec ctest --output-on-failure -j "$(nproc)" ;;
   sanitize)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

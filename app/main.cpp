@@ -72,7 +72,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     SystemTimeSource time;
-    Hooptally program(ProgramFolder(QCoreApplication::applicationDirPath()), time);
+    Hooptally program(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
     if (program.load() == Hooptally::Start::AlreadyRunning) {
         std::fprintf(stderr, "Hooptally already runs on this folder; its console was brought to "
                              "the front.\n");

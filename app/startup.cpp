@@ -33,6 +33,7 @@
 #include "wavesoundplayer.h"
 
 #include <QDate>
+#include <QDir>
 
 namespace {
 
@@ -168,6 +169,10 @@ Hooptally::Start Hooptally::load() {
 
     // The version in the status bar; the set-up panel in front.
     fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
+    // Where the files are: the version panel's tooltip names the folders.
+    fr1->St1Panel[0]->setToolTip(QStringLiteral("版本\n比赛数据：%1\n报告与比赛记录：%2")
+                                     .arg(QDir::toNativeSeparators(g.folder.configDir()),
+                                          QDir::toNativeSeparators(g.folder.dataDir())));
     fr1->bringToFront(fr1->F1);
 
     // Start values of the record and the console fields.

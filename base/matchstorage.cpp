@@ -39,10 +39,10 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
     // The folders are made where they are missing. One that cannot be made does not stop the
     // load: without config/ the default match is used and the autosave says it cannot save;
     // data/ only matters when a report or a log line is written, and is made then.
-    QDir root(m_folder.root());
-    for (const char *name : {"sound", "config", "data"}) {
-        if (!root.exists(QLatin1String(name))) root.mkpath(QLatin1String(name));
-    }
+    QStringList folders = {m_folder.configDir(), m_folder.dataDir()};
+    if (m_folder.portable()) folders.prepend(m_folder.soundDir());
+    for (const QString &folder : folders)
+        if (!QDir(folder).exists()) QDir().mkpath(folder);
     const QString path = m_folder.matchFile();
     QByteArray bytes;
     if (!QFileInfo::exists(path)) {
@@ -89,8 +89,7 @@ void MatchStorage::keepUnreadCopy() {
 }
 
 QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &console) {
-    QDir root(m_folder.root());
-    if (!root.exists(QStringLiteral("config"))) root.mkpath(QStringLiteral("config"));
+    if (!QDir(m_folder.configDir()).exists()) QDir().mkpath(m_folder.configDir());
     if (m_unreadPending && QFileInfo::exists(m_folder.matchFile())) {
         keepUnreadCopy();
         if (m_unreadPending)

@@ -2,13 +2,30 @@
 
 #include <QString>
 
-// The program's own folder, where the executable, its font and the folders config/, sound/
-// and data/ live. It is handed in from main() so that tests can run in a temporary folder.
+// Where the program finds its assets and keeps its files. A portable folder (the build tree, or
+// a folder copied to a game-day laptop) holds everything beside the program: sound/, the clock
+// font, config/, the lock file and data/. An installed program reads its assets from the
+// install prefix's share/ folder and keeps the match, the settings and the lock in the user's
+// application-data folder, and the reports and match logs in a folder under the user's
+// documents. Paths are asked for as the portable folder names them ("config/config.db",
+// "data/x.csv", "sound/2.wav"); the folder answers where they really are. It is handed in
+// from main() so that tests can run in a temporary folder.
 class ProgramFolder {
 public:
+    // A portable folder.
     explicit ProgramFolder(QString root);
+    // An installed program: assets, the application-data folder and the documents folder.
+    ProgramFolder(QString assets, QString appData, QString documents);
 
-    QString root() const { return m_root; }
+    // Portable when the program's own folder holds its sounds; installed when they lie in
+    // ../share/hooptally beside the folder of the executable.
+    static ProgramFolder forExecutable(const QString &executableDir);
+
+    bool portable() const { return m_portable; }
+    // The folder that holds config/ and the lock file (the program folder when portable).
+    QString root() const { return m_state; }
+    // Where the reports and match logs are written.
+    QString documents() const { return dataDir(); }
     QString path(const QString &relative) const; // relative uses '/'
     QString configDir() const { return path(QStringLiteral("config")); }
     QString soundDir() const { return path(QStringLiteral("sound")); }
@@ -19,5 +36,6 @@ public:
     QString lockFile() const { return path(QStringLiteral("hooptally.lock")); }
 
 private:
-    QString m_root;
+    QString m_assets, m_state, m_documents;
+    bool m_portable = true;
 };

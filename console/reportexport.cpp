@@ -24,7 +24,7 @@ void ReportExport::outdatacommdClick() {
     const MatchState &s = m_game.state;
     const QString name = report::fileName(s.ballname1, s.ballname2, today());
     QString error;
-    if (!QDir(m_game.folder.root()).mkpath(QStringLiteral("data")))
+    if (!QDir().mkpath(m_game.folder.dataDir()))
         error = QStringLiteral("无法建立文件夹 data");
     else
         error = saveFileAtomically(m_game.folder.path(name), report::render(s));

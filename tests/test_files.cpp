@@ -1,6 +1,7 @@
 // The match file and the display settings file: format, reading rules, failures.
 #include "displaysettings.h"
 #include "codepage.h"
+#include "programfolder.h"
 #include "matchfile.h"
 #include "matchstorage.h"
 #include "savefile.h"
@@ -69,6 +70,36 @@ private slots:
         QVERIFY(storage.loadMatch(back, c, {}, QDate(2026, 5, 1)));
         QCOMPARE(back.namea[0], rare);
         QCOMPARE(back.ballname1, QStringLiteral("𠀀队"));
+    }
+
+    // A portable folder keeps everything beside the program; an installed one reads its assets
+    // from share/hooptally and keeps the match, settings and lock in the user's data folder and
+    // the reports and logs under the user's documents.
+    void portableAndInstalledFolders() {
+        const ProgramFolder portable("/games/hooptally");
+        QVERIFY(portable.portable());
+        QCOMPARE(portable.matchFile(), QStringLiteral("/games/hooptally/config/config.db"));
+        QCOMPARE(portable.path("data/AVSB(2026-5-1).csv"), QStringLiteral("/games/hooptally/data/AVSB(2026-5-1).csv"));
+        QCOMPARE(portable.path("sound/2.wav"), QStringLiteral("/games/hooptally/sound/2.wav"));
+        QCOMPARE(portable.lockFile(), QStringLiteral("/games/hooptally/hooptally.lock"));
+
+        const ProgramFolder installed("/usr/share/hooptally", "/home/op/.local/share/Hooptally", "/home/op/Documents/Hooptally");
+        QVERIFY(!installed.portable());
+        QCOMPARE(installed.matchFile(), QStringLiteral("/home/op/.local/share/Hooptally/config/config.db"));
+        QCOMPARE(installed.path("config/live.db"), QStringLiteral("/home/op/.local/share/Hooptally/config/live.db"));
+        QCOMPARE(installed.lockFile(), QStringLiteral("/home/op/.local/share/Hooptally/hooptally.lock"));
+        QCOMPARE(installed.path("data/AVSB(2026-5-1).txt"), QStringLiteral("/home/op/Documents/Hooptally/AVSB(2026-5-1).txt"));
+        QCOMPARE(installed.dataDir(), QStringLiteral("/home/op/Documents/Hooptally"));
+        QCOMPARE(installed.fontFile(), QStringLiteral("/usr/share/hooptally/DS-DIGIB.ttf"));
+        QCOMPARE(installed.path("sound/2.wav"), QStringLiteral("/usr/share/hooptally/sound/2.wav"));
+
+        // Which is which is read off the folders beside the executable.
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("usr/bin");
+        QDir(dir.path()).mkpath("usr/share/hooptally/sound");
+        QVERIFY(!ProgramFolder::forExecutable(dir.filePath("usr/bin")).portable());
+        QDir(dir.path()).mkpath("usr/bin/sound");
+        QVERIFY(ProgramFolder::forExecutable(dir.filePath("usr/bin")).portable());
     }
 
     // GB18030 comes from Qt5Compat's codec, which every Qt build has, and holds characters
