@@ -28,12 +28,12 @@ fi
 
 mode="${1:-run}"
 case "$mode" in
-  run|test) tree=build; sanitize=OFF ;;
-  sanitize) tree=build-sanitize; sanitize=ON ;;
+  run|test) tree=build; preset=linux ;;
+  sanitize) tree=build-sanitize; preset=linux-sanitize ;;
   *) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOPTALLY_SANITIZE=$sanitize
+cmake --preset "$preset"
 
 case "$mode" in
   run)
