@@ -334,6 +334,36 @@ private slots:
         }
     }
 
+    // A tenth of the last minute repaints the clock alone: not the board beneath it, not the
+    // frame lines around it. The shot clock likewise.
+    void aNewTenthRepaintsTheClockAlone() {
+        AppFixture f;
+        ScoreboardWindow &board = f.board();
+        struct Counter : QObject {
+            QHash<QObject *, int> paints;
+            bool eventFilter(QObject *watched, QEvent *event) override {
+                if (event->type() == QEvent::Paint) ++paints[watched];
+                return false;
+            }
+        } counter;
+        QList<QWidget *> watched = {board.F22};
+        for (QWidget *w : board.F22->findChildren<QWidget *>()) watched << w;
+        for (QWidget *w : watched) w->installEventFilter(&counter);
+        for (AutoLabel *figure : {board.timelab, board.lab24}) {
+            QTRY_VERIFY(QTest::qWaitForWindowExposed(&board));
+            // The value before, as the last minute shows it a tenth earlier.
+            figure->setCaption(figure == board.timelab ? "59.9" : "18");
+            QTest::qWait(20);
+            QCoreApplication::processEvents();
+            counter.paints.clear();
+            figure->setCaption(figure == board.timelab ? "59.8" : "17");
+            QTRY_VERIFY(counter.paints.value(figure) > 0);
+            QCoreApplication::processEvents();
+            for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
+                QVERIFY2(it.key() == figure, qPrintable(it.key()->objectName() + " " + it.key()->metaObject()->className()));
+        }
+    }
+
     void playerNamesLightWholePixels() {
         AppFixture f(fullRosters());
         const QImage img = boardImage(f.board());

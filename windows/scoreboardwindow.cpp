@@ -92,6 +92,10 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
     buildBoard();
     // Creation: the board takes the window's black, the foul marks are made, the date is shown.
     vb::setBackColor(F22, vb::backColor(this));
+    // The clock and the shot clock paint their own background, the board's: clear of every
+    // frame line, a new value repaints the figure alone and nothing beneath it.
+    for (QWidget *figure : {static_cast<QWidget *>(timelab), static_cast<QWidget *>(lab24)})
+        vb::setBackColor(figure, vb::backColor(F22));
     frunset();
     refreshDate();
 
@@ -213,8 +217,11 @@ void ScoreboardWindow::fitFigures() {
         return QRect(0, top - at.y(), right - at.x() + 1, bottom - top + 1);
     };
     const int s01Border = S01->geometry().bottom() - 1; // first row of its bottom border
-    timelab->fitGlyphs(inkBox(timelab, 1455, S01->geometry().bottom() + 2,
-                              timelab->y() + vb::px(690) - 1, L1[1]->x() - 2),
+    // The clock changes ten times a second in the last minute: it starts below the frame line
+    // above it, so that it can paint its own background (see the constructor).
+    const int clockBottom = timelab->y() + vb::px(690) - 1;
+    timelab->move(timelab->x(), S01->geometry().bottom() + 1);
+    timelab->fitGlyphs(inkBox(timelab, 1455, S01->geometry().bottom() + 2, clockBottom, L1[1]->x() - 2),
                        QStringLiteral("88:88"));
     timelab->setBigPoint(true);
     const int scoresTop = S04->geometry().bottom() + 2;
