@@ -19,6 +19,7 @@
 #include "points.h"
 #include "reportexport.h"
 #include "rosteredits.h"
+#include "rosterfiles.h"
 #include "rosters.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
@@ -143,6 +144,7 @@ Hooptally::Start Hooptally::load() {
     TypingFlag &typing = *(g.typing = new TypingFlag(g.Timer11, fr1));
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
+    own(g.rosterFiles, g, rosterEdits);
     fr1->onTabClick = [&typing] { typing.clear(); };
     Screens &screens = *(g.screens = new Screens(fr1));
     BoardPlacement &placement = own(g.placement, g, screens);

@@ -30,6 +30,7 @@ class ReportExport;
 class Shortcuts;
 class OperatorActions;
 class LiveData;
+class RosterFiles;
 class Screens;
 class BoardPlacement;
 
@@ -56,6 +57,7 @@ struct Program : GameContext {
     TypingFlag *typing = nullptr;
     SetupPanel *setup = nullptr;
     RosterEdits *rosterEdits = nullptr;
+    RosterFiles *rosterFiles = nullptr;
     ColumnCommands *commands = nullptr;
     ReportExport *reports = nullptr;
     Shortcuts *shortcuts = nullptr;

@@ -114,14 +114,18 @@ QByteArray render(const MatchState &s) {
     return out.bytes();
 }
 
-QString fileName(const QString &ballname1, const QString &ballname2, QDate day) {
-    QString name = ballname1 + QStringLiteral("VS") + ballname2 +
-                   QStringLiteral("(%1-%2-%3).txt").arg(day.year()).arg(day.month()).arg(day.day());
+QString safeName(QString name) {
     static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
     for (QChar &ch : name) {
         if (unsafe.contains(ch) || ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = u'_';
     }
-    return QStringLiteral("data/") + name;
+    return name;
+}
+
+QString fileName(const QString &ballname1, const QString &ballname2, QDate day) {
+    return QStringLiteral("data/") +
+           safeName(ballname1 + QStringLiteral("VS") + ballname2 +
+                    QStringLiteral("(%1-%2-%3).txt").arg(day.year()).arg(day.month()).arg(day.day()));
 }
 
 } // namespace report

@@ -17,5 +17,7 @@ QByteArray render(const MatchState &state);
 // every character that a file name cannot hold (or that would lead out of data/) replaced
 // by "_".
 QString fileName(const QString &ballname1, const QString &ballname2, QDate day);
+// A name as a file name may hold it: every character a file system refuses becomes "_".
+QString safeName(QString name);
 
 } // namespace report

@@ -65,6 +65,7 @@ void RosterEdits::open() {
     });
     connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
     load();
+    emit opened(m_window);
     m_window->show();
 }
 

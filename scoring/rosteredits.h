@@ -27,6 +27,8 @@ public:
 signals:
     // The open window's save button was clicked; the save itself is an operator action.
     void saveClicked();
+    // A window was opened (its buttons are there to connect).
+    void opened(RosterWindow *window);
 
 private:
     void open();

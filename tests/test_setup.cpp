@@ -7,6 +7,8 @@
 #include "vb.h"
 #include "points.h"
 #include "rosteredits.h"
+#include "rosterfiles.h"
+#include "rostercsv.h"
 #include "rosterwindow.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
@@ -343,6 +345,88 @@ private slots:
             QTest::keyClick(e, Qt::Key_Delete);
             QCOMPARE(e->cursorPosition(), 1);
         }
+    }
+
+    // Roster files as spreadsheets write them, each with what it gives and what it says.
+    void rosterFilesAreRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("players"); // number:name
+        QTest::addColumn<QStringList>("problems"); // parts of the messages
+        QTest::newRow("spreadsheet UTF-8, BOM, CR LF, quoted")
+            << QByteArray("\xEF\xBB\xBF\xE5\x8F\xB7\xE7\xA0\x81,\xE5\xA7\x93\xE5\x90\x8D,Position\r\n"
+                          "7,\"Smith, John\",G\r\n23,\"O\"\"Neal\",C\r\n")
+            << QStringList{"7:Smith, John", "23:O\"Neal"} << QStringList{};
+        QTest::newRow("GB18030, semicolons, columns the other way")
+            << codepage::encode(QStringLiteral("姓名;备注;号码\r\n张三;;5\r\n李四;队长;12\r\n"))
+            << QStringList{"5:张三", "12:李四"} << QStringList{};
+        QTest::newRow("tabs, English header, no BOM")
+            << QByteArray("Name\tNumber\nAlice\t0\nBea\t99\n") << QStringList{"0:Alice", "99:Bea"} << QStringList{};
+        QTest::newRow("bad number, empty name, duplicate")
+            << QByteArray("number,name\n100,Too Big\nx,Letters\n8,\n4,Ann\n4,Again\n")
+            << QStringList{"4:Ann"} << QStringList{"第 2 行", "第 3 行", "第 4 行", "第 6 行", "重复"};
+        QByteArray many = "number,name\r\n";
+        QStringList first12;
+        for (int i = 1; i <= 14; ++i) {
+            many += QByteArray::number(i) + ",P" + QByteArray::number(i) + "\r\n";
+            if (i <= 12) first12 << QStringLiteral("%1:P%1").arg(i);
+        }
+        QTest::newRow("more than twelve") << many << first12 << QStringList{"前 12 名", "2 名未读入"};
+    }
+    void rosterFilesAreRead() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, players);
+        QFETCH(QStringList, problems);
+        const rostercsv::Read read = rostercsv::parse(bytes, "team.csv");
+        QStringList got;
+        for (const auto &p : read.players) got << p.number + ":" + p.name;
+        QCOMPARE(got, players);
+        const QString said = read.problems.join("\n");
+        for (const QString &part : problems)
+            QVERIFY2(said.contains(part) && said.contains("team.csv"), qPrintable(said));
+        if (problems.isEmpty()) QCOMPARE(said, QString());
+    }
+
+    // Import fills the window as if typed and changes nothing before the save; export and
+    // import give the same roster back; the library keeps a team under its name.
+    void rosterImportExportAndLibrary() {
+        Match m;
+        RosterWindow *w = m.open(0);
+        RosterFiles &files = *m.game().rosterFiles;
+        const QString sheet = m.path("sheet.csv");
+        m.write("sheet.csv", "\xEF\xBB\xBF号码,姓名\r\n3,\"Wang, Lei\"\r\n14,赵敏\r\n14,重号\r\n");
+        files.chooseFileToRead = [&] { return sheet; };
+        click(w->importcommd);
+        QCOMPARE(w->row(0).number + w->row(0).name, QStringLiteral("03Wang, Lei").mid(1));
+        QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
+        QVERIFY(w->row(0).ticked && w->row(2).name.isEmpty());
+        QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("sheet.csv 第 4 行")));
+        QCOMPARE(m.s().namea[0], QStringLiteral("甲")); // not before the save
+        // Exported and read again: the same rows.
+        const QString out = m.path("out.csv");
+        files.chooseFileToWrite = [&](const QString &) { return out; };
+        click(w->exportcommd);
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF号码,姓名\r\n"));
+        const rostercsv::Read again = rostercsv::parse(bytes, "out.csv");
+        QCOMPARE(again.players, (QList<rostercsv::Player>{{"3", "Wang, Lei"}, {"14", "赵敏"}}));
+        // Into the library under the team's name, and back into a cleared window.
+        w->T1->setText(QStringLiteral("猛龙/二队"));
+        click(w->tolibrarycommd);
+        QVERIFY(QFile::exists(m.path("data/teams/猛龙_二队.csv")));
+        QCOMPARE(files.libraryTeams(), QStringList{"猛龙_二队"});
+        for (int r = 0; r < 12; ++r) w->setRow(r, {});
+        w->T1->clear();
+        files.chooseFromList = [](const QStringList &teams) { return teams.first(); };
+        click(w->fromlibrarycommd);
+        QCOMPARE(w->T1->text(), QStringLiteral("猛龙_二队"));
+        QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
+        click(w->asavecommd);
+        QTRY_VERIFY(!m.window());
+        QCOMPARE(m.s().namea[0], QStringLiteral("Wang, Lei"));
+        QCOMPARE(m.s().numbera[1], qint16(14));
+        QCOMPARE(m.s().namea[2], QString());
     }
 
     void savedRosterRefillsAnOpenPicker() {

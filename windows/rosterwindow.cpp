@@ -109,6 +109,13 @@ RosterWindow::RosterWindow(QWidget *console)
                                     4080, 1095, 405);
     cancelcommd = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
                                      1320, 4080, 1095, 375);
+    // Beneath the coach, above the clear buttons.
+    const QString names[4] = {QStringLiteral("导入名单"), QStringLiteral("导出名单"), QStringLiteral("存入球队库"),
+                              QStringLiteral("从球队库选择")};
+    PushButton **buttons[4] = {&importcommd, &exportcommd, &tolibrarycommd, &fromlibrarycommd};
+    const char *objects[4] = {"importcommd", "exportcommd", "tolibrarycommd", "fromlibrarycommd"};
+    for (int i = 0; i < 4; ++i)
+        *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460, 1140 + 330 * i, 1095, 300);
     connect(allclecommd, &QAbstractButton::clicked, this,
             [this] { ask(kClearAll, &RosterWindow::clearAll); });
     connect(cleanumcommd, &QAbstractButton::clicked, this,
@@ -133,8 +140,9 @@ void RosterWindow::setRow(int r, const Row &row) {
 
 void RosterWindow::setSubstitutionMode() {
     asavecommd->setCaption(QStringLiteral("换人"));
-    for (QWidget *w : {static_cast<QWidget *>(T1), static_cast<QWidget *>(T2),
-                       static_cast<QWidget *>(allclecommd), static_cast<QWidget *>(cleanumcommd)})
+    for (QWidget *w : {static_cast<QWidget *>(T1), static_cast<QWidget *>(T2), static_cast<QWidget *>(allclecommd),
+                       static_cast<QWidget *>(cleanumcommd), static_cast<QWidget *>(importcommd),
+                       static_cast<QWidget *>(fromlibrarycommd)})
         w->setEnabled(false);
     for (int r = 0; r < kRosterSlots; ++r) {
         ntxt1[r]->setReadOnly(true);
@@ -178,6 +186,17 @@ void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
     connect(box, &QMessageBox::finished, this, [this, onYes](int result) {
         m_question = nullptr;
         if (result == QMessageBox::Yes) (this->*onYes)();
+    });
+    box->open();
+}
+
+void RosterWindow::tell(const QString &text) {
+    if (m_notice) m_notice->close();
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("温馨提示"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_notice = box;
+    connect(box, &QObject::destroyed, this, [this, box] {
+        if (m_notice == box) m_notice = nullptr;
     });
     box->open();
 }

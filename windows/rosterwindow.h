@@ -43,8 +43,16 @@ public:
     PushButton *cleanumcommd = nullptr;
     PushButton *asavecommd = nullptr;
     PushButton *cancelcommd = nullptr;
+    // Rosters from and to files: a spreadsheet's CSV, and the team library.
+    PushButton *importcommd = nullptr;      // "导入名单"
+    PushButton *exportcommd = nullptr;      // "导出名单"
+    PushButton *tolibrarycommd = nullptr;   // "存入球队库"
+    PushButton *fromlibrarycommd = nullptr; // "从球队库选择"
     // The question of a clear while it is asked.
     QMessageBox *question() const { return m_question; }
+    // Tells the operator something (a file that could not be read whole); the last notice.
+    void tell(const QString &text);
+    QMessageBox *notice() const { return m_notice; }
 
     static const QString kClearValues;
     static const QString kClearAll;
@@ -57,4 +65,5 @@ private:
 
     QPalette m_boxPalette;
     QMessageBox *m_question = nullptr;
+    QMessageBox *m_notice = nullptr;
 };
