@@ -28,6 +28,12 @@ void ReportExport::outdatacommdClick() {
         error = QStringLiteral("无法建立文件夹 data");
     else
         error = saveFileAtomically(m_game.folder.path(name), report::render(s));
+    // The box score beside it, under the same name.
+    if (error.isEmpty()) {
+        QString page = name;
+        page.replace(page.size() - 4, 4, QStringLiteral(".html"));
+        error = saveFileAtomically(m_game.folder.path(page), m_game.boxScore(today()).toUtf8());
+    }
     if (!error.isEmpty()) {
         m_exits.showNotice(QStringLiteral("导出失败：") + error);
         return;

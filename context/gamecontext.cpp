@@ -5,7 +5,10 @@
 #include "scoreboardwindow.h"
 #include "vb.h"
 
+#include "boxscore.h"
+
 #include <QDir>
+#include <QFile>
 
 namespace {
 const QString kMatchKey = QStringLiteral("match");
@@ -56,6 +59,16 @@ void GameContext::alldatasave() {
         BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
         return outcome;
     });
+}
+
+QString GameContext::boxScore(QDate day) {
+    saver.waitForIdle();
+    QList<boxscore::LogLine> lines;
+    if (!log.state().file.isEmpty()) {
+        QFile file(folder.path(log.state().file));
+        if (file.open(QIODevice::ReadOnly)) lines = boxscore::parseLog(file.readAll());
+    }
+    return boxscore::html(state, lines, log.state().swapped, state.delalltime, day);
 }
 
 void GameContext::finishSaves() {

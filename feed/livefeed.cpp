@@ -162,9 +162,19 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
                                    file.readAll());
     });
+    for (const auto &[path, make] : m_pages) {
+        auto page = make;
+        m_server->route(path, QHttpServerRequest::Method::Get, [page] {
+            return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), page());
+        });
+    }
     m_server->bind(tcp.release()); // the server takes it
     m_last.clear();
     return {};
+}
+
+void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page) {
+    m_pages.append({path, std::move(page)});
 }
 
 void LiveFeed::stop() {

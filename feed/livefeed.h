@@ -46,6 +46,9 @@ public:
     int connectionCount() const;
     int refusedCount() const;
 
+    // A page made by the program at each request (an HTML text), served from the next start.
+    void addPage(const QString &path, std::function<QByteArray()> page);
+
     // Sends the state to every client if it changed since the last message.
     void publishIfChanged();
 
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
     int m_open = 0, m_refused = 0;
+    QList<QPair<QString, std::function<QByteArray()>>> m_pages;
     std::vector<std::unique_ptr<QWebSocket>> m_clients;
     QByteArray m_last;
     quint16 m_port = 0;

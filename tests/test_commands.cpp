@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -227,7 +228,11 @@ private slots:
         click(f.fr1().outdatacommd);
         click(f.fr1().Fer6->NOcommd);
         QVERIFY(f.read(name).contains(gb("总分:53")));
-        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files).size(), 1);
+        // One report, and its box score beside it under the same name.
+        QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files).size(), 1);
+        QString page = name;
+        page.replace(".txt", ".html");
+        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files), (QStringList{QFileInfo(page).fileName(), QFileInfo(name).fileName()}));
     }
 
     void reportLayoutEdges() {
@@ -283,7 +288,8 @@ private slots:
         QCOMPARE(f.game().console.outfile, file);
         const QByteArray bytes = f.read(file);
         QVERIFY(bytes.contains(gb(nameA)) && bytes.contains(gb(nameB))); // the contents keep them
-        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(f.path("data")).entryList({"*.html"}, QDir::Files | QDir::Hidden).size(), 1);
         QCOMPARE(QDir(f.path("")).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 0);
     }
 

@@ -4,6 +4,7 @@
 
 #include "livedata.h"
 #include "gameclock.h"
+#include "scoringwidgets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -240,6 +241,23 @@ private slots:
             return out.join(";") || "none";
         })())");
         QCOMPARE(problems, QStringLiteral("none"));
+    }
+
+    // The box score of the game in progress, in a window an A4 page wide: the chart is drawn,
+    // and nothing runs over the page's width.
+    void boxScorePage() {
+        Match m;
+        QTest::mouseClick(m.fr1().addcomd1[1], Qt::LeftButton);
+        QTest::mouseClick(m.fr1().picker(0)->options[0], Qt::LeftButton);
+        Browser browser;
+        QVERIFY(browser.start(m.page("/boxscore"), QSize(794, 1123)));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.eval("document.querySelectorAll('#flow polyline').length") == "1", 20000);
+        QVERIFY(browser.eval("document.getElementById('lead').getAttribute('points').split(' ').length").toInt() >= 2);
+        QVERIFY(browser.eval("document.getElementById('flow').getBoundingClientRect().height").toDouble() > 100);
+        QCOMPARE(browser.eval("document.documentElement.scrollWidth <= innerWidth"), QStringLiteral("true"));
+        QVERIFY(browser.eval("document.body.textContent").contains(QStringLiteral("张三")));
+        QCOMPARE(browser.eval("document.scripts.length"), QStringLiteral("0"));
+        browser.screenshot().save(QDir::temp().filePath("hooptally-boxscore.png"));
     }
 };
 

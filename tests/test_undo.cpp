@@ -5,6 +5,7 @@
 #include "shortcuts.h"
 #include "typingflag.h"
 #include "matchfile.h"
+#include "boxscore.h"
 #include "matchlog.h"
 #include "vb.h"
 #include "operatoractions.h"
@@ -433,6 +434,52 @@ private slots:
         QVERIFY(lines[3].endsWith(",暂停,5,3"));
         QVERIFY(lines[4].endsWith(",暂停,5,3"));
         QCOMPARE(lines[5], QString());
+    }
+
+    // The box score of a scripted game: the period scores from the log's period ends, each
+    // player's line, and a chart whose points are the log's leads over game time.
+    void boxScoreOfAScriptedGame() {
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        m.game().state.delalltime = 60;
+        m.game().clock->setAlltime(60);
+        m.game().clock->btime();
+        click(m.c().OK);
+        m.time.advance(20000);
+        click(m.c().addcomd1[1]); // 猛龙 +2 to 张三 at 0:40 left
+        m.pick(0, 0);
+        m.time.advance(40000 + 6000); // the first period ends; the second is set up
+        QCOMPARE(m.game().console.sun, qint16(2));
+        click(m.c().OK);
+        m.time.advance(30000);
+        click(m.c().addcomd1[5]); // 飞鹰 +3 to 赵六
+        m.pick(1, 0);
+        m.game().finishSaves();
+        const QString name = m.actions().matchLog().state().file;
+        const QList<boxscore::LogLine> log = boxscore::parseLog(m.read(name));
+        const QList<boxscore::PeriodScore> periods = boxscore::periodScores(log);
+        QCOMPARE(periods.size(), 2);
+        // The first period holds what stood at its end (the fixture's match starts at 10:8).
+        QCOMPARE(periods[0].first, 12);
+        QCOMPARE(periods[0].second, 8);
+        QVERIFY(periods[0].finished && !periods[1].finished);
+        QCOMPARE(periods[1].first, 0);
+        QCOMPARE(periods[1].second, 3);
+        const QList<boxscore::FlowPoint> points = boxscore::flow(log, 60);
+        QCOMPARE(points.size(), log.size());
+        QCOMPARE(points.last().seconds, 60.0 + 30.0);
+        QCOMPARE(points.last().lead, m.game().state.numa1 - m.game().state.numb1);
+        const QString page = m.game().boxScore(QDate(2026, 5, 1));
+        QVERIFY(page.contains(QStringLiteral("<td>7</td><td>张三</td><td>6</td>")));
+        QVERIFY(page.contains(QStringLiteral("<td>5</td><td>赵六</td><td>11</td>")));
+        QVERIFY(page.contains(QStringLiteral("<polyline id=\"lead\"")));
+        QVERIFY(!page.contains("<script") && !page.contains("src=") && !page.contains("href="));
+        // Every point of the chart is one of the log's.
+        const QString polyline = page.section("points=\"", 1).section('"', 0, 0);
+        QCOMPARE(polyline.split(' ').size(), points.size() + 1);
+        // Texts from the match are escaped.
+        m.game().state.ballname1 = "<b>A&B</b>";
+        QVERIFY(m.game().boxScore(QDate(2026, 5, 1)).contains("&lt;b&gt;A&amp;B&lt;/b&gt;"));
     }
 
     // A field with a comma or a quote is quoted, and the line keeps its ten columns.

@@ -1,0 +1,208 @@
+#include "boxscore.h"
+
+#include <QStringList>
+
+namespace boxscore {
+namespace {
+
+const QString kPeriods[4] = {QStringLiteral("[第一节]"), QStringLiteral("[第二节]"), QStringLiteral("[第三节]"),
+                             QStringLiteral("[第四节]")};
+
+int periodNumber(const QString &text) {
+    for (int i = 0; i < 4; ++i)
+        if (text == kPeriods[i]) return i + 1;
+    return 0;
+}
+
+QStringList csvFields(const QString &line) {
+    QStringList out;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            out << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    out << field;
+    return out;
+}
+
+// "12:00" or "34.9": the seconds left in the period.
+double secondsLeft(const QString &clock) {
+    if (clock.contains(u':')) return clock.section(u':', 0, 0).toInt() * 60 + clock.section(u':', 1).toInt();
+    return clock.toDouble();
+}
+
+QString esc(const QString &text) { return text.toHtmlEscaped(); }
+
+} // namespace
+
+QList<LogLine> parseLog(const QByteArray &csv) {
+    QList<LogLine> out;
+    const QString text = QString::fromUtf8(csv.startsWith("\xEF\xBB\xBF") ? csv.mid(3) : csv);
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList f = csvFields(lines[i]);
+        if (f.size() < 10) continue;
+        out.append({f[1], f[2], f[7], f[8].toInt(), f[9].toInt()});
+    }
+    return out;
+}
+
+QList<PeriodScore> periodScores(const QList<LogLine> &log) {
+    QList<PeriodScore> out;
+    int endFirst = 0, endSecond = 0;
+    const LogLine *last = nullptr;
+    for (const LogLine &line : log) {
+        last = &line;
+        const int period = periodNumber(line.period);
+        if (period > 0 && line.action == line.period + QStringLiteral("结束")) {
+            // A fourth period played again (an overtime) adds to the fourth's row.
+            PeriodScore score{period, line.first - endFirst, line.second - endSecond, true};
+            if (!out.isEmpty() && out.last().period == period) {
+                out.last().first += score.first;
+                out.last().second += score.second;
+            } else {
+                out.append(score);
+            }
+            endFirst = line.first;
+            endSecond = line.second;
+        }
+    }
+    if (last && (last->first != endFirst || last->second != endSecond || out.isEmpty())) {
+        const int period = qMax(1, periodNumber(last->period));
+        if (!out.isEmpty() && out.last().period == period && out.last().finished) {
+            out.last().first += last->first - endFirst;
+            out.last().second += last->second - endSecond;
+        } else {
+            out.append({period, last->first - endFirst, last->second - endSecond, false});
+        }
+    }
+    return out;
+}
+
+QList<FlowPoint> flow(const QList<LogLine> &log, int periodSeconds) {
+    QList<FlowPoint> out;
+    const int length = qMax(1, periodSeconds);
+    for (const LogLine &line : log) {
+        const int period = periodNumber(line.period);
+        if (period == 0) continue;
+        const double into = qBound(0.0, length - secondsLeft(line.clock), double(length));
+        out.append({(period - 1) * length + into, line.first - line.second});
+    }
+    return out;
+}
+
+QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int periodSeconds, QDate day) {
+    // The log's first team is side A at its first line: side B of the record once swapped.
+    const QString firstTeam = swapped ? s.ballname2 : s.ballname1;
+    const QString secondTeam = swapped ? s.ballname1 : s.ballname2;
+    const int firstTotal = swapped ? s.numb1 : s.numa1;
+    const int secondTotal = swapped ? s.numa1 : s.numb1;
+    QString out;
+    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>%1</title>\n")
+               .arg(esc(s.allname));
+    out += QStringLiteral(
+        "<style>@page{size:A4;margin:15mm}body{font-family:\"WenQuanYi Zen Hei\",\"Noto Sans CJK SC\",SimHei,sans-serif;"
+        "max-width:180mm;margin:0 auto;color:#111}h1{font-size:20px;text-align:center;margin:4px 0}"
+        ".score{text-align:center;font-size:28px;font-weight:bold;margin:6px 0}.date{text-align:center;color:#555}"
+        "table{border-collapse:collapse;width:100%;margin:8px 0;font-size:13px;table-layout:fixed}"
+        "th,td{border:1px solid #999;padding:2px 4px;text-align:center;overflow:hidden;word-break:break-all}"
+        "th{background:#eee}.sides{display:flex;gap:8px}.sides>div{flex:1;min-width:0}"
+        "svg{width:100%;height:auto;display:block}</style></head><body>\n");
+    out += QStringLiteral("<h1>%1</h1>\n<div class=\"date\">%2</div>\n").arg(esc(s.allname), day.toString(Qt::ISODate));
+    out += QStringLiteral("<div class=\"score\">%1 %2 : %3 %4</div>\n")
+               .arg(esc(firstTeam))
+               .arg(firstTotal)
+               .arg(secondTotal)
+               .arg(esc(secondTeam));
+
+    // The score by period.
+    const QList<PeriodScore> periods = periodScores(log);
+    out += QStringLiteral("<table id=\"periods\"><tr><th>球队</th>");
+    for (const PeriodScore &p : periods)
+        out += QStringLiteral("<th>%1%2</th>").arg(kPeriods[p.period - 1], p.finished ? QString() : QStringLiteral("*"));
+    out += QStringLiteral("<th>总分</th></tr>\n");
+    for (int team = 0; team < 2; ++team) {
+        out += QStringLiteral("<tr><td>%1</td>").arg(esc(team == 0 ? firstTeam : secondTeam));
+        for (const PeriodScore &p : periods) out += QStringLiteral("<td>%1</td>").arg(team == 0 ? p.first : p.second);
+        out += QStringLiteral("<td><b>%1</b></td></tr>\n").arg(team == 0 ? firstTotal : secondTotal);
+    }
+    out += QStringLiteral("</table>\n");
+
+    // The players, team fouls and timeouts of each team.
+    out += QStringLiteral("<div class=\"sides\">\n");
+    for (int team = 0; team < 2; ++team) {
+        const bool a = (team == 0) != swapped; // the record's side of this team
+        const auto &numbers = a ? s.numbera : s.numberb;
+        const auto &names = a ? s.namea : s.nameb;
+        const auto &points = a ? s.scorea : s.scoreb;
+        const auto &fouls = a ? s.fana : s.fanb;
+        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">%1</th></tr>"
+                              "<tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n")
+                   .arg(esc(team == 0 ? firstTeam : secondTeam));
+        for (int i = 0; i < kRosterSlots; ++i) {
+            if (names[i].trimmed().isEmpty()) continue;
+            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+                       .arg(numbers[i])
+                       .arg(esc(names[i]))
+                       .arg(points[i])
+                       .arg(fouls[i]);
+        }
+        out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">%1 / %2</td></tr>"
+                              "</table></div>\n")
+                   .arg(a ? s.allfan1 : s.allfan2)
+                   .arg(a ? s.puasea : s.puaseb);
+    }
+    out += QStringLiteral("</div>\n");
+
+    // The game flow: the first team's lead over game time, the periods marked.
+    const QList<FlowPoint> points = flow(log, periodSeconds);
+    const int length = qMax(1, periodSeconds);
+    int periodsShown = 4;
+    for (const FlowPoint &p : points) periodsShown = qMax(periodsShown, int(p.seconds / length) + 1);
+    int most = 5;
+    for (const FlowPoint &p : points) most = qMax(most, qAbs(p.lead));
+    const double width = 640, height = 220, top = 20, mid = top + (height - 40) / 2;
+    const double xScale = width / (double(periodsShown) * length), yScale = (height - 40) / 2 / most;
+    out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">比赛走势（%1 领先为正）</h2>\n").arg(esc(firstTeam));
+    out += QStringLiteral("<svg id=\"flow\" viewBox=\"0 0 %1 %2\" xmlns=\"http://www.w3.org/2000/svg\">\n").arg(width).arg(height);
+    out += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#888\"/>\n").arg(mid).arg(width);
+    for (int p = 0; p <= periodsShown; ++p) {
+        const double x = p * length * xScale;
+        out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#ccc\"/>\n").arg(x).arg(top).arg(height - 20);
+        if (p < periodsShown)
+            out += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"12\" text-anchor=\"middle\">%3</text>\n")
+                       .arg(x + length * xScale / 2)
+                       .arg(height - 5)
+                       .arg(p < 4 ? kPeriods[p] : QStringLiteral("加时"));
+    }
+    out += QStringLiteral("<text x=\"2\" y=\"14\" font-size=\"11\">+%1</text><text x=\"2\" y=\"%2\" font-size=\"11\">-%1</text>\n")
+               .arg(most)
+               .arg(height - 24);
+    QStringList coords;
+    coords << QStringLiteral("0,%1").arg(mid);
+    for (const FlowPoint &p : points)
+        coords << QStringLiteral("%1,%2").arg(p.seconds * xScale, 0, 'f', 1).arg(mid - p.lead * yScale, 0, 'f', 1);
+    out += QStringLiteral("<polyline id=\"lead\" fill=\"none\" stroke=\"#c00\" stroke-width=\"2\" points=\"%1\"/>\n")
+               .arg(coords.join(u' '));
+    out += QStringLiteral("</svg>\n</body></html>\n");
+    return out;
+}
+
+} // namespace boxscore

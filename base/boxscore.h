@@ -1,0 +1,45 @@
+#pragma once
+
+#include "matchstate.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The box score of a match: title, teams, date, final score, the score of each period, each
+// player's points and fouls, team fouls and timeouts, and a game-flow chart (the lead over
+// game time, drawn as inline SVG). One self-contained HTML page (no outside files, no scripts)
+// that prints on one A4 page; every text taken from the match is escaped.
+namespace boxscore {
+
+// One line of the match log, as far as the box score needs it.
+struct LogLine {
+    QString period; // "[第一节]" …
+    QString clock;  // "12:00", "34.9"
+    QString action;
+    int first = 0, second = 0; // the totals of the log's first and second team
+};
+
+// The lines of a match log file (UTF-8 CSV with its header).
+QList<LogLine> parseLog(const QByteArray &csv);
+
+struct PeriodScore {
+    int period = 0; // 1 to 4
+    int first = 0, second = 0;
+    bool finished = false;
+};
+// Each period's points from the log's period ends; a period under way counts to the last line.
+QList<PeriodScore> periodScores(const QList<LogLine> &log);
+
+struct FlowPoint {
+    double seconds = 0; // game time from the first period's start
+    int lead = 0;       // first team's total less the second's
+};
+QList<FlowPoint> flow(const QList<LogLine> &log, int periodSeconds);
+
+// `swapped`: the ends are switched against the log's first line, so that the record's side B
+// is the log's first team.
+QString html(const MatchState &state, const QList<LogLine> &log, bool swapped, int periodSeconds, QDate day);
+
+} // namespace boxscore
