@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,13 @@ struct Values {
     bool on = true;
     quint16 port = 8686;
     QString address = QStringLiteral("127.0.0.1");
+    // Each team's colour on the stream pages, by team name ("#rrggbb"); a colour belongs to its
+    // team, whichever end it plays.
+    QMap<QString, QString> colours;
 };
+
+// The colour of a team without one of its own: the overlay's panel colour.
+inline const QString kDefaultColour = QStringLiteral("#0c1c40");
 
 QStringList lines(const Values &values);
 // Unknown or malformed lines keep the defaults.

@@ -13,6 +13,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QColorDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +33,15 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
     connect(game.fr1->livecommd, &QAbstractButton::clicked, this, &LiveData::liveClick);
+    // The teams' colours: their buttons on the set-up panel show them, and follow the names.
+    chooseColour = [this](const QColor &current) {
+        return QColorDialog::getColor(current, m_game.fr1, QStringLiteral("球队颜色"));
+    };
+    for (int side = 0; side < 2; ++side) {
+        connect(game.fr1->colourcommd[side], &QAbstractButton::clicked, this, [this, side] { colourClick(side); });
+        connect(game.fr1->t1[4 + side], &QLineEdit::textChanged, this, &LiveData::showColours);
+    }
+    showColours();
     // The box score of the game in progress.
     m_feed.addPage(QStringLiteral("/boxscore"), [this] { return m_game.boxScore(QDate::currentDate()).toUtf8(); });
     // The state is built only after something it shows may have changed: an input event (every
@@ -53,6 +64,33 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
         markChanged();
         emit changed();
     });
+}
+
+QString LiveData::teamColour(int side) const {
+    const QString team = side == 0 ? m_game.state.ballname1 : m_game.state.ballname2;
+    return m_settings.colours.value(team, livesettings::kDefaultColour);
+}
+
+void LiveData::setTeamColour(int side, const QString &colour) {
+    const QString team = side == 0 ? m_game.state.ballname1 : m_game.state.ballname2;
+    if (team.isEmpty() || !QColor(colour).isValid()) return;
+    m_settings.colours.insert(team, QColor(colour).name());
+    saveSettings();
+    showColours();
+    markChanged();
+}
+
+void LiveData::colourClick(int side) {
+    const QColor chosen = chooseColour ? chooseColour(QColor(teamColour(side))) : QColor();
+    if (chosen.isValid()) setTeamColour(side, chosen.name());
+    m_game.focusOK();
+}
+
+void LiveData::showColours() {
+    for (int side = 0; side < 2; ++side) {
+        const QColor c(teamColour(side));
+        m_game.fr1->colourcommd[side]->setBackColor(quint32(c.red() | (c.green() << 8) | (c.blue() << 16)));
+    }
 }
 
 void LiveData::markChanged() {
@@ -157,6 +195,7 @@ QByteArray LiveData::stateJson() const {
                                  {"total", a ? s.numa1 : s.numb1},
                                  {"teamFouls", a ? s.allfan1 : s.allfan2},
                                  {"timeouts", a ? s.puasea : s.puaseb},
+                                 {"colour", teamColour(a ? 0 : 1)},
                                  {"players", players}});
     }
     QString arrow;

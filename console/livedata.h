@@ -4,7 +4,9 @@
 #include "livesettings.h"
 
 #include <QObject>
+#include <QColor>
 #include <QPointer>
+#include <functional>
 
 class QTimer;
 
@@ -37,6 +39,13 @@ public:
     void liveClick(); // the Click of the command column's "直播数据"
     LivePanel *panel() const { return m_panel; }
 
+    // The colour of the team playing at a side (0 A, 1 B), and the choice of a new one.
+    QString teamColour(int side) const;
+    void setTeamColour(int side, const QString &colour);
+    void colourClick(int side);
+    // Where a new colour comes from; tests replace it. An invalid colour changes nothing.
+    std::function<QColor(const QColor &current)> chooseColour;
+
     // Something the feed shows may have changed: the next pass builds the state again.
     void markChanged();
     // How often the state was built for the feed.
@@ -51,6 +60,7 @@ signals:
 private:
     void saveSettings();
     void publish();
+    void showColours();
 
     GameContext &m_game;
     Ends &m_ends;

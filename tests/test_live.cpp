@@ -2,6 +2,7 @@
 #include "support/appfixture.h"
 
 #include "livedata.h"
+#include "vb.h"
 #include "ends.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
@@ -31,7 +32,7 @@ struct LiveMatch : AppFixture {
                          QDir(root).mkpath("config");
                          QFile f(root + "/config/live.db");
                          if (f.open(QIODevice::WriteOnly))
-                             f.write(settings.toUtf8());
+                             f.write(codepage::encode(settings));
                      }) {
         fr1().tabClick(1);
     }
@@ -256,6 +257,38 @@ private slots:
         QTRY_VERIFY(a.messages.size() == 2 && b.messages.size() == 2);
         QCOMPARE(live.stateBuilds() - beforePress, 1);
         QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
+    }
+
+    // Each team's colour: chosen on the set-up panel, kept in live.db by team name, following
+    // its team through a switch of ends, in the feed's state; the board keeps its own colours.
+    void teamColours() {
+        LiveMatch m;
+        LiveData &live = m.live();
+        const auto side = [&](int i) {
+            return QJsonDocument::fromJson(live.stateJson()).object()["sides"].toArray()[i].toObject();
+        };
+        QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#0c1c40"));
+        live.chooseColour = [](const QColor &) { return QColor("#AA0000"); };
+        QTest::mouseClick(m.fr1().colourcommd[0], Qt::LeftButton);
+        QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#aa0000"));
+        QCOMPARE(m.fr1().colourcommd[0]->backColor(), quint32(0x000000AA));
+        m.game().finishSaves();
+        QVERIFY(m.lines("config/live.db").contains(QStringLiteral("colour=#aa0000|猛龙")));
+        QVERIFY(!m.lines("config/config.db").join('\n').contains("aa0000")); // not in the match file
+        // A cancelled choice changes nothing.
+        live.chooseColour = [](const QColor &) { return QColor(); };
+        QTest::mouseClick(m.fr1().colourcommd[0], Qt::LeftButton);
+        QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#aa0000"));
+        // The switch of ends: the colour goes with 猛龙 to side B.
+        QTest::mouseClick(m.fr1().ballxaohuncommd, Qt::LeftButton);
+        QCOMPARE(side(1)["team"].toString(), QStringLiteral("猛龙"));
+        QCOMPARE(side(1)["colour"].toString(), QStringLiteral("#aa0000"));
+        QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#0c1c40"));
+        QCOMPARE(m.fr1().colourcommd[1]->backColor(), quint32(0x000000AA));
+        // Read again at the next start.
+        LiveMatch again(QStringLiteral("port=0\r\ncolour=#00aa00|飞鹰\r\ncolour=bad|X\r\n"));
+        QCOMPARE(QJsonDocument::fromJson(again.live().stateJson()).object()["sides"].toArray()[1].toObject()["colour"].toString(),
+                 QStringLiteral("#00aa00"));
     }
 
     void clientThatDoesNotReadIsDropped() {

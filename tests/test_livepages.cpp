@@ -170,6 +170,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("totalA")), QStringLiteral("11"), 10000);
         QTest::mouseClick(m.fr1().set00[3], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("foulsB")), QStringLiteral("犯规 1"), 10000);
+        // A team's colour shows behind its name.
+        m.game().live->setTeamColour(0, "#aa0000");
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("getComputedStyle(document.getElementById('panelA')).backgroundColor"),
+                                  QStringLiteral("rgb(170, 0, 0)"), 10000);
         // Legible at 1920 x 1080: the score's digits are tall enough to read on a stream.
         QVERIFY(browser.eval("document.getElementById('totalA').getBoundingClientRect().height").toDouble() > 60);
     }

@@ -150,6 +150,12 @@ void ConsoleWindow::buildSetupPanel() {
         referee->setPalette(p);
     }
 
+    // Each team's colour for the stream pages, beside the heading under its name.
+    for (int i = 0; i < 2; ++i) {
+        colourcommd[i] = PushButton::placed(F1, QStringLiteral("colourcommd_%1").arg(i), QString(),
+                                            i == 0 ? 2100 : 6300, 900, 315, 210);
+        colourcommd[i]->setTooltipTitle(QStringLiteral("球队颜色（直播画面）"));
+    }
     auto *vs = label(F1, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
     vb::setForeColor(vs, vb::kRed);

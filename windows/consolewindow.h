@@ -73,6 +73,7 @@ public:
     QComboBox *Co1 = nullptr;
     std::array<QLineEdit *, 2> settxt{};
     PushButton *save = nullptr;
+    std::array<PushButton *, 2> colourcommd{}; // the teams' colours on the stream pages
     PushButton *commd1 = nullptr, *commd2 = nullptr;
     QCheckBox *chst1 = nullptr, *chst2 = nullptr;
 
