@@ -47,6 +47,7 @@ public:
     void setScoreboardTop(float t) override { m_game.board->setTopTwips(t); }
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
+    void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *fr1 = m_game.fr1;
         QCheckBox *target = nullptr;

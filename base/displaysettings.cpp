@@ -18,7 +18,8 @@ QStringList lines(const Values &v) {
             QStringLiteral("chst2=") + flag(v.chst2),
             QStringLiteral("haomach0=") + flag(v.haomach0),
             QStringLiteral("haomach1=") + flag(v.haomach1),
-            QStringLiteral("ch24=") + flag(v.ch24)};
+            QStringLiteral("ch24=") + flag(v.ch24),
+            QStringLiteral("scale=") + (v.fit ? QStringLiteral("fit") : QStringLiteral("1:1"))};
 }
 
 bool apply(const QStringList &lines, MatchState &state, Target &target) {
@@ -45,6 +46,10 @@ bool apply(const QStringList &lines, MatchState &state, Target &target) {
         {QStringLiteral("ch24="), Check::Ch24},
     };
     for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("scale="))) {
+            target.setScaleToFit(line.mid(6).trimmed() == QLatin1String("fit"));
+            continue;
+        }
         bool matched = false;
         for (const Place &p : places) {
             if (!line.startsWith(p.key)) continue;

@@ -13,6 +13,10 @@ enum class Check { Chst1, Chst2, Haomach0, Haomach1, Ch24 };
 struct Values {
     float left = 5055, top = 2850, width = 9195, height = 4740; // twips
     bool chst1 = true, chst2 = true, haomach0 = true, haomach1 = true, ch24 = false;
+    // "scale=": the board at its pixels, 1:1 (an LED wall's sender card copies them), or the
+    // whole layout scaled to fill the window (a television or a projector). Written after the
+    // keys other installations know, which ignore it.
+    bool fit = false;
 };
 
 // What the loader sets, one value at a time, as it reads.
@@ -24,6 +28,7 @@ public:
     virtual void setScoreboardWidth(float twips) = 0;
     virtual void setScoreboardHeight(float twips) = 0;
     virtual void setChecked(Check box, bool checked) = 0;
+    virtual void setScaleToFit(bool) {}
 };
 
 // Decimal with at most seven significant digits; whole values have no decimal point.

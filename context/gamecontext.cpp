@@ -37,6 +37,7 @@ void GameContext::systemset() {
     v.haomach0 = fr1->haomach1[0]->isChecked();
     v.haomach1 = fr1->haomach1[1]->isChecked();
     v.ch24 = fr1->Ch24->isChecked();
+    v.fit = board->scaledToFit();
     // The loader's own changes ask for writes while the file is still being read: dropped.
     if (storage.loadingSettings()) return;
     saver.submit(kSettingsKey, [this, v] {

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr quint32 kRuleGrey = 0x00808080;
-constexpr int kScreenStrip = 58; // pixels added beneath the design for the screens
+constexpr int kScreenStrip = 80; // pixels added beneath the design for the screens and the scale
 
 QLabel *label(QWidget *parent, const QString &text, int l, int t) {
     auto *lab = new QLabel(text, parent);
@@ -100,6 +101,14 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
     const int half = (width() - 24) / 2;
     toScreen->setGeometry(8, stripTop + 28, half, 24);
     fillScreen->setGeometry(16 + half, stripTop + 28, half, 24);
+    // The scale: the board's own pixels (an LED wall) or the window filled (a television).
+    scaleOne = new QRadioButton(QStringLiteral("原始像素 1:1"), this);
+    scaleFit = new QRadioButton(QStringLiteral("按窗口缩放"), this);
+    scaleOne->setObjectName(QStringLiteral("scaleOne"));
+    scaleFit->setObjectName(QStringLiteral("scaleFit"));
+    for (QRadioButton *choice : {scaleOne, scaleFit}) choice->setFont(vb::font(QStringLiteral("宋体"), 9));
+    scaleOne->setGeometry(8, stripTop + 56, half, 20);
+    scaleFit->setGeometry(16 + half, stripTop + 56, half, 20);
     connect(toScreen, &QAbstractButton::clicked, this, &PositionDialog::toScreenClick);
     connect(fillScreen, &QAbstractButton::clicked, this, &PositionDialog::fillScreenClick);
     connect(&screens, &Screens::changed, this, &PositionDialog::listScreens);
@@ -175,6 +184,8 @@ void PositionDialog::opening() {
     const qint32 values[4] = {m_left, m_top, m_width, m_height};
     for (int i = 0; i < 4; ++i)
         textboxes::writeWhole(T1[i], QString::number(values[i]));
+    m_fit = board && board->scaledToFit();
+    (m_fit ? scaleFit : scaleOne)->setChecked(true);
     // Not centred: right of the console's middle, and above its top by the dialog's excess of
     // width over height.
     const QRect console = m_game.fr1->frameGeometry();
@@ -238,6 +249,7 @@ void PositionDialog::applyBoxes() {
             break;
         }
     }
+    board->setScaleToFit(scaleFit->isChecked());
 }
 
 void PositionDialog::shicommdClick() {
@@ -258,6 +270,7 @@ void PositionDialog::outcommdClick() {
         board->setWidthTwips(float(m_width));
         board->setTopTwips(float(m_top));
         board->setHeightTwips(float(m_height));
+        board->setScaleToFit(m_fit);
         board->bringOnTop();
     }
     close();

@@ -10,6 +10,7 @@
 struct GameContext;
 class BoardPlacement;
 class QComboBox;
+class QRadioButton;
 class Screens;
 
 // The position dialog `frset`: the scoreboard's left, top, width and height in twips, in a
@@ -41,6 +42,8 @@ public:
     PushButton *toScreen = nullptr;   // "移到该屏幕"
     PushButton *fillScreen = nullptr; // "铺满该屏幕"
     std::array<QLabel *, 4> pixels{}; // each box's value in pixels
+    QRadioButton *scaleOne = nullptr; // "原始像素 1:1"
+    QRadioButton *scaleFit = nullptr; // "按窗口缩放"
 
     void toScreenClick();
     void fillScreenClick();
@@ -61,5 +64,6 @@ private:
     BoardPlacement &m_placement;
     // The scoreboard at the opening, in whole twips.
     qint32 m_left = 0, m_width = 0, m_top = 0, m_height = 0;
+    bool m_fit = false;
     QPoint m_press;
 };

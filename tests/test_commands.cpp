@@ -127,8 +127,8 @@ private slots:
         PositionDialog *d = f.game().commands->positionDialog();
         QVERIFY(d && d->isVisible());
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
-        // The design's 291 x 195, and the strip of the screens beneath it.
-        QCOMPARE(d->size(), QSize(291, 195 + 58));
+        // The design's 291 x 195, and the strip of the screens and the scale beneath it.
+        QCOMPARE(d->size(), QSize(291, 195 + 80));
         // Right of the console's middle and above its top, as far as the screen allows.
         const QRect console = c.frameGeometry();
         const QRect area = c.screen()->availableGeometry();

@@ -320,7 +320,7 @@ private slots:
         v.ch24 = true;
         const QStringList lines = displaysettings::lines(v);
         QCOMPARE(lines, (QStringList{"left=5055", "top=2850", "width=1234.5", "height=1.234568e+07",
-                                     "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1"}));
+                                     "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}));
         MatchState s;
         FakeTarget t;
         QVERIFY(displaysettings::apply(lines, s, t));

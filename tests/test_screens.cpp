@@ -7,11 +7,13 @@
 #include "columncommands.h"
 #include "positiondialog.h"
 #include "savestatus.h"
+#include "scoreboardwindow.h"
 #include "rosteredits.h"
 #include "screens.h"
 #include "timesetdialog.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -148,6 +150,38 @@ private slots:
         click(c.comd2[1]);
         QWidget *position = f.game().commands->positionDialog();
         QVERIFY(position && screen.contains(position->geometry()));
+    }
+
+    // The scale is chosen beside the screen buttons: tried with Test, kept with Save (in the
+    // display settings, after the keys other installations know), put back with Cancel; with
+    // "铺满该屏幕" it makes a full-screen board.
+    void positionDialogScale() {
+        AppFixture f;
+        ScoreboardWindow &board = f.board();
+        click(f.fr1().comd2[1]);
+        PositionDialog *d = f.game().commands->positionDialog();
+        QVERIFY(d->scaleOne->isChecked() && !board.scaledToFit());
+        d->screenList->setCurrentIndex(0);
+        click(d->fillScreen);
+        d->scaleFit->setChecked(true);
+        click(d->shicommd);
+        QTRY_VERIFY(board.scaledToFit());
+        const QRect screen = f.game().screens->list().first().geometry;
+        QTRY_COMPARE(board.geometry(), screen);
+        QCOMPARE(board.scaleFactor(), qMin(screen.width() / 576.0, screen.height() / 288.0));
+        click(d->outcommd);
+        QTRY_VERIFY(!board.scaledToFit());
+        click(f.fr1().comd2[1]);
+        d = f.game().commands->positionDialog();
+        d->scaleFit->setChecked(true);
+        click(d->savccommd);
+        QVERIFY(board.scaledToFit());
+        QCOMPARE(f.lines("config/system.db").last(), QStringLiteral("scale=fit"));
+        // Read again at the next start; a file without the key is 1:1.
+        AppFixture again({}, {"left=0", "top=0", "width=28800", "height=14400", "scale=fit"}, true);
+        QVERIFY(again.board().scaledToFit());
+        AppFixture old({}, {"left=0", "top=0", "width=8640", "height=4320"}, true);
+        QVERIFY(!old.board().scaledToFit());
     }
 
     // The console dragged off its screen stays on a present one.

@@ -154,7 +154,7 @@ private slots:
         QTest::mouseRelease(&f.board(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=5055", "top=2850", "width=12000", "height=1995", "chst1=0",
-                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1"}));
+                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}));
     }
 
     void settingsWrittenByTheirCallers() {
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=1500", "top=750", "width=9195", "height=4740", "chst1=1",
-                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0"}));
+                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}));
     }
 
     void secondCopyBringsTheFirstForwardAndEnds() {

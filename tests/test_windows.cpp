@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -362,6 +363,69 @@ private slots:
             for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
                 QVERIFY2(it.key() == figure, qPrintable(it.key()->objectName() + " " + it.key()->metaObject()->className()));
         }
+    }
+
+    // Scaled to fit, every element sits at its place times the factor: the frame's corners and
+    // rules, the marks' outlines, the clock's digits, the name cells; no pixel of background
+    // lies inside a rule. At 1:1 the picture is today's to the byte.
+    void boardScaledToFit_data() {
+        QTest::addColumn<double>("factor");
+        for (double f : {1.0, 1.5, 2.0, 3.333})
+            QTest::newRow(qPrintable(QString::number(f))) << f;
+    }
+    void boardScaledToFit() {
+        QFETCH(double, factor);
+        AppFixture f(fullRosters());
+        ScoreboardWindow &board = f.board();
+        board.resize(576, 288);
+        const QImage plain = board.F22->grab().toImage();
+        board.marksA[0][0]->setLit(true);
+        board.setScaleToFit(true);
+        board.resize(qRound(576 * factor), qRound(288 * factor));
+        QCOMPARE(board.scaleFactor(), qRound(576 * factor) / 576.0);
+        const double k = board.scaleFactor();
+        QTRY_VERIFY(!board.picture().isNull());
+        QCoreApplication::processEvents();
+        const QImage img = board.picture();
+        img.save(QDir::temp().filePath(QStringLiteral("hooptally-scale-%1.png").arg(factor)));
+        QCOMPARE(img.size(), board.size());
+        const auto at = [&](QPointF p) { return img.pixel(qBound(0, int(p.x() * k), img.width() - 1), qBound(0, int(p.y() * k), img.height() - 1)); };
+        // Inside every rule and box border: green, never the background.
+        for (BoardShape *shape : {board.L2_1, board.S00, board.S01, board.S02, board.L1[0], board.L1[1]}) {
+            const QRect r = shape->geometry(); // right() and bottom(): the last pixel row and column
+            const bool box = shape == board.S00 || shape == board.S01 || shape == board.S02;
+            // (The team-name strip covers the middle of the outer frame's top edge.)
+            const QList<QPointF> samples = box ? QList<QPointF>{{r.left() + 1.5, r.center().y() + 0.5}, {r.left() + 20.5, r.top() + 1.5},
+                                                                {r.right() + 0.5, r.center().y() + 0.5}, {r.center().x() + 0.5, r.bottom() + 0.5}}
+                                               : QList<QPointF>{{r.center().x() + 0.5, r.center().y() + 0.5}};
+            for (QPointF p : samples)
+                QVERIFY2(isGreen(at(p)), qPrintable(QStringLiteral("%1 at %2,%3").arg(shape->objectName()).arg(p.x()).arg(p.y())));
+        }
+        // Every pixel of a rule's scaled band is lit.
+        const QRect rule = board.L2_1->geometry();
+        for (int y = qCeil(rule.top() * k); y < qFloor((rule.bottom() + 1) * k); ++y)
+            for (int x = qCeil(rule.left() * k) + 2; x < qFloor((rule.right() + 1) * k) - 2; x += 7)
+                QVERIFY2(isGreen(img.pixel(x, y)), qPrintable(QStringLiteral("rule at %1,%2").arg(x).arg(y)));
+        // A lit mark: red inside its green outline.
+        const QRect mark = board.marksA[0][0]->geometry();
+        QVERIFY(isRed(at(QPointF(mark.center()) + QPointF(0.5, 0.5))));
+        QVERIFY(isGreen(at({mark.left() + 0.5, mark.center().y() + 0.5})));
+        // The clock's digits lit where they are; the name cells hold their names.
+        int clockInk = 0, nameInk = 0;
+        const QRect clock = board.timelab->geometry(), name = board.na[0]->geometry();
+        for (int y = int(clock.top() * k); y < int(clock.bottom() * k); ++y)
+            for (int x = int(clock.left() * k); x < int(clock.right() * k); ++x)
+                clockInk += qRed(img.pixel(x, y)) > 150 ? 1 : 0;
+        for (int y = int(name.top() * k); y < int(name.bottom() * k); ++y)
+            for (int x = int(name.left() * k); x < int(name.right() * k); ++x)
+                nameInk += qRed(img.pixel(x, y)) > 150 && qGreen(img.pixel(x, y)) > 150 ? 1 : 0;
+        QVERIFY2(clockInk > 150 * k * k, qPrintable(QString::number(clockInk)));
+        QVERIFY2(nameInk > 20 * k * k, qPrintable(QString::number(nameInk)));
+        // Back to 1:1: the very same picture as before.
+        board.marksA[0][0]->setLit(false);
+        board.setScaleToFit(false);
+        board.resize(576, 288);
+        QCOMPARE(board.F22->grab().toImage(), plain);
     }
 
     void playerNamesLightWholePixels() {

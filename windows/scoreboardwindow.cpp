@@ -3,6 +3,10 @@
 #include "timesource.h"
 #include "vb.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
 #include <QDate>
 #include <QLocale>
 #include <QMouseEvent>
@@ -357,4 +361,54 @@ void ScoreboardWindow::mouseReleaseEvent(QMouseEvent *event) {
 void ScoreboardWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     noteSize(event->size());
+    if (m_view) fitView();
 }
+
+double ScoreboardWindow::scaleFactor() const {
+    if (!m_view) return 1.0;
+    return qMin(width() / double(kBoardWidth), height() / double(kBoardHeight));
+}
+
+// The board goes into a scene drawn by a view with the factor as its transform: the labels and
+// shapes paint themselves through the scaled painter, so text is drawn at its new size, and the
+// proxy passes on only the regions that changed.
+void ScoreboardWindow::setScaleToFit(bool fit) {
+    if (fit == scaledToFit()) return;
+    if (fit) {
+        m_scene = new QGraphicsScene(this);
+        m_scene->setBackgroundBrush(vb::color(vb::kBlack));
+        F22->setParent(nullptr);
+        m_proxy = m_scene->addWidget(F22);
+        m_view = new QGraphicsView(m_scene, this);
+        m_view->setFrameShape(QFrame::NoFrame);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view->setBackgroundBrush(vb::color(vb::kBlack));
+        m_view->setAlignment(Qt::AlignCenter);
+        m_view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_view->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fitView();
+        m_view->show();
+    } else {
+        m_proxy->setWidget(nullptr);
+        delete m_view;
+        delete m_scene;
+        m_view = nullptr;
+        m_scene = nullptr;
+        m_proxy = nullptr;
+        F22->setParent(this);
+        F22->move(0, 0);
+        F22->show();
+    }
+}
+
+void ScoreboardWindow::fitView() {
+    m_view->setGeometry(rect());
+    const double f = scaleFactor();
+    m_view->setTransform(QTransform::fromScale(f, f));
+    m_scene->setSceneRect(QRectF(0, 0, kBoardWidth, kBoardHeight));
+    m_view->centerOn(kBoardWidth / 2.0, kBoardHeight / 2.0);
+}
+
+QImage ScoreboardWindow::picture() { return grab().toImage(); }

@@ -31,6 +31,17 @@ public:
     void setHeightTwips(float twips);
     QString sizeStatusText() const; // "宽=613 高=316"
 
+    // The board's own size in pixels.
+    static constexpr int kBoardWidth = 576, kBoardHeight = 288;
+    // The whole board scaled to fill the window, keeping its 2:1 shape, centred on black; or
+    // (the default) drawn at its own pixels. Scaled, every text is drawn at its scaled size and
+    // only what changes is repainted, as at 1:1.
+    void setScaleToFit(bool fit);
+    bool scaledToFit() const { return m_view != nullptr; }
+    double scaleFactor() const;
+    // What the audience sees: the window's picture.
+    QImage picture();
+
     // Places the window in the always-on-top band again without moving or sizing it.
     void bringOnTop();
     // Frame lines red at the end of a period, green again at the reset.
@@ -77,6 +88,11 @@ private:
     std::array<BoardShape *, 8> frameLines() const;
     void noteSize(QSize size);
 
+    void fitView();
+
     QPoint m_press;
     QSize m_notedSize;
+    class QGraphicsView *m_view = nullptr;
+    class QGraphicsScene *m_scene = nullptr;
+    class QGraphicsProxyWidget *m_proxy = nullptr;
 };
