@@ -2,12 +2,14 @@
 // given; under Xvfb by hand) in a temporary folder with the feed on a free port, run in four
 // windows of 30 s each: the clock stopped with 5 WebSocket clients, then the last minute (the
 // clock counting tenths) with 0, 5 and 64 clients. The clients live in a second process, so
-// that only the program's own CPU time is counted. Run by hand: build/bench/cpu_bench [seconds]
+// that only the program's own CPU time is counted. Run by hand:
+//   build/bench/cpu_bench [seconds] [--fit]      (--fit: the board scaled to fit 1920 x 960)
 // Its last line reads
 // "cpu % of a core: stopped A; last minute B; 5 clients C; 64 clients D; wakeups/s E".
 #include "benchsupport.h"
 #include "consolewindow.h"
 #include "gameclock.h"
+#include "scoreboardwindow.h"
 #include "livedata.h"
 #include "startup.h"
 
@@ -83,7 +85,9 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? qMax(5, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
+    const QStringList args = QCoreApplication::arguments();
+    const bool fit = args.contains(QStringLiteral("--fit"));
+    const int seconds = argc > 1 && args[1] != QStringLiteral("--fit") ? qMax(5, args[1].toInt()) : 30;
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("config"));
     QFile settings(dir.filePath(QStringLiteral("config/live.db")));
@@ -96,6 +100,10 @@ int main(int argc, char *argv[]) {
     program.load();
     Program &game = program.game();
     game.fr1->tabClick(1);
+    if (fit) {
+        game.board->setGeometry(0, 0, 1920, 960);
+        game.board->setScaleToFit(true);
+    }
     const quint16 port = game.live->feed().port();
     if (port == 0) {
         std::fprintf(stderr, "the feed did not start\n");
