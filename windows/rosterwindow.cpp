@@ -195,9 +195,6 @@ void RosterWindow::tell(const QString &text) {
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("温馨提示"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_notice = box;
-    connect(box, &QObject::destroyed, this, [this, box] {
-        if (m_notice == box) m_notice = nullptr;
-    });
     box->open();
 }
 

@@ -9,9 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <array>
 
-class QMessageBox;
+#include <QMessageBox>
 
 // The roster window `userframe`: one side's team name, coach and twelve rows of number, name,
 // on-court tick, points and fouls. The window keeps what is typed to itself; only the save,
@@ -52,7 +53,7 @@ public:
     QMessageBox *question() const { return m_question; }
     // Tells the operator something (a file that could not be read whole); the last notice.
     void tell(const QString &text);
-    QMessageBox *notice() const { return m_notice; }
+    QMessageBox *notice() const { return m_notice.data(); }
 
     static const QString kClearValues;
     static const QString kClearAll;
@@ -65,5 +66,5 @@ private:
 
     QPalette m_boxPalette;
     QMessageBox *m_question = nullptr;
-    QMessageBox *m_notice = nullptr;
+    QPointer<QMessageBox> m_notice; // gone with the window or when closed
 };
