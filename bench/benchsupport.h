@@ -2,7 +2,10 @@
 
 #include "wavesoundplayer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <algorithm>
 
 // What the benchmarks share: a program without sound, and percentiles of timings.
@@ -10,6 +13,14 @@ class SilentPlayer : public SoundPlayer {
 public:
     void play(const QString &) override {}
 };
+
+// The benchmark's program folder gets live settings with a port of the system's choosing, so
+// that a benchmark never takes the port of a game being served.
+inline void freePortSettings(const QTemporaryDir &dir) {
+    QDir(dir.path()).mkpath(QStringLiteral("config"));
+    QFile settings(dir.filePath(QStringLiteral("config/live.db")));
+    if (settings.open(QIODevice::WriteOnly)) settings.write("port=0\r\n");
+}
 
 // p from 0 to 1; 1 gives the largest value.
 inline double percentile(QList<double> values, double p) {

@@ -38,6 +38,7 @@ struct Result {
 Result run(bool stalled) {
     constexpr int kStartSeconds = 65;
     QTemporaryDir dir;
+    freePortSettings(dir);
     SystemTimeSource time;
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);

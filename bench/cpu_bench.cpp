@@ -89,11 +89,7 @@ int main(int argc, char *argv[]) {
     const bool fit = args.contains(QStringLiteral("--fit"));
     const int seconds = argc > 1 && args[1] != QStringLiteral("--fit") ? qMax(5, args[1].toInt()) : 30;
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("config"));
-    QFile settings(dir.filePath(QStringLiteral("config/live.db")));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("port=0\r\n");
-    settings.close();
+    freePortSettings(dir);
     SystemTimeSource time;
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);

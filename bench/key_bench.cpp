@@ -35,6 +35,7 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    freePortSettings(dir);
     SystemTimeSource time;
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);

@@ -26,11 +26,7 @@ int main(int argc, char *argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("config"));
-    QFile settings(dir.filePath(QStringLiteral("config/live.db")));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("port=0\r\n");
-    settings.close();
+    freePortSettings(dir);
     SystemTimeSource time;
     SilentPlayer player;
     Hooptally program(ProgramFolder(dir.path()), time, &player);
