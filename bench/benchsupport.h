@@ -1,5 +1,7 @@
 #pragma once
 
+#include "consolewindow.h"
+#include "startup.h"
 #include "wavesoundplayer.h"
 
 #include <QDir>
@@ -29,3 +31,19 @@ inline double percentile(QList<double> values, double p) {
     std::sort(values.begin(), values.end());
     return values[qMin(values.size() - 1, qsizetype(p * double(values.size())))];
 }
+
+// The real program on a temporary folder of its own, with the feed on a free port, started and
+// showing its match tab.
+struct BenchProgram {
+    BenchProgram() : program(ProgramFolder(dir.path()), time, &player) {
+        freePortSettings(dir);
+        program.load();
+        game().fr1->tabClick(1);
+    }
+    Program &game() { return program.game(); }
+
+    QTemporaryDir dir;
+    SystemTimeSource time;
+    SilentPlayer player;
+    Hooptally program;
+};

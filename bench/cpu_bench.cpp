@@ -88,14 +88,8 @@ int main(int argc, char *argv[]) {
     const QStringList args = QCoreApplication::arguments();
     const bool fit = args.contains(QStringLiteral("--fit"));
     const int seconds = argc > 1 && args[1] != QStringLiteral("--fit") ? qMax(5, args[1].toInt()) : 30;
-    QTemporaryDir dir;
-    freePortSettings(dir);
-    SystemTimeSource time;
-    SilentPlayer player;
-    Hooptally program(ProgramFolder(dir.path()), time, &player);
-    program.load();
-    Program &game = program.game();
-    game.fr1->tabClick(1);
+    BenchProgram bench;
+    Program &game = bench.game();
     if (fit) {
         game.board->setGeometry(0, 0, 1920, 960);
         game.board->setScaleToFit(true);

@@ -25,14 +25,8 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    freePortSettings(dir);
-    SystemTimeSource time;
-    SilentPlayer player;
-    Hooptally program(ProgramFolder(dir.path()), time, &player);
-    program.load();
-    Program &game = program.game();
-    game.fr1->tabClick(1);
+    BenchProgram bench;
+    Program &game = bench.game();
     const quint16 port = game.live->feed().port();
     if (port == 0) {
         std::fprintf(stderr, "the feed did not start\n");
