@@ -132,6 +132,7 @@ void RosterWindow::setRow(int r, const Row &row) {
     // What the window is given shows whole, even beyond what may be typed.
     textboxes::writeWhole(ntxt1[r], row.number);
     Tex[r]->setText(row.name);
+    Tex[r]->setCursorPosition(0); // a name longer than its box shows its beginning
     textboxes::writeWhole(ntxt2[r], row.points);
     textboxes::writeWhole(ntxt3[r], row.fouls);
     Ch1[r]->setChecked(row.ticked);
