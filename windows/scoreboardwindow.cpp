@@ -386,6 +386,9 @@ void ScoreboardWindow::setScaleToFit(bool fit) {
         m_view->setBackgroundBrush(vb::color(vb::kBlack));
         m_view->setAlignment(Qt::AlignCenter);
         m_view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+        // Nothing of the scene draws anti-aliased or changes the painter between items.
+        m_view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+        m_view->setCacheMode(QGraphicsView::CacheBackground);
         m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_view->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
         fitView();
