@@ -1,5 +1,7 @@
 #include "boxscore.h"
 
+#include "csv.h"
+
 #include <QStringList>
 
 namespace boxscore {
@@ -12,34 +14,6 @@ int periodNumber(const QString &text) {
     for (int i = 0; i < 4; ++i)
         if (text == kPeriods[i]) return i + 1;
     return 0;
-}
-
-QStringList csvFields(const QString &line) {
-    QStringList out;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            out << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    out << field;
-    return out;
 }
 
 // "12:00" or "34.9": the seconds left in the period.
@@ -55,9 +29,9 @@ QString esc(const QString &text) { return text.toHtmlEscaped(); }
 QList<LogLine> parseLog(const QByteArray &csv) {
     QList<LogLine> out;
     const QString text = QString::fromUtf8(csv.startsWith("\xEF\xBB\xBF") ? csv.mid(3) : csv);
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList f = csvFields(lines[i]);
+    const QList<csv::Record> records = csv::records(text);
+    for (qsizetype i = 1; i < records.size(); ++i) { // after the header
+        const QStringList &f = records[i].fields;
         if (f.size() < 10) continue;
         out.append({f[1], f[2], f[7], f[8].toInt(), f[9].toInt()});
     }

@@ -1,6 +1,7 @@
 #include "matchlog.h"
 
 #include "codepage.h"
+#include "csv.h"
 #include "report.h"
 #include "savefile.h"
 
@@ -13,15 +14,6 @@ const QString MatchLog::kSaverKey = QStringLiteral("log");
 namespace {
 
 const QString kStateFile = QStringLiteral("config/log.db");
-
-QString csvField(const QString &text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 // A line cut off by a crash is dropped, so that the next line starts where a line begins. The
 // last line end is looked for as far back as it is: a cut line may be of any length.
@@ -109,7 +101,7 @@ QString MatchLog::csvLine(const Entry &e) {
                                 QString::number(e.totalB)};
     QStringList out;
     for (const QString &f : fields)
-        out << csvField(f);
+        out << csv::field(f);
     return out.join(u',');
 }
 

@@ -1,6 +1,7 @@
 #include "rostercsv.h"
 
 #include "codepage.h"
+#include "csv.h"
 
 #include <QSet>
 #include <QRegularExpression>
@@ -9,62 +10,8 @@
 namespace rostercsv {
 namespace {
 
-struct Line {
-    int number = 0; // the file's line where the record starts
-    QStringList fields;
-};
-
-// RFC 4180: a quoted field may hold separators, doubled quotes and line breaks.
-QList<Line> records(const QString &text, QChar separator) {
-    QList<Line> out;
-    Line current{1, {}};
-    QString field;
-    bool quoted = false, any = false;
-    int line = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"' && field.isEmpty()) {
-            quoted = true;
-            any = true;
-        } else if (c == separator) {
-            current.fields << field;
-            field.clear();
-            any = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-            if (any || !field.isEmpty()) {
-                current.fields << field;
-                out << current;
-            }
-            ++line;
-            current = {line, {}};
-            field.clear();
-            any = false;
-        } else {
-            field += c;
-            any = true;
-        }
-    }
-    if (any || !field.isEmpty()) {
-        current.fields << field;
-        out << current;
-    }
-    return out;
-}
+// The separators other than the comma that a spreadsheet may read the file with.
+const QString kOtherSeparators = QStringLiteral(";\t");
 
 QChar separatorOf(const QString &text) {
     const QString first = text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
@@ -90,15 +37,6 @@ bool isNameHeading(const QString &field) {
     return f == QStringLiteral("姓名") || f == QStringLiteral("name");
 }
 
-QString csvField(const QString &text) {
-    if (!text.contains(u',') && !text.contains(u';') && !text.contains(u'\t') && !text.contains(u'"') &&
-        !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
 } // namespace
 
 QString decode(const QByteArray &bytes) {
@@ -112,7 +50,7 @@ QString decode(const QByteArray &bytes) {
 Read parse(const QByteArray &bytes, const QString &fileName) {
     Read result;
     const QString text = decode(bytes);
-    const QList<Line> lines = records(text, separatorOf(text));
+    const QList<csv::Record> lines = csv::records(text, separatorOf(text));
     const auto problem = [&](int line, const QString &what) {
         result.problems << QStringLiteral("%1 第 %2 行：%3").arg(fileName).arg(line).arg(what);
     };
@@ -132,22 +70,22 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
     QSet<int> numbers;
     int dropped = 0;
     for (qsizetype i = first; i < lines.size(); ++i) {
-        const Line &l = lines[i];
+        const csv::Record &l = lines[i];
         const QString number = l.fields.value(numberColumn).trimmed();
         const QString name = l.fields.value(nameColumn).trimmed();
         if (number.isEmpty() && name.isEmpty()) continue;
         bool ok = false;
         const int value = number.toInt(&ok);
         if (!ok || value < 0 || value > 99) {
-            problem(l.number, QStringLiteral("号码“%1”不是 0 到 99 的数").arg(number));
+            problem(l.line, QStringLiteral("号码“%1”不是 0 到 99 的数").arg(number));
             continue;
         }
         if (name.isEmpty()) {
-            problem(l.number, QStringLiteral("号码 %1 没有姓名").arg(value));
+            problem(l.line, QStringLiteral("号码 %1 没有姓名").arg(value));
             continue;
         }
         if (numbers.contains(value)) {
-            problem(l.number, QStringLiteral("号码 %1 重复").arg(value));
+            problem(l.line, QStringLiteral("号码 %1 重复").arg(value));
             continue;
         }
         if (result.players.size() >= kMostPlayers) {
@@ -168,7 +106,7 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
 QByteArray write(const QList<Player> &players) {
     QString text = QStringLiteral("号码,姓名\r\n");
     for (const Player &p : players)
-        text += csvField(p.number) + u',' + csvField(p.name) + QStringLiteral("\r\n");
+        text += csv::field(p.number, kOtherSeparators) + u',' + csv::field(p.name, kOtherSeparators) + QStringLiteral("\r\n");
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 
