@@ -32,6 +32,7 @@ void ReportExport::outdatacommdClick() {
     if (error.isEmpty()) {
         QString page = name;
         page.replace(page.size() - 4, 4, QStringLiteral(".html"));
+        m_game.finishSaves(); // the log's last lines on disk first
         error = saveFileAtomically(m_game.folder.path(page), m_game.boxScore(today()).toUtf8());
     }
     if (!error.isEmpty()) {

@@ -63,7 +63,6 @@ void GameContext::alldatasave() {
 }
 
 QString GameContext::boxScore(QDate day) {
-    saver.waitForIdle();
     QList<boxscore::LogLine> lines;
     if (!log.state().file.isEmpty()) {
         QFile file(folder.path(log.state().file));

@@ -54,7 +54,8 @@ struct GameContext {
     // The autosave: a snapshot of the record is taken here and written by the saver; log lines
     // that could not be written are tried again.
     void alldatasave();
-    // The box score of the match in progress, from the record and its log (written first).
+    // The box score of the match in progress, from the record and its log as it is on disk
+    // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);
     // Waits until every file handed to the saver is on disk.
     void finishSaves();
