@@ -58,7 +58,9 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LiveData::publish);
     qApp->installEventFilter(this);
     connect(&clock, &GameClock::displayed, this, &LiveData::markChanged);
-    for (Timer *tick : {clock.Timer1, clock.Timer2, shot.Timer7, shot.Timer8, game.Timer5})
+    // (The game clock's own ticks show through `displayed`: a tick that changes nothing shown
+    // needs no new state.)
+    for (Timer *tick : {shot.Timer7, shot.Timer8, game.Timer5})
         connect(tick, &Timer::timeout, this, &LiveData::markChanged);
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
