@@ -193,11 +193,7 @@ void PositionDialog::opening() {
     QPoint place(console.x() + (console.width() + designWidth) / 2, console.y() + designHeight - designWidth);
     // A console near the top of its screen would put the dialog partly above it: it is kept on
     // the screen, and otherwise where the formula puts it.
-    if (const QScreen *screen = m_game.fr1->screen()) {
-        const QRect area = screen->availableGeometry();
-        place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - width() + 1)));
-        place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - height() + 1)));
-    }
+    if (const QScreen *screen = m_game.fr1->screen()) place = vb::within(place, size(), screen->availableGeometry());
     move(place);
 }
 

@@ -58,13 +58,15 @@ quint32 backColor(const QWidget *widget) {
     return toBgr(widget->palette().color(QPalette::Window));
 }
 
-QPoint onScreen(QPoint topLeft, QSize size) {
-    const QScreen *screen = QGuiApplication::screenAt(QRect(topLeft, size).center());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return topLeft;
-    const QRect area = screen->availableGeometry();
+QPoint within(QPoint topLeft, QSize size, const QRect &area) {
     return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - size.width() + 1)),
             qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - size.height() + 1))};
+}
+
+QPoint onScreen(QPoint topLeft, QSize size, const QScreen *fallback) {
+    const QScreen *screen = QGuiApplication::screenAt(QRect(topLeft, size).center());
+    if (!screen) screen = fallback ? fallback : QGuiApplication::primaryScreen();
+    return screen ? within(topLeft, size, screen->availableGeometry()) : topLeft;
 }
 
 } // namespace vb

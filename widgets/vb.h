@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+class QScreen;
+
 // Units of the window designs: places and sizes in twips (15 to a pixel), colours as
 // &H00BBGGRR, fonts by family and point size.
 namespace vb {
@@ -55,8 +57,10 @@ quint32 toBgr(const QColor &color);
 // A rule of the designs: a line two pixels wide from x1,y1 to x2,y2 (twips), across or down.
 class QWidget *rule(class QWidget *parent, int x1, int y1, int x2, int y2, quint32 bgr);
 
-// Where a window of `size` wanted at `topLeft` may go so that it lies wholly on a screen: the
-// screen under its centre, else the primary one. A dialog never opens off-screen.
-QPoint onScreen(QPoint topLeft, QSize size);
+// Where a window of `size` wanted at `topLeft` may go so that it lies wholly within `area` (as
+// far as it fits), or wholly on a screen: the screen under its centre, else `fallback`, else the
+// primary one. A dialog never opens off-screen.
+QPoint within(QPoint topLeft, QSize size, const QRect &area);
+QPoint onScreen(QPoint topLeft, QSize size, const QScreen *fallback = nullptr);
 
 } // namespace vb

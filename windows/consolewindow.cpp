@@ -10,8 +10,6 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QToolTip>
 
 namespace {
@@ -512,15 +510,7 @@ void ConsoleWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void ConsoleWindow::moveWithinScreens(QPoint topLeft) {
-    const QSize frame = frameGeometry().size();
-    QScreen *target = QGuiApplication::screenAt(QRect(topLeft, frame).center());
-    if (!target) target = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (target) {
-        const QRect area = target->availableGeometry();
-        topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - frame.width() + 1)));
-        topLeft.setY(qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() - frame.height() + 1)));
-    }
-    move(topLeft);
+    move(vb::onScreen(topLeft, frameGeometry().size(), screen()));
 }
 
 bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
