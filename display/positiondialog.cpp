@@ -143,28 +143,29 @@ void PositionDialog::showPixels(int box) {
 }
 
 // Both buttons fill the boxes only: Test, Save and Cancel work on them as on typed values.
-void PositionDialog::toScreenClick() {
+void PositionDialog::fillBoxes(const QRect &pixels) {
+    const int values[4] = {pixels.x(), pixels.y(), pixels.width(), pixels.height()};
+    for (int b = 0; b < 4; ++b)
+        textboxes::writeWhole(T1[b], QString::number(qRound(vb::twips(values[b]))));
+}
+
+std::optional<QRect> PositionDialog::chosenScreen() const {
     const QList<Screens::Screen> screens = m_screens.list();
     const int i = screenList->currentIndex();
-    if (i < 0 || i >= screens.size()) return;
-    const QRect area = screens[i].geometry;
-    textboxes::writeWhole(T1[0], QString::number(qRound(vb::twips(area.x()))));
-    textboxes::writeWhole(T1[1], QString::number(qRound(vb::twips(area.y()))));
+    if (i < 0 || i >= screens.size()) return std::nullopt;
+    return screens[i].geometry;
+}
+
+void PositionDialog::toScreenClick() {
+    const auto area = chosenScreen();
+    if (!area) return;
     // The board keeps its size, within the screen.
-    const QSize size = m_game.board ? m_game.board->size().boundedTo(area.size()) : area.size();
-    textboxes::writeWhole(T1[2], QString::number(qRound(vb::twips(size.width()))));
-    textboxes::writeWhole(T1[3], QString::number(qRound(vb::twips(size.height()))));
+    const QSize size = m_game.board ? m_game.board->size().boundedTo(area->size()) : area->size();
+    fillBoxes(QRect(area->topLeft(), size));
 }
 
 void PositionDialog::fillScreenClick() {
-    const QList<Screens::Screen> screens = m_screens.list();
-    const int i = screenList->currentIndex();
-    if (i < 0 || i >= screens.size()) return;
-    const QRect area = screens[i].geometry;
-    const qint32 values[4] = {qint32(qRound(vb::twips(area.x()))), qint32(qRound(vb::twips(area.y()))),
-                              qint32(qRound(vb::twips(area.width()))), qint32(qRound(vb::twips(area.height())))};
-    for (int b = 0; b < 4; ++b)
-        textboxes::writeWhole(T1[b], QString::number(values[b]));
+    if (const auto area = chosenScreen()) fillBoxes(*area);
 }
 
 void PositionDialog::showForward() {

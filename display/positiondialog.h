@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 struct GameContext;
 class BoardPlacement;
@@ -57,6 +58,8 @@ private:
     void opening();
     void applyBoxes();
     void listScreens();
+    void fillBoxes(const QRect &pixels);
+    std::optional<QRect> chosenScreen() const; // the screen picked in the list
     void showPixels(int box);
 
     GameContext &m_game;
