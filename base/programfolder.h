@@ -24,8 +24,6 @@ public:
     bool portable() const { return m_portable; }
     // The folder that holds config/ and the lock file (the program folder when portable).
     QString root() const { return m_state; }
-    // Where the reports and match logs are written.
-    QString documents() const { return dataDir(); }
     QString path(const QString &relative) const; // relative uses '/'
     QString configDir() const { return path(QStringLiteral("config")); }
     QString soundDir() const { return path(QStringLiteral("sound")); }

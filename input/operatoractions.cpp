@@ -198,10 +198,6 @@ void OperatorActions::forgetSteps() {
     m_stack.clear();
 }
 
-MatchLog &OperatorActions::matchLog() {
-    return m_game.log;
-}
-
 void OperatorActions::endsSwitched() {
     if (!m_restoring) m_game.log.endsSwitched();
 }

@@ -73,7 +73,6 @@ public:
     void endsSwitched();
     // Start-up: a match with a log goes on, and its log says so.
     void matchResumed();
-    MatchLog &matchLog();
 
     Snapshot snapshot() const;
     // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step

@@ -287,7 +287,7 @@ private slots:
         click(m.c().addcomd1[9]);
         const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QCOMPARE(name, QStringLiteral("data/猛龙VS飞鹰(2026-5-1).csv"));
-        QCOMPARE(m.actions().matchLog().state().file, name);
+        QCOMPARE(m.game().log.state().file, name);
         QCOMPARE(QDir(m.path("data")).entryList({"*.csv"}).size(), 1);
         const QByteArray bytes = m.read(name);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
@@ -327,10 +327,10 @@ private slots:
         m.game().commands->comd2Click(2);
         m.actions().matchReset();
         const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
-        QCOMPARE(m.actions().matchLog().state().file, second);
+        QCOMPARE(m.game().log.state().file, second);
         QVERIFY(logLines(m, second).last().endsWith(",比赛复位,0,0"));
         click(m.c().undocommd);
-        QCOMPARE(m.actions().matchLog().state().file, first);
+        QCOMPARE(m.game().log.state().file, first);
         QVERIFY(logLines(m, first).last().endsWith(",撤销 比赛复位,10,10"));
     }
 
@@ -355,14 +355,14 @@ private slots:
                  qPrintable(f.fr1().St1Notice->text()));
         QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
         QCOMPARE(f.game().state.numa1, qint16(13));
-        QVERIFY(f.game().actions->matchLog().hasWaitingLines());
+        QVERIFY(f.game().log.hasWaitingLines());
 
         QVERIFY(QFile::remove(f.path("data")));
         click(f.fr1().addcomd1[7]);
         f.time.advance(1000);
         f.game().finishSaves();
         QTRY_VERIFY(f.fr1().St1Notice->isHidden());
-        QVERIFY(!f.game().actions->matchLog().hasWaitingLines());
+        QVERIFY(!f.game().log.hasWaitingLines());
         QStringList totals;
         for (const QString &line : logLines(f, name).mid(1))
             totals << line.section(',', 7);
@@ -455,7 +455,7 @@ private slots:
         click(m.c().addcomd1[5]); // 飞鹰 +3 to 赵六
         m.pick(1, 0);
         m.game().finishSaves();
-        const QString name = m.actions().matchLog().state().file;
+        const QString name = m.game().log.state().file;
         const QList<boxscore::LogLine> log = boxscore::parseLog(m.read(name));
         const QList<boxscore::PeriodScore> periods = boxscore::periodScores(log);
         QCOMPARE(periods.size(), 2);

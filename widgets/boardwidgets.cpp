@@ -116,7 +116,8 @@ QString AutoLabel::shownText() const {
 // baseline, so that it stays clear of what lies beneath the label (the title's underline
 // would otherwise fall under the team-name strip).
 void AutoLabel::paintEvent(QPaintEvent *event) {
-    const bool cut = m_widthBudget > 0 && shownText().size() != text().size();
+    const QString shown = shownText();
+    const bool cut = shown.size() != text().size();
     if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
         QLabel::paintEvent(event);
         return;
@@ -143,7 +144,6 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     else if (alignment() & Qt::AlignRight)
         x = this->width() - width;
 
-    const QString shown = shownText();
     if (cut) x = 0; // a cut text starts at the label's left edge, whatever its alignment
     if (m_bigPoint && shown.contains(u'.')) {
         const qsizetype dot = shown.indexOf(u'.');
