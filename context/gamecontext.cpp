@@ -1,11 +1,10 @@
 #include "gamecontext.h"
 
+#include "boxscore.h"
 #include "consolewindow.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
 #include "vb.h"
-
-#include "boxscore.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +21,12 @@ void GameContext::focusOK() {
 void GameContext::systemset() {
     if (!fr1 || !board) return;
     displaysettings::Values v;
-    v.left = board->leftTwips();
-    v.top = board->topTwips();
-    v.width = board->widthTwips();
-    v.height = board->heightTwips();
-    if (storedBoardPlace) {
-        v.left = float(vb::twips(storedBoardPlace->x()));
-        v.top = float(vb::twips(storedBoardPlace->y()));
-        v.width = float(vb::twips(storedBoardPlace->width()));
-        v.height = float(vb::twips(storedBoardPlace->height()));
-    }
+    // The board's place, or the stored one while the board is shown elsewhere for now.
+    const QRect place = storedBoardPlace.value_or(board->geometry());
+    v.left = float(vb::twips(place.x()));
+    v.top = float(vb::twips(place.y()));
+    v.width = float(vb::twips(place.width()));
+    v.height = float(vb::twips(place.height()));
     v.chst1 = fr1->chst1->isChecked();
     v.chst2 = fr1->chst2->isChecked();
     v.haomach0 = fr1->haomach1[0]->isChecked();
