@@ -10,6 +10,7 @@
 #include "savefile.h"
 #include "scoreboardwindow.h"
 #include "shotclock.h"
+#include "vb.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -89,10 +90,8 @@ void LiveData::colourClick(int side) {
 }
 
 void LiveData::showColours() {
-    for (int side = 0; side < 2; ++side) {
-        const QColor c(teamColour(side));
-        m_game.fr1->colourcommd[side]->setBackColor(quint32(c.red() | (c.green() << 8) | (c.blue() << 16)));
-    }
+    for (int side = 0; side < 2; ++side)
+        m_game.fr1->colourcommd[side]->setBackColor(vb::toBgr(QColor(teamColour(side))));
 }
 
 void LiveData::markChanged() {
