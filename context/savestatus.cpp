@@ -24,19 +24,16 @@ void SaveStatus::saved(File file, const QString &error) {
                                             : name + QStringLiteral("：") + error;
     if (reason == slot) return;
     slot = reason;
-    if (!reason.isEmpty() && !m_printed.contains(reason)) {
-        m_printed.insert(reason);
+    QSet<QString> &printed = m_printed[size_t(file)];
+    if (!reason.isEmpty() && !printed.contains(reason)) {
+        printed.insert(reason);
         std::fprintf(stderr, "hooptally: cannot %s %s\n",
                      file == File::Log ? "write the match log" : "save",
                      qPrintable(name.isEmpty() ? error : name + QStringLiteral(": ") + error));
         std::fflush(stderr);
     }
-    if (reason.isEmpty()) {
-        // A failure that comes back after a good write is printed again.
-        const QString prefix = name.isEmpty() ? QStringLiteral("data/") : name;
-        for (auto it = m_printed.begin(); it != m_printed.end();)
-            it = it->startsWith(prefix) ? m_printed.erase(it) : std::next(it);
-    }
+    // A failure that comes back after a good write of its file is printed again.
+    if (reason.isEmpty()) printed.clear();
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QSet>
+#include <array>
 #include <QString>
 
 // Tells the operator on the console's status bar when the match file, the display settings or
@@ -38,5 +39,5 @@ private:
     QString m_matchError, m_settingsError, m_logError;
     QString m_readNotice;
     QString m_placeNotice;
-    QSet<QString> m_printed;
+    std::array<QSet<QString>, 3> m_printed; // what was printed of each file's failures
 };

@@ -67,12 +67,10 @@ void BoardPlacement::displace() {
     m_game.storedBoardPlace = m_stored;
     const QSize size = m_stored->size().boundedTo(target.geometry.size());
     board->setGeometry(QRect(target.geometry.topLeft(), size));
-    QString name = target.name;
-    const QList<Screens::Screen> screens = m_screens.list();
-    for (int i = 0; i < screens.size(); ++i)
-        if (screens[i] == target) name = Screens::describe(i, target) + (target.name.isEmpty() ? QString() : u' ' + target.name);
+    // The screen as the position dialog lists it, and its own name.
+    const QString name = Screens::describe(int(m_screens.list().indexOf(target)), target) + u' ' + target.name;
     if (m_game.saveStatus)
-        m_game.saveStatus->setPlaceNotice(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在") + name);
+        m_game.saveStatus->setPlaceNotice(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在") + name.trimmed());
 }
 
 void BoardPlacement::screensChanged() {
