@@ -157,6 +157,10 @@ Hooptally::Start Hooptally::load() {
     own(g.shortcuts, g, actions, typing, shot, *g.horns);
     LiveData &live = own(g.live, g, ends, clock, shot);
     QObject::connect(&actions, &OperatorActions::matchChanged, &live, &LiveData::markChanged);
+    // The roster files keep a team's colour, which the live settings hold.
+    RosterFiles &rosterFiles = *g.rosterFiles;
+    rosterFiles.colourOf = [&live](const QString &team) { return live.colourOfTeam(team); };
+    QObject::connect(&rosterFiles, &RosterFiles::colourRead, &live, &LiveData::setColourOfTeam);
     periods.showfan = [&figures] { figures.showfan(); };
     periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
     periods.clearLastBaskets = [fr1] {

@@ -32,6 +32,11 @@ bool isNumberHeading(const QString &field) {
            f == QStringLiteral("no") || f == QStringLiteral("#");
 }
 
+bool isColourHeading(const QString &field) {
+    const QString f = field.trimmed().toLower();
+    return f == QStringLiteral("颜色") || f == QStringLiteral("colour") || f == QStringLiteral("color");
+}
+
 bool isNameHeading(const QString &field) {
     const QString f = field.trimmed().toLower();
     return f == QStringLiteral("姓名") || f == QStringLiteral("name");
@@ -58,12 +63,13 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
         result.problems << QStringLiteral("%1：文件中没有球员").arg(fileName);
         return result;
     }
-    int numberColumn = 0, nameColumn = 1;
+    int numberColumn = 0, nameColumn = 1, colourColumn = -1;
     qsizetype first = 0;
     const QStringList &head = lines.first().fields;
     for (int i = 0; i < head.size(); ++i) {
         if (isNumberHeading(head[i])) numberColumn = i;
         if (isNameHeading(head[i])) nameColumn = i;
+        if (isColourHeading(head[i])) colourColumn = i;
     }
     if (std::any_of(head.begin(), head.end(), isNumberHeading) && std::any_of(head.begin(), head.end(), isNameHeading))
         first = 1;
@@ -73,6 +79,10 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
         const csv::Record &l = lines[i];
         const QString number = l.fields.value(numberColumn).trimmed();
         const QString name = l.fields.value(nameColumn).trimmed();
+        static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+        const QString colour = l.fields.value(colourColumn).trimmed();
+        if (colourColumn >= 0 && first == 1 && result.colour.isEmpty() && hex.match(colour).hasMatch())
+            result.colour = colour.toLower();
         if (number.isEmpty() && name.isEmpty()) continue;
         bool ok = false;
         const int value = number.toInt(&ok);
@@ -103,10 +113,12 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
     return result;
 }
 
-QByteArray write(const QList<Player> &players) {
-    QString text = QStringLiteral("号码,姓名\r\n");
+QByteArray write(const QList<Player> &players, const QString &colour) {
+    const QString extra = colour.isEmpty() ? QString() : u',' + colour;
+    QString text = QStringLiteral("号码,姓名") + (colour.isEmpty() ? QString() : QStringLiteral(",颜色")) + QStringLiteral("\r\n");
     for (const Player &p : players)
-        text += csv::field(p.number, kOtherSeparators) + u',' + csv::field(p.name, kOtherSeparators) + QStringLiteral("\r\n");
+        text += csv::field(p.number, kOtherSeparators) + u',' + csv::field(p.name, kOtherSeparators) + extra +
+                QStringLiteral("\r\n");
     return "\xEF\xBB\xBF" + text.toUtf8();
 }
 

@@ -19,6 +19,7 @@ struct Player {
 struct Read {
     QList<Player> players; // at most twelve, in the file's order
     QStringList problems;  // each names the file and the line
+    QString colour;        // the team's colour ("#rrggbb") from a 颜色/colour column, if any
 };
 
 inline constexpr int kMostPlayers = 12;
@@ -28,7 +29,9 @@ Read parse(const QByteArray &bytes, const QString &fileName);
 
 // UTF-8 with a byte-order mark and CR LF, so that a spreadsheet opens it as it is; fields that
 // hold a separator, a quote or a line break are quoted.
-QByteArray write(const QList<Player> &players);
+// With a colour, a third column 颜色 holds it on every row (the team library keeps the team's
+// colour so).
+QByteArray write(const QList<Player> &players, const QString &colour = {});
 
 // The text of a file: UTF-8 when it has a byte-order mark or is valid UTF-8, else GB18030.
 QString decode(const QByteArray &bytes);

@@ -75,7 +75,10 @@ QString LiveData::teamColour(int side) const {
 }
 
 void LiveData::setTeamColour(int side, const QString &colour) {
-    const QString team = side == 0 ? m_game.state.ballname1 : m_game.state.ballname2;
+    setColourOfTeam(side == 0 ? m_game.state.ballname1 : m_game.state.ballname2, colour);
+}
+
+void LiveData::setColourOfTeam(const QString &team, const QString &colour) {
     if (team.isEmpty() || !QColor(colour).isValid()) return;
     m_settings.colours.insert(team, QColor(colour).name());
     saveSettings();

@@ -42,6 +42,9 @@ public:
     // The colour of the team playing at a side (0 A, 1 B), and the choice of a new one.
     QString teamColour(int side) const;
     void setTeamColour(int side, const QString &colour);
+    // The colour kept for a team by its name (empty when it has none of its own), and a new one.
+    QString colourOfTeam(const QString &team) const { return m_settings.colours.value(team); }
+    void setColourOfTeam(const QString &team, const QString &colour);
     void colourClick(int side);
     // Where a new colour comes from; tests replace it. An invalid colour changes nothing.
     std::function<QColor(const QColor &current)> chooseColour;

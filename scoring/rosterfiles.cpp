@@ -72,15 +72,22 @@ bool RosterFiles::importFile(const QString &path) {
     }
     const rostercsv::Read read = rostercsv::parse(file.readAll(), name);
     if (!read.players.isEmpty()) fill(read.players);
+    m_readColour = read.colour;
     if (!read.problems.isEmpty()) w->tell(read.problems.join(u'\n'));
     return !read.players.isEmpty();
 }
 
-QString RosterFiles::exportFile(const QString &path) { return saveFileAtomically(path, rostercsv::write(rows())); }
+QString RosterFiles::exportFile(const QString &path) {
+    const QString team = window() ? window()->T1->text().trimmed() : QString();
+    const QString colour = colourOf && !team.isEmpty() ? colourOf(team) : QString();
+    return saveFileAtomically(path, rostercsv::write(rows(), colour));
+}
 
 void RosterFiles::importClick() {
     const QString path = chooseFileToRead ? chooseFileToRead() : QString();
-    if (!path.isEmpty()) importFile(path);
+    if (path.isEmpty() || !importFile(path)) return;
+    const QString team = window()->T1->text().trimmed();
+    if (!m_readColour.isEmpty() && !team.isEmpty()) emit colourRead(team, m_readColour);
 }
 
 void RosterFiles::exportClick() {
@@ -119,6 +126,7 @@ bool RosterFiles::chooseTeam(const QString &team) {
     RosterWindow *w = window();
     if (!w || !importFile(libraryFolder() + u'/' + team + QStringLiteral(".csv"))) return false;
     w->T1->setText(team);
+    if (!m_readColour.isEmpty()) emit colourRead(team, m_readColour);
     return true;
 }
 

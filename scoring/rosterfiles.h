@@ -34,6 +34,12 @@ public:
     std::function<QString()> chooseFileToRead;
     std::function<QString(const QString &suggested)> chooseFileToWrite;
     std::function<QString(const QStringList &teams)> chooseFromList;
+    // A team's own colour for the stream pages, if it has one; the files keep it.
+    std::function<QString(const QString &team)> colourOf;
+
+signals:
+    // A file held a colour for the window's team (the team library keeps it so).
+    void colourRead(const QString &team, const QString &colour);
 
 private:
     void fill(const QList<rostercsv::Player> &players);
@@ -42,4 +48,5 @@ private:
 
     GameContext &m_game;
     RosterEdits &m_edits;
+    QString m_readColour; // of the file read last
 };

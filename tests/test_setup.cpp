@@ -8,6 +8,7 @@
 #include "points.h"
 #include "rosteredits.h"
 #include "rosterfiles.h"
+#include "livedata.h"
 #include "rostercsv.h"
 #include "rosterwindow.h"
 #include "scoringwidgets.h"
@@ -413,14 +414,22 @@ private slots:
         QCOMPARE(again.players, (QList<rostercsv::Player>{{"3", "Wang, Lei"}, {"14", "赵敏"}}));
         // Into the library under the team's name, and back into a cleared window.
         w->T1->setText(QStringLiteral("猛龙/二队"));
+        m.game().live->setColourOfTeam(QStringLiteral("猛龙/二队"), "#123456");
         click(w->tolibrarycommd);
         QVERIFY(QFile::exists(m.path("data/teams/猛龙_二队.csv")));
+        // The library keeps the team's colour, in a column of its own.
+        QFile kept(m.path("data/teams/猛龙_二队.csv"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray keptBytes = kept.readAll();
+        QVERIFY(keptBytes.startsWith("\xEF\xBB\xBF号码,姓名,颜色\r\n"));
+        QCOMPARE(rostercsv::parse(keptBytes, "kept.csv").colour, QStringLiteral("#123456"));
         QCOMPARE(files.libraryTeams(), QStringList{"猛龙_二队"});
         for (int r = 0; r < 12; ++r) w->setRow(r, {});
         w->T1->clear();
         files.chooseFromList = [](const QStringList &teams) { return teams.first(); };
         click(w->fromlibrarycommd);
         QCOMPARE(w->T1->text(), QStringLiteral("猛龙_二队"));
+        QCOMPARE(m.game().live->colourOfTeam(QStringLiteral("猛龙_二队")), QStringLiteral("#123456"));
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
