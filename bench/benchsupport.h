@@ -32,11 +32,12 @@ inline double percentile(QList<double> values, double p) {
     return values[qMin(values.size() - 1, qsizetype(p * double(values.size())))];
 }
 
-// The real program on a temporary folder of its own, with the feed on a free port, started and
-// showing its match tab.
+// The real program on a temporary folder of its own, with the feed on a free port and the
+// built program's clock face, started and showing its match tab.
 struct BenchProgram {
     BenchProgram() : program(ProgramFolder(dir.path()), time, &player) {
         freePortSettings(dir);
+        QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/DS-DIGIB.ttf"), dir.filePath(QStringLiteral("DS-DIGIB.ttf")));
         program.load();
         game().fr1->tabClick(1);
     }

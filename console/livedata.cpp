@@ -5,6 +5,7 @@
 #include "ends.h"
 #include "gameclock.h"
 #include "gamecontext.h"
+#include "jsontext.h"
 #include "livepanel.h"
 #include "periods.h"
 #include "savefile.h"
@@ -17,9 +18,6 @@
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTimer>
 
 LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
@@ -174,60 +172,66 @@ void LiveData::liveClick() {
     m_panel->activateWindow();
 }
 
+// Built at every tenth while clients watch, so written straight into bytes. The members stay in
+// alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
     const MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
-    QJsonArray sides;
+    QStringView arrow;
+    switch (m_ends.arrow()) {
+    case Ends::Arrow::TowardA: arrow = u"A"; break;
+    case Ends::Arrow::TowardB: arrow = u"B"; break;
+    case Ends::Arrow::None: break;
+    }
+    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.run24;
+    JsonText j;
+    j.beginObject();
+    j.key(u"arrow").value(arrow);
+    j.key(u"clock").beginObject();
+    j.key(u"running").value(m_clock.running());
+    j.key(u"shown").value(fr1->timelab->text());
+    j.endObject();
+    // The date as the board shows it, so that the board page shows the same.
+    j.key(u"date").value(m_game.board ? m_game.board->nowtimelab->text() : QString());
+    j.key(u"period").value(int(m_game.console.sun));
+    j.key(u"periodText").value(Periods::periodText(m_game.console.sun));
+    j.key(u"referees").beginArray().value(s.ballzai1).value(s.ballzai2).endArray();
+    j.key(u"shotClock").beginObject();
+    j.key(u"inPlay").value(shotInPlay);
+    j.key(u"running").value(m_shot.running());
+    j.key(u"shown").value(m_game.board ? m_game.board->lab24->text() : fr1->lab24->text());
+    j.endObject();
+    j.key(u"sides").beginArray();
     for (int side = 0; side < 2; ++side) {
         const bool a = side == 0;
-        QJsonArray players;
         const auto &numbers = a ? s.numbera : s.numberb;
         const auto &names = a ? s.namea : s.nameb;
         const auto &points = a ? s.scorea : s.scoreb;
         const auto &fouls = a ? s.fana : s.fanb;
+        j.beginObject();
+        j.key(u"coach").value(a ? s.ballxao1 : s.ballxao2);
+        j.key(u"colour").value(teamColour(side));
+        j.key(u"players").beginArray();
         for (int i = 0; i < kRosterSlots; ++i) {
             if (names[i].trimmed().isEmpty()) continue;
-            players.append(QJsonObject{{"number", numbers[i]},
-                                       {"name", names[i]},
-                                       {"points", points[i]},
-                                       {"fouls", fouls[i]},
-                                       {"onCourt", i < 5}});
+            j.beginObject();
+            j.key(u"fouls").value(int(fouls[i]));
+            j.key(u"name").value(names[i]);
+            j.key(u"number").value(int(numbers[i]));
+            j.key(u"onCourt").value(i < 5);
+            j.key(u"points").value(int(points[i]));
+            j.endObject();
         }
-        sides.append(QJsonObject{{"side", a ? "A" : "B"},
-                                 {"team", a ? s.ballname1 : s.ballname2},
-                                 {"coach", a ? s.ballxao1 : s.ballxao2},
-                                 {"total", a ? s.numa1 : s.numb1},
-                                 {"teamFouls", a ? s.allfan1 : s.allfan2},
-                                 {"timeouts", a ? s.puasea : s.puaseb},
-                                 {"colour", teamColour(a ? 0 : 1)},
-                                 {"players", players}});
+        j.endArray();
+        j.key(u"side").value(a ? u"A" : u"B");
+        j.key(u"team").value(a ? s.ballname1 : s.ballname2);
+        j.key(u"teamFouls").value(int(a ? s.allfan1 : s.allfan2));
+        j.key(u"timeouts").value(int(a ? s.puasea : s.puaseb));
+        j.key(u"total").value(int(a ? s.numa1 : s.numb1));
+        j.endObject();
     }
-    QString arrow;
-    switch (m_ends.arrow()) {
-    case Ends::Arrow::TowardA:
-        arrow = QStringLiteral("A");
-        break;
-    case Ends::Arrow::TowardB:
-        arrow = QStringLiteral("B");
-        break;
-    case Ends::Arrow::None:
-        break;
-    }
-    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.run24;
-    const QJsonObject state{
-        {"title", s.allname},
-        {"period", m_game.console.sun},
-        {"periodText", Periods::periodText(m_game.console.sun)},
-        {"clock", QJsonObject{{"shown", fr1->timelab->text()}, {"running", m_clock.running()}}},
-        {"shotClock",
-         QJsonObject{{"shown", m_game.board ? m_game.board->lab24->text() : fr1->lab24->text()},
-                     {"inPlay", shotInPlay},
-                     {"running", m_shot.running()}}},
-        {"arrow", arrow},
-        // The date as the board shows it, so that the board page shows the same.
-        {"date", m_game.board ? m_game.board->nowtimelab->text() : QString()},
-        {"referees", QJsonArray{s.ballzai1, s.ballzai2}},
-        {"sides", sides},
-    };
-    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+    j.endArray();
+    j.key(u"title").value(s.allname);
+    j.endObject();
+    return j.bytes();
 }

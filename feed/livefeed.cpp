@@ -246,7 +246,11 @@ void LiveFeed::publishIfChanged() {
     if (state == m_last) return;
     m_last = state;
     const QString message = QString::fromUtf8(state);
+    // Each message goes out at once, rather than at the socket's next turn of the event loop:
+    // one write for each client and no extra wake-up.
     for (const auto &client : m_clients) {
-        if (client->state() == QAbstractSocket::ConnectedState) client->sendTextMessage(message);
+        if (client->state() != QAbstractSocket::ConnectedState) continue;
+        client->sendTextMessage(message);
+        client->flush();
     }
 }

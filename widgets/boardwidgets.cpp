@@ -1,7 +1,9 @@
 #include "boardwidgets.h"
 
+#include "figureglyphs.h"
 #include "vb.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -14,6 +16,8 @@ AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
     : QLabel(text, parent), m_autoSize(autoSize) {
     setMargin(0);
     setIndent(0);
+    // The board's texts are names and figures, never markup.
+    setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -62,6 +66,11 @@ void AutoLabel::setBigPoint(bool big) {
     setCaption(text());
 }
 
+void AutoLabel::setOpaqueBackground(quint32 bgr) {
+    vb::setBackColor(this, bgr);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 // The glyph measures depend only on the font and the sample: taken once for each font, not at
 // every caption and paint.
 const AutoLabel::Measures &AutoLabel::measured() const {
@@ -78,18 +87,36 @@ const AutoLabel::Measures &AutoLabel::measured() const {
 }
 
 int AutoLabel::pointSize() const {
-    const QFontMetrics fm(font());
     const int digitHeight = measured().digitHeight;
     return qMax(3, qRound(digitHeight * 0.15));
 }
 
+const FigureGlyphs &AutoLabel::figures() const {
+    if (!m_figures || m_figuresFont != font()) {
+        m_figuresFont = font();
+        m_figures = FigureGlyphs::of(font());
+    }
+    return *m_figures;
+}
+
+int AutoLabel::textWidth(const QString &text) const {
+    const FigureGlyphs &glyphs = figures();
+    return glyphs.covers(text) ? glyphs.width(text) : QFontMetrics(font()).horizontalAdvance(text);
+}
+
+void AutoLabel::drawText(QPainter &p, int x, int baseline, const QString &text) const {
+    const FigureGlyphs &glyphs = figures();
+    if (glyphs.covers(text))
+        glyphs.draw(p, QPointF(x, baseline), text);
+    else
+        p.drawText(x, baseline, text);
+}
+
 int AutoLabel::contentWidth() const {
-    const QFontMetrics fm(font());
-    if (!m_bigPoint || !text().contains(u'.')) return fm.horizontalAdvance(text());
+    if (!m_bigPoint || !text().contains(u'.')) return textWidth(text());
     const qsizetype dot = text().indexOf(u'.');
     const int gap = qMax(1, pointSize() / 2);
-    return fm.horizontalAdvance(text().left(dot)) + pointSize() + 2 * gap +
-           fm.horizontalAdvance(text().mid(dot + 1));
+    return textWidth(text().left(dot)) + pointSize() + 2 * gap + textWidth(text().mid(dot + 1));
 }
 
 QSize AutoLabel::sizeHint() const {
@@ -118,7 +145,9 @@ QString AutoLabel::shownText() const {
 void AutoLabel::paintEvent(QPaintEvent *event) {
     const QString shown = shownText();
     const bool cut = shown.size() != text().size();
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
+        if (opaque) QPainter(this).fillRect(event->rect(), palette().window());
         QLabel::paintEvent(event);
         return;
     }
@@ -126,6 +155,7 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     plain.setUnderline(false);
     const QFontMetrics fm(plain);
     QPainter p(this);
+    if (opaque) p.fillRect(event->rect(), palette().window());
     p.setFont(plain);
     const QColor ink = palette().color(QPalette::WindowText);
     p.setPen(ink);
@@ -150,13 +180,13 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
         const QString left = shown.left(dot);
         const int size = pointSize();
         const int gap = qMax(1, size / 2);
-        p.drawText(x, baseline, left);
-        x += fm.horizontalAdvance(left) + gap;
+        drawText(p, x, baseline, left);
+        x += textWidth(left) + gap;
         p.fillRect(QRect(x, baseline - size, size, size), ink);
         x += size + gap;
-        p.drawText(x, baseline, shown.mid(dot + 1));
+        drawText(p, x, baseline, shown.mid(dot + 1));
     } else {
-        p.drawText(x, baseline, shown);
+        drawText(p, x, baseline, shown);
     }
     if (font().underline()) {
         const int y = baseline + qMax(1, fm.descent() / 4);

@@ -2,9 +2,14 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <memory>
+
+class FigureGlyphs;
 
 // A label of the window designs. It draws transparently on its container; an auto label sizes
 // itself to its text whenever the text changes, keeping its left and top edges.
+class QPainter;
+
 class AutoLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +28,9 @@ public:
     void setWidthBudget(int pixels);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
+    // The label fills itself with `bgr` in its own paint and hides what lies beneath it: a new
+    // text repaints the label alone, and with one painter.
+    void setOpaqueBackground(quint32 bgr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -32,6 +40,12 @@ protected:
 
 private:
     int contentWidth() const;
+    // A text in the label's font: figures from the font's figure table, anything else laid out.
+    int textWidth(const QString &text) const;
+    void drawText(QPainter &p, int x, int baseline, const QString &text) const;
+    const FigureGlyphs &figures() const;
+    mutable std::shared_ptr<const FigureGlyphs> m_figures;
+    mutable QFont m_figuresFont;
     QString shownText() const; // the text as far as it fits the width budget
     struct Measures {
         bool valid = false;

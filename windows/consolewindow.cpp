@@ -229,7 +229,7 @@ void ConsoleWindow::buildMatchPanel() {
     clock->fitGlyphs(QRect(2, 3, timelab->width() - 4, timelab->height() - 6),
                      QStringLiteral("88:88"));
     clock->setBigPoint(true);
-    vb::setBackColor(timelab, vb::kBlack);
+    clock->setOpaqueBackground(vb::kBlack);
     vb::setForeColor(timelab, vb::kYellow);
     com2 =
         PushButton::placed(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
@@ -279,6 +279,7 @@ void ConsoleWindow::buildMatchPanel() {
     vb::setForeColor(lab24, vb::kRed);
     shotClock->fitGlyphs(QRect(2, 3, lab24->width() - 4, lab24->height() - 6),
                          QStringLiteral("88"));
+    shotClock->setOpaqueBackground(vb::kBlack);
     Ch24 =
         checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
@@ -353,6 +354,9 @@ void ConsoleWindow::buildScoringPanels() {
     leftlab = arrows.leftlab;
     rightlab = arrows.rightlab;
     Label7 = arrows.Label7;
+    // The K hint reaches into the clock's black box, where its black letter does not show. It
+    // lies beneath the clock, so that a new tenth repaints the clock alone.
+    Label7[1]->stackUnder(timelab);
 
     for (int side = 0; side < 2; ++side)
         setballcommda[side] =

@@ -98,8 +98,7 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
     vb::setBackColor(F22, vb::backColor(this));
     // The clock and the shot clock paint their own background, the board's: clear of every
     // frame line, a new value repaints the figure alone and nothing beneath it.
-    for (QWidget *figure : {static_cast<QWidget *>(timelab), static_cast<QWidget *>(lab24)})
-        vb::setBackColor(figure, vb::backColor(F22));
+    for (AutoLabel *figure : {timelab, lab24}) figure->setOpaqueBackground(vb::backColor(F22));
     frunset();
     refreshDate();
 
