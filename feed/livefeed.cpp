@@ -3,6 +3,7 @@
 #include "timesource.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
@@ -57,6 +58,19 @@ private:
 // answers what it does not know with 404.
 class GuardedServer : public QTcpServer {
 public:
+    using Peer = QPair<QString, quint16>;
+    static Peer peerOf(const QAbstractSocket *socket) {
+        return {socket->peerAddress().toString(), socket->peerPort()};
+    }
+    static Peer peerOf(const QWebSocket *socket) {
+        return {socket->peerAddress().toString(), socket->peerPort()};
+    }
+    // The connection under a WebSocket this server handed over, found by its peer's address
+    // and port.
+    QTcpSocket *upgradedSocket(const QWebSocket *client) const {
+        return m_upgraded.value(peerOf(client));
+    }
+
     // `open` and `refused` count this server's connections for the feed.
     GuardedServer(QWebSocketServer &webSockets, TimeSource &time, int &open, int &refused)
         : QTcpServer(nullptr), m_webSockets(webSockets), m_time(time), m_open(open),
@@ -104,6 +118,9 @@ private:
         const bool upgrade =
             lower.startsWith("get /live http/") && lower.contains("\r\nupgrade: websocket");
         if (upgrade) {
+            const auto peer = peerOf(socket);
+            m_upgraded.insert(peer, socket);
+            connect(socket, &QObject::destroyed, this, [this, peer] { m_upgraded.remove(peer); });
             m_webSockets.handleConnection(socket);
         } else {
             socket->countRequests(m_time);
@@ -116,9 +133,31 @@ private:
 
     QWebSocketServer &m_webSockets;
     TimeSource &m_time;
+    QHash<Peer, QTcpSocket *> m_upgraded;
     int &m_open;
     int &m_refused;
 };
+
+// A text message from the server in one frame, as RFC 6455 writes it: unmasked, its length in
+// one, three or nine bytes.
+QByteArray textFrame(const QByteArray &utf8) {
+    const quint64 n = quint64(utf8.size());
+    QByteArray frame;
+    frame.reserve(utf8.size() + 10);
+    frame += char(0x81); // the final fragment of a text message
+    if (n < 126) {
+        frame += char(n);
+    } else if (n < 65536) {
+        frame += char(126);
+        frame += char(n >> 8);
+        frame += char(n & 0xff);
+    } else {
+        frame += char(127);
+        for (int shift = 56; shift >= 0; shift -= 8) frame += char((n >> shift) & 0xff);
+    }
+    frame += utf8;
+    return frame;
+}
 
 QHttpServerResponse page(const QString &resource) {
     QFile file(resource);
@@ -168,6 +207,7 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
             return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), page());
         });
     }
+    m_tcp = tcp.get();
     m_server->bind(tcp.release()); // the server takes it
     m_last.clear();
     return {};
@@ -181,6 +221,7 @@ void LiveFeed::stop() {
     const bool had = !m_clients.empty();
     m_clients.clear();
     m_server.reset();
+    m_tcp = nullptr;
     m_open = m_refused = 0;
     m_port = 0;
     if (had) emit clientsChanged(0);
@@ -226,7 +267,8 @@ void LiveFeed::acceptWebSockets() {
         QWebSocket *client = socket.get();
         connect(client, &QWebSocket::disconnected, this, &LiveFeed::dropClosed,
                 Qt::QueuedConnection);
-        m_clients.push_back(std::move(socket));
+        auto *server = static_cast<GuardedServer *>(m_tcp.data());
+        m_clients.push_back({std::move(socket), server ? server->upgradedSocket(client) : nullptr});
         client->sendTextMessage(QString::fromUtf8(m_last));
         emit clientsChanged(clientCount());
     }
@@ -234,8 +276,8 @@ void LiveFeed::acceptWebSockets() {
 
 void LiveFeed::dropClosed() {
     const size_t before = m_clients.size();
-    std::erase_if(m_clients, [](const std::unique_ptr<QWebSocket> &c) {
-        return c->state() == QAbstractSocket::UnconnectedState;
+    std::erase_if(m_clients, [](const Client &c) {
+        return c.socket->state() == QAbstractSocket::UnconnectedState;
     });
     if (m_clients.size() != before) emit clientsChanged(clientCount());
 }
@@ -245,12 +287,19 @@ void LiveFeed::publishIfChanged() {
     const QByteArray state = m_state();
     if (state == m_last) return;
     m_last = state;
-    const QString message = QString::fromUtf8(state);
-    // Each message goes out at once, rather than at the socket's next turn of the event loop:
-    // one write for each client and no extra wake-up.
-    for (const auto &client : m_clients) {
-        if (client->state() != QAbstractSocket::ConnectedState) continue;
-        client->sendTextMessage(message);
-        client->flush();
+    // The frame is made once, the same for every client (a server's frames are not masked),
+    // and written whole to each connection, beside what its WebSocket writes itself (the
+    // answers to pings, the closing frame). Each goes out at once rather than at the socket's
+    // next turn of the event loop: one write for each client and no extra wake-up.
+    const QByteArray frame = textFrame(state);
+    for (const Client &client : m_clients) {
+        if (client.socket->state() != QAbstractSocket::ConnectedState) continue;
+        if (client.tcp) {
+            client.tcp->write(frame);
+            client.tcp->flush();
+        } else {
+            client.socket->sendTextMessage(QString::fromUtf8(state));
+            client.socket->flush();
+        }
     }
 }

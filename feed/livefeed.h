@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 class QHttpServer;
 class QWebSocket;
 class QTcpServer;
+class QTcpSocket;
 class QWebSocketServer;
 class TimeSource;
 
@@ -65,7 +67,13 @@ private:
     std::unique_ptr<QHttpServer> m_server;
     int m_open = 0, m_refused = 0;
     QList<QPair<QString, std::function<QByteArray()>>> m_pages;
-    std::vector<std::unique_ptr<QWebSocket>> m_clients;
+    struct Client {
+        std::unique_ptr<QWebSocket> socket;
+        // Its connection, where the feed writes the state's frames; null if not found.
+        QPointer<QTcpSocket> tcp;
+    };
+    QPointer<QTcpServer> m_tcp; // the connections' server, held by the HTTP server
+    std::vector<Client> m_clients;
     QByteArray m_last;
     quint16 m_port = 0;
 };

@@ -19,6 +19,13 @@ AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
     // The board's texts are names and figures, never markup.
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A desktop window has no safe area; without the attribute a new text does not look for one.
+    setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+}
+
+void AutoLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange) m_measures.valid = false;
+    QLabel::changeEvent(event);
 }
 
 void AutoLabel::setCaption(const QString &caption) {
@@ -33,8 +40,10 @@ void AutoLabel::setCaption(const QString &caption) {
     }
     setText(caption);
     if (m_autoSize) {
+        // Held at its size, the label does not ask its container to lay out again at every
+        // new text (a fixed size changes nothing when it stays the same).
         const QPoint keep = pos();
-        resize(sizeHint());
+        setFixedSize(sizeHint());
         move(keep);
     }
 }
@@ -74,13 +83,15 @@ void AutoLabel::setOpaqueBackground(quint32 bgr) {
 // The glyph measures depend only on the font and the sample: taken once for each font, not at
 // every caption and paint.
 const AutoLabel::Measures &AutoLabel::measured() const {
-    if (!m_measures.valid || m_measures.font != font()) {
+    if (!m_measures.valid) {
         const QFontMetrics fm(font());
-        m_measures.font = font();
         m_measures.digitHeight = fm.tightBoundingRect(QStringLiteral("0")).height();
         QFont plain = font();
         plain.setUnderline(false);
-        m_measures.sampleInk = m_sample.isEmpty() ? QRect() : QFontMetrics(plain).tightBoundingRect(m_sample);
+        const QFontMetrics plainMetrics(plain);
+        m_measures.ascent = plainMetrics.ascent();
+        m_measures.sampleInk = m_sample.isEmpty() ? QRect() : plainMetrics.tightBoundingRect(m_sample);
+        m_measures.figures = FigureGlyphs::of(font());
         m_measures.valid = true;
     }
     return m_measures;
@@ -89,14 +100,6 @@ const AutoLabel::Measures &AutoLabel::measured() const {
 int AutoLabel::pointSize() const {
     const int digitHeight = measured().digitHeight;
     return qMax(3, qRound(digitHeight * 0.15));
-}
-
-const FigureGlyphs &AutoLabel::figures() const {
-    if (!m_figures || m_figuresFont != font()) {
-        m_figuresFont = font();
-        m_figures = FigureGlyphs::of(font());
-    }
-    return *m_figures;
 }
 
 int AutoLabel::textWidth(const QString &text) const {
@@ -153,19 +156,19 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     }
     QFont plain = font();
     plain.setUnderline(false);
-    const QFontMetrics fm(plain);
     QPainter p(this);
     if (opaque) p.fillRect(event->rect(), palette().window());
     p.setFont(plain);
     const QColor ink = palette().color(QPalette::WindowText);
     p.setPen(ink);
 
-    int baseline = fm.ascent();
+    const Measures &measures = measured();
+    int baseline = measures.ascent;
     if (!m_inkBox.isNull()) {
-        const QRect sampleInk = measured().sampleInk;
+        const QRect sampleInk = measures.sampleInk;
         baseline = m_inkBox.top() + (m_inkBox.height() - sampleInk.height()) / 2 - sampleInk.top();
     } else if (alignment() & Qt::AlignVCenter) {
-        baseline = (height() - fm.height()) / 2 + fm.ascent();
+        baseline = (height() - QFontMetrics(plain).height()) / 2 + measures.ascent;
     }
     int x = 0;
     const int width = contentWidth();
@@ -189,6 +192,7 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
         drawText(p, x, baseline, shown);
     }
     if (font().underline()) {
+        const QFontMetrics fm(plain);
         const int y = baseline + qMax(1, fm.descent() / 4);
         p.fillRect(QRect(x, y, fm.horizontalAdvance(shown), qMax(1, fm.lineWidth())), ink);
     }

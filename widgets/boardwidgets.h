@@ -7,7 +7,8 @@
 class FigureGlyphs;
 
 // A label of the window designs. It draws transparently on its container; an auto label sizes
-// itself to its text whenever the text changes, keeping its left and top edges.
+// itself to its text whenever the text changes, keeping its left and top edges, and holds that
+// size until its next text.
 class QPainter;
 
 class AutoLabel : public QLabel {
@@ -37,21 +38,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int contentWidth() const;
     // A text in the label's font: figures from the font's figure table, anything else laid out.
     int textWidth(const QString &text) const;
     void drawText(QPainter &p, int x, int baseline, const QString &text) const;
-    const FigureGlyphs &figures() const;
-    mutable std::shared_ptr<const FigureGlyphs> m_figures;
-    mutable QFont m_figuresFont;
+    const FigureGlyphs &figures() const { return *measured().figures; }
     QString shownText() const; // the text as far as it fits the width budget
+    // What the label's font gives, taken again only when the font changes.
     struct Measures {
         bool valid = false;
-        QFont font;
         int digitHeight = 0;
+        int ascent = 0; // of the font without its underline
         QRect sampleInk;
+        std::shared_ptr<const FigureGlyphs> figures;
     };
     const Measures &measured() const;
     mutable Measures m_measures;

@@ -230,6 +230,8 @@ void ConsoleWindow::buildMatchPanel() {
                      QStringLiteral("88:88"));
     clock->setBigPoint(true);
     clock->setOpaqueBackground(vb::kBlack);
+    // Held at its size: a new tenth asks for no new layout.
+    timelab->setFixedSize(timelab->size());
     vb::setForeColor(timelab, vb::kYellow);
     com2 =
         PushButton::placed(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
@@ -280,6 +282,7 @@ void ConsoleWindow::buildMatchPanel() {
     shotClock->fitGlyphs(QRect(2, 3, lab24->width() - 4, lab24->height() - 6),
                          QStringLiteral("88"));
     shotClock->setOpaqueBackground(vb::kBlack);
+    lab24->setFixedSize(lab24->size());
     Ch24 =
         checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
