@@ -50,29 +50,49 @@ JsonText &JsonText::value(bool yes) {
     return *this;
 }
 
+// Runs of characters that need no escape are copied at once: plain ASCII byte for byte, the
+// rest through UTF-8.
 void JsonText::quoted(QStringView text) {
     static const char hex[] = "0123456789abcdef";
     m_out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
+    qsizetype runStart = 0;
+    bool runIsAscii = true;
+    const auto copyRun = [&](qsizetype end) {
+        const QStringView run = text.sliced(runStart, end - runStart);
+        if (run.isEmpty()) return;
+        if (!runIsAscii) {
+            m_out += run.toUtf8();
+            return;
+        }
+        const qsizetype at = m_out.size();
+        m_out.resize(at + run.size());
+        char *out = m_out.data() + at;
+        for (const QChar c : run) *out++ = char(c.unicode());
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            runIsAscii = false;
+            continue;
+        }
+        if (c >= 0x20 && c != u'"' && c != u'\\') continue;
+        copyRun(i);
+        runStart = i + 1;
+        runIsAscii = true;
         switch (c) {
-        case '"': m_out += "\\\""; break;
-        case '\\': m_out += "\\\\"; break;
-        case '\b': m_out += "\\b"; break;
-        case '\f': m_out += "\\f"; break;
-        case '\n': m_out += "\\n"; break;
-        case '\r': m_out += "\\r"; break;
-        case '\t': m_out += "\\t"; break;
+        case u'"': m_out += "\\\""; break;
+        case u'\\': m_out += "\\\\"; break;
+        case u'\b': m_out += "\\b"; break;
+        case u'\f': m_out += "\\f"; break;
+        case u'\n': m_out += "\\n"; break;
+        case u'\r': m_out += "\\r"; break;
+        case u'\t': m_out += "\\t"; break;
         default:
-            if (u < 0x20) {
-                m_out += "\\u00";
-                m_out += hex[u >> 4];
-                m_out += hex[u & 0xf];
-            } else {
-                m_out += c;
-            }
+            m_out += "\\u00";
+            m_out += hex[c >> 4];
+            m_out += hex[c & 0xf];
         }
     }
+    copyRun(text.size());
     m_out += '"';
 }

@@ -11,6 +11,7 @@
 // order.
 class JsonText {
 public:
+    JsonText() { m_out.reserve(4096); }
     JsonText &beginObject() { return open('{'); }
     JsonText &endObject() { return close('}'); }
     JsonText &beginArray() { return open('['); }

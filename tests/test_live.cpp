@@ -56,9 +56,11 @@ struct LiveMatch : AppFixture {
 struct Client {
     QWebSocket socket;
     QList<QJsonObject> messages;
+    QList<QByteArray> raw;
     Client() {
         QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &m) {
-            messages << QJsonDocument::fromJson(m.toUtf8()).object();
+            raw << m.toUtf8();
+            messages << QJsonDocument::fromJson(raw.last()).object();
         });
     }
     bool open(const QUrl &url) {
@@ -147,6 +149,48 @@ private slots:
         QCOMPARE(m.live().feed().clientCount(), 1);
         client.socket.close();
         QTRY_COMPARE(m.live().feed().clientCount(), 0);
+    }
+
+    // The state is written straight into bytes. Whatever the texts hold (quotes, backslashes,
+    // control characters, characters beyond the BMP), it is what QJsonDocument writes for the
+    // same members: compact, in alphabetical order, as the feed has always sent it. A state too
+    // long for a frame with a 16-bit length still reaches a client whole.
+    void stateTextHoldsAnyNames_data() {
+        QTest::addColumn<int>("repeat");
+        QTest::newRow("one frame of a 16-bit length") << 1;
+        QTest::newRow("beyond 65535 bytes") << 1000;
+    }
+    void stateTextHoldsAnyNames() {
+        QFETCH(int, repeat);
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        MatchState &s = m.game().state;
+        const QString odd = QString::fromUtf8("引号\"与\\斜杠\t\x01\x1f</script>\u2028😀") + QChar(0x7f);
+        s.allname = odd;
+        s.ballzai2 = QStringLiteral("Ünïcödé ref");
+        for (int i = 0; i < kRosterSlots; ++i) {
+            // Up to the longest text a field holds; in CJK, three bytes a character.
+            const QString filler = QString(repeat > 1 ? 1000 : 2, QChar(0x540D));
+            s.namea[i] = QStringLiteral("%1 %2%3").arg(i).arg(odd, filler).left(1000);
+            s.nameb[i] = QStringLiteral("%1%2").arg(filler).arg(i).left(1000);
+            s.numbera[i] = s.numberb[i] = qint16(i + 1);
+        }
+        s.numa1 = -3;
+        const QByteArray state = m.live().stateJson();
+        const QJsonDocument parsed = QJsonDocument::fromJson(state);
+        QVERIFY(parsed.isObject());
+        QCOMPARE(parsed.toJson(QJsonDocument::Compact), state);
+        QCOMPARE(parsed["title"].toString(), odd);
+        QCOMPARE(parsed["sides"][0]["total"].toInt(), -3);
+        QCOMPARE(parsed["sides"][0]["players"].toArray().size(), kRosterSlots);
+        QCOMPARE(parsed["sides"][0]["players"][3]["name"].toString(), s.namea[3]);
+        QCOMPARE(parsed["referees"][1].toString(), s.ballzai2);
+        QVERIFY((state.size() > 65535) == (repeat > 1));
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.raw.size(), 2);
+        QCOMPARE(client.raw[1], state);
     }
 
     void limits() {

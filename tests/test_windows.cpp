@@ -1,6 +1,7 @@
 // The scoreboard's picture and the console window's own behaviour, on real widgets.
 #include "support/appfixture.h"
 
+#include "figureglyphs.h"
 #include "keychart.h"
 #include "vb.h"
 #include "gameclock.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QtMath>
 
@@ -349,19 +351,72 @@ private slots:
         } counter;
         QList<QWidget *> watched = {board.F22};
         for (QWidget *w : board.F22->findChildren<QWidget *>()) watched << w;
+        // The console's clock and shot clock too, under the key hints that reach into them.
+        ConsoleWindow &fr1 = f.fr1();
+        fr1.tabClick(1);
+        watched << fr1.F2;
+        for (QWidget *w : fr1.F2->findChildren<QWidget *>()) watched << w;
         for (QWidget *w : watched) w->installEventFilter(&counter);
-        for (AutoLabel *figure : {board.timelab, board.lab24}) {
-            QTRY_VERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&fr1));
+        const auto show = [&](QLabel *figure, const QString &text) {
+            if (auto *label = qobject_cast<AutoLabel *>(figure); label && figure->window() == &board)
+                label->setCaption(text);
+            else
+                figure->setText(text);
+        };
+        for (QLabel *figure : {static_cast<QLabel *>(board.timelab), static_cast<QLabel *>(board.lab24),
+                               fr1.timelab, fr1.lab24}) {
+            const bool clock = figure == board.timelab || figure == fr1.timelab;
             // The value before, as the last minute shows it a tenth earlier.
-            figure->setCaption(figure == board.timelab ? "59.9" : "18");
+            show(figure, clock ? "59.9" : "18");
             QTest::qWait(20);
             QCoreApplication::processEvents();
             counter.paints.clear();
-            figure->setCaption(figure == board.timelab ? "59.8" : "17");
+            show(figure, clock ? "59.8" : "17");
             QTRY_VERIFY(counter.paints.value(figure) > 0);
             QCoreApplication::processEvents();
             for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
-                QVERIFY2(it.key() == figure, qPrintable(it.key()->objectName() + " " + it.key()->metaObject()->className()));
+                QVERIFY2(it.key() == figure, qPrintable(figure->objectName() + ": " + it.key()->objectName() + " " + it.key()->metaObject()->className()));
+        }
+    }
+
+    // The clocks' figures are measured and drawn from each font's table of figures rather than
+    // laid out whole at every tenth: the widths and the pixels are those of the full layout, in
+    // the program's own clock face and in the CJK face of the scores and the shot clock.
+    void figureTablesMatchTheFullLayout() {
+        AppFixture f({}, {}, false, [](const QString &root) {
+            QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/DS-DIGIB.ttf"), root + "/DS-DIGIB.ttf");
+        });
+        ScoreboardWindow &board = f.board();
+        const QList<QLabel *> labels = {board.timelab, board.lab24, board.datalab[0], f.fr1().timelab,
+                                        f.fr1().lab24};
+        QVERIFY(QFontInfo(board.timelab->font()).family() != QFontInfo(board.lab24->font()).family());
+        for (QLabel *label : labels) {
+            QFont font = label->font();
+            font.setUnderline(false);
+            const auto table = FigureGlyphs::of(font);
+            const QFontMetrics fm(font);
+            QVERIFY2(table->covers(u"88:88"), qPrintable(label->objectName() + " " + QFontInfo(font).family()));
+            for (const QString text : {"12:00", "59.9", "0.0", "10:47", "24", "8", "100", "1:05", "-1", "9 "}) {
+                QVERIFY(table->covers(text));
+                QCOMPARE(table->width(text), fm.horizontalAdvance(text));
+                QImage whole(160, 80, QImage::Format_RGB32), fromTable(160, 80, QImage::Format_RGB32);
+                whole.fill(Qt::black);
+                fromTable.fill(Qt::black);
+                {
+                    QPainter p(&whole);
+                    p.setFont(font);
+                    p.setPen(Qt::red);
+                    p.drawText(3, 60, text);
+                    QPainter q(&fromTable);
+                    q.setPen(Qt::red);
+                    table->draw(q, QPointF(3, 60), text);
+                }
+                QVERIFY2(whole == fromTable, qPrintable(label->objectName() + " " + text));
+            }
+            // Anything else is left to the full layout.
+            for (const QString text : {"", "12:00a", "第1节", "1,5"}) QVERIFY(!table->covers(text));
         }
     }
 

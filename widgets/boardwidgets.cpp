@@ -29,6 +29,13 @@ void AutoLabel::changeEvent(QEvent *event) {
 }
 
 void AutoLabel::setCaption(const QString &caption) {
+    // The same text again (the date at every second) is already fitted and shown.
+    if (m_captionApplied && caption == text()) return;
+    applyCaption(caption);
+}
+
+void AutoLabel::applyCaption(const QString &caption) {
+    m_captionApplied = true;
     if (m_widthBudget > 0) {
         QFont f = m_designFont;
         const int designSize = f.pixelSize();
@@ -61,18 +68,18 @@ void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
     }
     f.setPixelSize(size);
     setFont(f);
-    setCaption(text());
+    applyCaption(text());
 }
 
 void AutoLabel::setWidthBudget(int pixels) {
     m_designFont = font();
     m_widthBudget = pixels;
-    setCaption(text());
+    applyCaption(text());
 }
 
 void AutoLabel::setBigPoint(bool big) {
     m_bigPoint = big;
-    setCaption(text());
+    applyCaption(text());
 }
 
 void AutoLabel::setOpaqueBackground(quint32 bgr) {

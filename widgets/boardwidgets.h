@@ -41,6 +41,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Fits the font to the budget, sets the text and the size: at every new text, and again
+    // with the same text when the font, the budget or the point change.
+    void applyCaption(const QString &caption);
     int contentWidth() const;
     // A text in the label's font: figures from the font's figure table, anything else laid out.
     int textWidth(const QString &text) const;
@@ -60,6 +63,7 @@ private:
     int pointSize() const;
 
     bool m_autoSize;
+    bool m_captionApplied = false; // the text has been fitted and sized at least once
     QRect m_inkBox;
     QString m_sample;
     bool m_bigPoint = false;
