@@ -290,7 +290,7 @@ void LiveFeed::publishIfChanged() {
     // The frame is made once, the same for every client (a server's frames are not masked),
     // and written whole to each connection, beside what its WebSocket writes itself (the
     // answers to pings, the closing frame). Each goes out at once rather than at the socket's
-    // next turn of the event loop: one write for each client and no extra wake-up.
+    // next turn of the event loop.
     const QByteArray frame = textFrame(state);
     for (const Client &client : m_clients) {
         if (client.socket->state() != QAbstractSocket::ConnectedState) continue;
