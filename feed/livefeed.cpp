@@ -59,10 +59,8 @@ private:
 class GuardedServer : public QTcpServer {
 public:
     using Peer = QPair<QString, quint16>;
-    static Peer peerOf(const QAbstractSocket *socket) {
-        return {socket->peerAddress().toString(), socket->peerPort()};
-    }
-    static Peer peerOf(const QWebSocket *socket) {
+    // A TCP socket and the WebSocket over it have the same peer.
+    template <typename Socket> static Peer peerOf(const Socket *socket) {
         return {socket->peerAddress().toString(), socket->peerPort()};
     }
     // The connection under a WebSocket this server handed over, found by its peer's address

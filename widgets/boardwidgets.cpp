@@ -98,7 +98,7 @@ const AutoLabel::Measures &AutoLabel::measured() const {
         const QFontMetrics plainMetrics(plain);
         m_measures.ascent = plainMetrics.ascent();
         m_measures.sampleInk = m_sample.isEmpty() ? QRect() : plainMetrics.tightBoundingRect(m_sample);
-        m_measures.figures = FigureGlyphs::of(font());
+        m_measures.figures.reset();
         m_measures.valid = true;
     }
     return m_measures;
@@ -109,15 +109,21 @@ int AutoLabel::pointSize() const {
     return qMax(3, qRound(digitHeight * 0.15));
 }
 
+const FigureGlyphs *AutoLabel::figuresFor(const QString &text) const {
+    if (!FigureGlyphs::onlyFigures(text)) return nullptr;
+    measured();
+    if (!m_measures.figures) m_measures.figures = FigureGlyphs::of(font());
+    return m_measures.figures->covers(text) ? m_measures.figures.get() : nullptr;
+}
+
 int AutoLabel::textWidth(const QString &text) const {
-    const FigureGlyphs &glyphs = figures();
-    return glyphs.covers(text) ? glyphs.width(text) : QFontMetrics(font()).horizontalAdvance(text);
+    const FigureGlyphs *glyphs = figuresFor(text);
+    return glyphs ? glyphs->width(text) : QFontMetrics(font()).horizontalAdvance(text);
 }
 
 void AutoLabel::drawText(QPainter &p, int x, int baseline, const QString &text) const {
-    const FigureGlyphs &glyphs = figures();
-    if (glyphs.covers(text))
-        glyphs.draw(p, QPointF(x, baseline), text);
+    if (const FigureGlyphs *glyphs = figuresFor(text))
+        glyphs->draw(p, QPointF(x, baseline), text);
     else
         p.drawText(x, baseline, text);
 }

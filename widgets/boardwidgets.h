@@ -48,7 +48,9 @@ private:
     // A text in the label's font: figures from the font's figure table, anything else laid out.
     int textWidth(const QString &text) const;
     void drawText(QPainter &p, int x, int baseline, const QString &text) const;
-    const FigureGlyphs &figures() const { return *measured().figures; }
+    // The font's figure table where it covers the text, else null. It is made the first time
+    // a text of figures only is measured or drawn, so labels of names never make one.
+    const FigureGlyphs *figuresFor(const QString &text) const;
     QString shownText() const; // the text as far as it fits the width budget
     // What the label's font gives, taken again only when the font changes.
     struct Measures {

@@ -52,8 +52,8 @@ int FigureGlyphs::slot(QChar c) {
     return int(kFigures.indexOf(c));
 }
 
-bool FigureGlyphs::covers(QStringView text) const {
-    if (!m_usable || text.isEmpty()) return false;
+bool FigureGlyphs::onlyFigures(QStringView text) {
+    if (text.isEmpty()) return false;
     for (const QChar c : text)
         if (slot(c) < 0) return false;
     return true;

@@ -21,7 +21,9 @@ public:
     // The table of a font (family, size, weight, style), shared by the labels that hold it.
     static std::shared_ptr<const FigureGlyphs> of(const QFont &font);
 
-    bool covers(QStringView text) const;
+    // Whether the text has figures and nothing else: a table could cover it.
+    static bool onlyFigures(QStringView text);
+    bool covers(QStringView text) const { return m_usable && onlyFigures(text); }
     // The text's advance; `width` is it rounded as QFontMetrics rounds it.
     qreal advance(QStringView text) const;
     int width(QStringView text) const { return qRound(advance(text)); }
