@@ -61,6 +61,7 @@ int main(int argc, char *argv[]) {
     }
 
     // Qt gets the whole command line, its own options among it.
+    prepareWindowSystem();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Hooptally"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HOOPTALLY_VERSION));

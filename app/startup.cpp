@@ -36,6 +36,10 @@
 #include <QDate>
 #include <QDir>
 
+void prepareWindowSystem() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 namespace {
 
 // Applies the display settings to the scoreboard and the console's check boxes as they are

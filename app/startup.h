@@ -67,6 +67,13 @@ struct Program : GameContext {
     BoardPlacement *placement = nullptr;
 };
 
+// Window-system choices made before the application object exists. On X11, Qt's shared-memory
+// images make it wait for the X server before it repaints a region it has just shown: a round
+// trip for each window at every tenth of the clock. The clock's regions are small, so sending
+// them as plain images costs less and wakes the program less. A choice the user made in the
+// environment is kept.
+void prepareWindowSystem();
+
 // One running program on one program folder: its windows, its parts, and the load step that
 // starts it.
 class Hooptally : public QObject {

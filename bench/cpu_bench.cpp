@@ -2,7 +2,9 @@
 // given; under Xvfb by hand) in a temporary folder with the feed on a free port, run in four
 // windows of 30 s each: the clock stopped with 5 WebSocket clients, then the last minute (the
 // clock counting tenths) with 0, 5 and 64 clients. The clients live in a second process, so
-// that only the program's own CPU time is counted. Run by hand:
+// that only the program's own CPU time is counted. For scale, it first measures a bare Qt
+// program in a process of its own: two windows whose one 40-point label each changes ten times
+// a second. Run by hand:
 //   build/bench/cpu_bench [seconds] [--fit]      (--fit: the board scaled to fit 1920 x 960)
 // Its last line reads
 // "cpu % of a core: stopped A; last minute B; 5 clients C; 64 clients D; wakeups/s E".
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,6 +80,37 @@ Window measure(int seconds) {
     return {100.0 * cpu / elapsed, double(voluntarySwitches() - switchesBefore) / elapsed};
 }
 
+// The bare program: two windows, one 40-point label each, both changed ten times a second as a
+// clock in tenths would be. Prints its cost as its last line.
+int runBare(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    const int seconds = qMax(5, QString::fromLocal8Bit(argv[2]).toInt());
+    QLabel first, second;
+    for (QLabel *label : {&first, &second}) {
+        QFont font = label->font();
+        font.setPointSize(40);
+        label->setFont(font);
+        label->setText(QStringLiteral("59.9"));
+        label->resize(300, 120);
+        label->show();
+    }
+    second.move(400, 0);
+    int tenths = 599;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        tenths = tenths > 0 ? tenths - 1 : 599;
+        const QString text = QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+        first.setText(text);
+        second.setText(text);
+    });
+    tick.start(100);
+    runEventsFor(1000); // the windows show first
+    const Window w = measure(seconds);
+    std::printf("%.2f\n", w.cpuPercent);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -84,10 +118,26 @@ int main(int argc, char *argv[]) {
         return runClients(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2 && QByteArray(argv[1]) == "--bare")
+        return runBare(argc, argv);
+    // The bare program runs with Qt's own choices, not the program's.
+    const QProcessEnvironment qtDefaults = QProcessEnvironment::systemEnvironment();
+    prepareWindowSystem();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const bool fit = args.contains(QStringLiteral("--fit"));
     const int seconds = argc > 1 && args[1] != QStringLiteral("--fit") ? qMax(5, args[1].toInt()) : 30;
+    double bare = 0;
+    {
+        QProcess process;
+        process.setProcessEnvironment(qtDefaults);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare"), QString::number(seconds)});
+        process.waitForFinished((seconds + 30) * 1000);
+        bare = process.readAllStandardOutput().trimmed().toDouble();
+        std::printf("for scale, a bare Qt program with two 40-point labels changing ten times a second: "
+                    "%.2f %% of a core\n", bare);
+        std::fflush(stdout);
+    }
     BenchProgram bench;
     Program &game = bench.game();
     if (fit) {

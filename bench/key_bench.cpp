@@ -33,6 +33,7 @@ void fillRosters(MatchState &s) {
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWindowSystem();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     freePortSettings(dir);

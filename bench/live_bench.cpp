@@ -24,6 +24,7 @@
 int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWindowSystem();
     QApplication app(argc, argv);
     BenchProgram bench;
     Program &game = bench.game();
