@@ -37,7 +37,12 @@
 #include <QDir>
 
 void prepareWindowSystem() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt turns shared memory off for any value of the variable, so "0" is taken to ask for it.
+    const QByteArray choice = qgetenv("QT_XCB_NO_MITSHM");
+    if (choice == "0")
+        qunsetenv("QT_XCB_NO_MITSHM");
+    else if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 namespace {

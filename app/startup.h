@@ -71,7 +71,7 @@ struct Program : GameContext {
 // images make it wait for the X server before it repaints a region it has just shown: a round
 // trip for each window at every tenth of the clock. The clock's regions are small, so sending
 // them as plain images costs less and wakes the program less. A choice the user made in the
-// environment is kept.
+// environment is kept: QT_XCB_NO_MITSHM=0 keeps the shared memory.
 void prepareWindowSystem();
 
 // One running program on one program folder: its windows, its parts, and the load step that

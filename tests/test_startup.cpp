@@ -25,6 +25,34 @@ QStringList savedMatch() {
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // What the window system is told before the application starts: plain images on X11,
+    // unless the user asked otherwise.
+    void windowSystemChoiceKeepsTheUsers_data() {
+        QTest::addColumn<QByteArray>("given"); // "-" for unset
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("unset") << QByteArray("-") << QByteArray("1");
+        QTest::newRow("off") << QByteArray("1") << QByteArray("1");
+        QTest::newRow("other value") << QByteArray("yes") << QByteArray("yes");
+        QTest::newRow("shared memory asked for") << QByteArray("0") << QByteArray("-");
+    }
+    void windowSystemChoiceKeepsTheUsers() {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, result);
+        const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+        const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+        if (given == "-")
+            qunsetenv("QT_XCB_NO_MITSHM");
+        else
+            qputenv("QT_XCB_NO_MITSHM", given);
+        prepareWindowSystem();
+        const QByteArray now = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") ? qgetenv("QT_XCB_NO_MITSHM") : "-";
+        if (wasSet)
+            qputenv("QT_XCB_NO_MITSHM", before);
+        else
+            qunsetenv("QT_XCB_NO_MITSHM");
+        QCOMPARE(now, result);
+    }
+
     void firstStartInEmptyFolder() {
         AppFixture f;
         QVERIFY(f.started);
