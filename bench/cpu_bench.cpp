@@ -127,13 +127,12 @@ int main(int argc, char *argv[]) {
     const QStringList args = QCoreApplication::arguments();
     const bool fit = args.contains(QStringLiteral("--fit"));
     const int seconds = argc > 1 && args[1] != QStringLiteral("--fit") ? qMax(5, args[1].toInt()) : 30;
-    double bare = 0;
     {
         QProcess process;
         process.setProcessEnvironment(qtDefaults);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare"), QString::number(seconds)});
         process.waitForFinished((seconds + 30) * 1000);
-        bare = process.readAllStandardOutput().trimmed().toDouble();
+        const double bare = process.readAllStandardOutput().trimmed().toDouble();
         std::printf("for scale, a bare Qt program with two 40-point labels changing ten times a second: "
                     "%.2f %% of a core\n", bare);
         std::fflush(stdout);
