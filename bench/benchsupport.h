@@ -16,6 +16,14 @@ public:
     void play(const QString &) override {}
 };
 
+// Before the application object: offscreen unless a platform is given, and the program's own
+// window-system choices.
+inline void prepareBenchPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWindowSystem();
+}
+
 // The benchmark's program folder gets live settings with a port of the system's choosing, so
 // that a benchmark never takes the port of a game being served.
 inline void freePortSettings(const QTemporaryDir &dir) {

@@ -93,9 +93,7 @@ Result run(bool stalled) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareWindowSystem();
+    prepareBenchPlatform();
     QApplication app(argc, argv);
     const Result idle = run(false);
     const Result stalled = run(true);

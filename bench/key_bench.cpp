@@ -31,9 +31,7 @@ void fillRosters(MatchState &s) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareWindowSystem();
+    prepareBenchPlatform();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     freePortSettings(dir);

@@ -22,9 +22,7 @@
 #include <vector>
 
 int main(int argc, char *argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareWindowSystem();
+    prepareBenchPlatform();
     QApplication app(argc, argv);
     BenchProgram bench;
     Program &game = bench.game();
