@@ -266,7 +266,11 @@ void LiveFeed::acceptWebSockets() {
         connect(client, &QWebSocket::disconnected, this, &LiveFeed::dropClosed,
                 Qt::QueuedConnection);
         auto *server = static_cast<GuardedServer *>(m_tcp.data());
-        m_clients.push_back({std::move(socket), server ? server->upgradedSocket(client) : nullptr});
+        QTcpSocket *tcp = server ? server->upgradedSocket(client) : nullptr;
+        // The WebSocket passes on each bytesWritten of its connection, and nothing here listens:
+        // without the relay, a write to many clients costs no signal per client.
+        if (tcp) disconnect(tcp, &QAbstractSocket::bytesWritten, client, &QWebSocket::bytesWritten);
+        m_clients.push_back({std::move(socket), tcp});
         client->sendTextMessage(QString::fromUtf8(m_last));
         emit clientsChanged(clientCount());
     }
@@ -291,11 +295,11 @@ void LiveFeed::publishIfChanged() {
     // next turn of the event loop.
     const QByteArray frame = textFrame(state);
     for (const Client &client : m_clients) {
-        if (client.socket->state() != QAbstractSocket::ConnectedState) continue;
         if (client.tcp) {
+            if (client.tcp->state() != QAbstractSocket::ConnectedState) continue;
             client.tcp->write(frame);
             client.tcp->flush();
-        } else {
+        } else if (client.socket->state() == QAbstractSocket::ConnectedState) {
             client.socket->sendTextMessage(QString::fromUtf8(state));
             client.socket->flush();
         }
