@@ -113,7 +113,7 @@ const FigureGlyphs *AutoLabel::figuresFor(const QString &text) const {
     if (!FigureGlyphs::onlyFigures(text)) return nullptr;
     measured();
     if (!m_measures.figures) m_measures.figures = FigureGlyphs::of(font());
-    return m_measures.figures->covers(text) ? m_measures.figures.get() : nullptr;
+    return m_measures.figures->usable() ? m_measures.figures.get() : nullptr;
 }
 
 int AutoLabel::textWidth(const QString &text) const {

@@ -23,6 +23,8 @@ public:
 
     // Whether the text has figures and nothing else: a table could cover it.
     static bool onlyFigures(QStringView text);
+    // Whether the font's figures can be drawn from the table at all.
+    bool usable() const { return m_usable; }
     bool covers(QStringView text) const { return m_usable && onlyFigures(text); }
     // The text's advance; `width` is it rounded as QFontMetrics rounds it.
     qreal advance(QStringView text) const;
