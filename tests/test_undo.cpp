@@ -288,8 +288,9 @@ private slots:
         const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QCOMPARE(name, QStringLiteral("data/猛龙VS飞鹰(2026-5-1).csv"));
         QCOMPARE(m.game().log.state().file, name);
-        QCOMPARE(QDir(m.path("data")).entryList({"*.csv"}).size(), 1);
+        // The folder is looked at once the saver has written what it was handed.
         const QByteArray bytes = m.read(name);
+        QCOMPARE(QDir(m.path("data")).entryList({"*.csv"}).size(), 1);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList expected = {
             "时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分",
