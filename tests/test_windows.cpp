@@ -5,6 +5,7 @@
 #include "keychart.h"
 #include "vb.h"
 #include "gameclock.h"
+#include "operatoractions.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,6 +36,58 @@ QStringList fullRosters() {
         lines << QStringLiteral("B=%1|队员%1|0|0").arg(n);
     }
     return lines;
+}
+
+// The pixels of `container`'s picture that `label` lights: those that change when it is hidden.
+QRect inkIn(QWidget *container, QWidget *label) {
+    label->hide();
+    const QImage without = container->grab().toImage();
+    label->show();
+    const QImage with = container->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QString describe(const QRect &r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Title, side A's name and side B's name, typed into the set-up panel one character at a time
+// as an input method hands them over.
+void typeTexts(AppFixture &f, const QString &texts) {
+    const QStringList parts = texts.split(u'|');
+    ConsoleWindow &c = f.fr1();
+    QLineEdit *boxes[] = {c.Text1, c.t1[4], c.t1[5]};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i]->selectAll();
+        for (QChar ch : parts[i]) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(boxes[i], &commit);
+        }
+        QCOMPARE(boxes[i]->text(), parts[i]);
+    }
+}
+
+// Where a label stands, its font size, the pixels it lights and what it shows.
+QString placeOf(QWidget *container, AutoLabel *label) {
+    return QStringLiteral("%1 at %2, %3 px, ink %4, shows %5")
+        .arg(label->text(), describe(label->geometry()))
+        .arg(label->font().pixelSize())
+        .arg(describe(inkIn(container, label)), label->shownText());
+}
+
+// Where the title and both team names stand, their size, and what they show.
+QStringList placesOf(ScoreboardWindow &board) {
+    QStringList out;
+    const std::pair<QWidget *, AutoLabel *> labels[] = {
+        {board.F22, board.balltile}, {board.Frame1, board.ballnamelab[0]}, {board.Frame1, board.ballnamelab[1]}};
+    for (const auto &[container, label] : labels)
+        out << placeOf(container, label);
+    return out;
 }
 
 } // namespace
@@ -481,6 +534,200 @@ private slots:
         board.setScaleToFit(false);
         board.resize(576, 288);
         QCOMPARE(board.F22->grab().toImage(), plain);
+    }
+
+    // The title and the team names land at the same places whatever was shown before: typed
+    // over shorter or longer texts, loaded at the start, after a restart, after an undo.
+    void namesAndTitleKeepTheirPlaces_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<QString>("route");
+        const QString shortTexts = QStringLiteral("联赛|猛龙|飞鹰");
+        const QString sevens = QStringLiteral("2024年全国男子篮球联赛总决赛第七场|广东宏远华南虎|辽宁本钢飞豹队");
+        const QString elevens = QStringLiteral("全国男子篮球联赛|新疆伊力特雪莲山骏马队|浙江广厦控股篮球俱乐部");
+        const QString tooLong = QStringLiteral(
+            "第二十届全国大学生篮球联赛东南赛区男子组决赛暨颁奖典礼现场直播|中国人民解放军八一火箭男子篮球队|北京北汽篮球俱乐部男子一队");
+        const QString latin = QStringLiteral("CBA Finals Game 7|GUANGZHOU LOONG LION|Shanghai Sharks");
+        const struct {
+            const char *name;
+            QStringList before;
+            QString texts;
+        } histories[] = {
+            {"short", {}, shortTexts},
+            {"short after long", {sevens, elevens}, shortTexts},
+            {"seven", {}, sevens},
+            {"seven after eleven", {elevens}, sevens},
+            {"eleven after short", {shortTexts}, elevens},
+            {"latin after seven", {sevens}, latin},
+            {"too long", {shortTexts}, tooLong},
+        };
+        for (const auto &h : histories)
+            for (const char *route : {"typed", "restarted", "undone"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(h.name, route)))
+                    << h.before << h.texts << QString::fromLatin1(route);
+    }
+    void namesAndTitleKeepTheirPlaces() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, texts);
+        QFETCH(QString, route);
+        const QStringList parts = texts.split(u'|');
+        // The texts loaded from the match file at the start, nothing shown before them.
+        AppFixture loaded({"allname=" + parts[0], "ballname1=" + parts[1], "ballname2=" + parts[2]});
+        ScoreboardWindow &fresh = loaded.board();
+        const QStringList expected = placesOf(fresh);
+
+        auto f = std::make_unique<AppFixture>();
+        for (const QString &texts : before)
+            typeTexts(*f, texts);
+        typeTexts(*f, texts);
+        if (route == "restarted") {
+            f->time.advance(1000);
+            const QStringList saved = f->lines("config/config.db");
+            f.reset();
+            f = std::make_unique<AppFixture>(saved);
+        } else if (route == "undone") {
+            f->fr1().tabClick(1);
+            f->game().actions->switchEnds();
+            QCOMPARE(f->board().ballnamelab[0]->text(), parts[2]);
+            f->game().actions->undo();
+        }
+        QCOMPARE(placesOf(f->board()), expected);
+
+        // Clear of "VS", of each other and of the board's edges.
+        const QRect vs = fresh.vslab[0]->geometry();
+        const QRect inkA = inkIn(fresh.Frame1, fresh.ballnamelab[0]);
+        const QRect inkB = inkIn(fresh.Frame1, fresh.ballnamelab[1]);
+        QVERIFY2(inkA.left() > 0 && inkA.right() < vs.left(), qPrintable(describe(inkA)));
+        QVERIFY2(inkB.left() > vs.right() && inkB.right() < fresh.Frame1->width() - 1, qPrintable(describe(inkB)));
+        QVERIFY(!fresh.ballnamelab[0]->geometry().intersects(vs));
+        QVERIFY(!fresh.ballnamelab[1]->geometry().intersects(vs));
+        const QRect title = inkIn(fresh.F22, fresh.balltile);
+        QVERIFY2(title.left() > 0 && title.right() < fresh.F22->width() - 1, qPrintable(describe(title)));
+        // A text that fits keeps the design's font, centred in its design box; a longer one
+        // is drawn smaller, whole, and only cut when the smallest legible size is too wide.
+        const std::pair<AutoLabel *, QRect> labels[] = {
+            {fresh.balltile, title}, {fresh.ballnamelab[0], inkA}, {fresh.ballnamelab[1], inkB}};
+        const double designPoints[] = {21.75, 18, 18};
+        for (int i = 0; i < 3; ++i) {
+            AutoLabel *label = labels[i].first;
+            const int design = vb::font(QStringLiteral("黑体"), designPoints[i], true).pixelSize();
+            const int size = label->font().pixelSize();
+            QVERIFY2(size >= 12 && size <= design, qPrintable(label->text()));
+            if (QByteArray(QTest::currentDataTag()).startsWith("too long")) {
+                QCOMPARE(size, 12);
+                QVERIFY2(label->shownText().size() < label->text().size(), qPrintable(label->text()));
+                QVERIFY(label->text().startsWith(label->shownText()));
+            } else {
+                QCOMPARE(label->shownText(), label->text());
+            }
+            if (parts[0] == QStringLiteral("联赛")) {
+                QCOMPARE(size, design);
+                const int centre = labels[i].second.center().x() - label->geometry().center().x();
+                QVERIFY2(qAbs(centre) <= 1, qPrintable(QString::number(centre)));
+            }
+        }
+    }
+
+    // No pixel of a team name lies in the columns of "VS", on the board as it is and scaled.
+    void namesNeverReachVs_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<double>("factor");
+        for (double factor : {1.0, 1.5, 2.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("seven, %1").arg(factor)))
+                << QStringLiteral("广东宏远华南虎") << QStringLiteral("辽宁本钢飞豹队") << factor;
+            QTest::newRow(qPrintable(QStringLiteral("eleven, %1").arg(factor)))
+                << QStringLiteral("新疆伊力特雪莲山骏马队") << QStringLiteral("浙江广厦控股篮球俱乐部") << factor;
+        }
+    }
+    void namesNeverReachVs() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(double, factor);
+        AppFixture f;
+        typeTexts(f, QStringLiteral("联赛|") + a + u'|' + b);
+        ScoreboardWindow &board = f.board();
+        if (factor != 1.0) {
+            board.setScaleToFit(true);
+            board.resize(qRound(576 * factor), qRound(288 * factor));
+        }
+        QTRY_VERIFY(!board.picture().isNull());
+        QCoreApplication::processEvents();
+        const QImage img = board.picture();
+        const double k = board.scaleFactor();
+        const QRect strip = board.Frame1->geometry();
+        const QRect vs = board.vslab[0]->geometry().translated(strip.topLeft());
+        int redA = 0, redB = 0;
+        for (int y = int(strip.top() * k); y < int((strip.bottom() + 1) * k); ++y) {
+            for (int x = int(strip.left() * k); x < int((strip.right() + 1) * k); ++x) {
+                if (!isRed(img.pixel(x, y))) continue;
+                QVERIFY2(x < vs.left() * k || x >= (vs.right() + 1) * k,
+                         qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+                ++(x < vs.left() * k ? redA : redB);
+            }
+        }
+        QVERIFY2(redA > 100 * k * k && redB > 100 * k * k, qPrintable(QStringLiteral("%1 %2").arg(redA).arg(redB)));
+        QCOMPARE(board.ballnamelab[1]->shownText(), b);
+    }
+
+    // Long coaches' and referees' names keep to their rows: clear of the team-name strip, the
+    // board's edge and the outer frame, smaller but legible, cut at a character at the last.
+    void coachesAndRefereesKeepToTheirRows_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        const QString names[] = {QStringLiteral("欧阳建国"), QStringLiteral("阿不都热合曼·买买提")};
+        for (int index = 0; index < 4; ++index)
+            for (const QString &name : names)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(index).arg(name))) << index << name;
+    }
+    void coachesAndRefereesKeepToTheirRows() {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        if (index < 2) {
+            c.t1[index]->setText(name);
+        } else {
+            QTest::mouseClick(c.save, Qt::LeftButton); // 编辑信息
+            c.t1[index]->setText(name);
+            QTest::mouseClick(c.save, Qt::LeftButton); // 保存信息
+        }
+        ScoreboardWindow &board = f.board();
+        AutoLabel *label = board.dlabname[index];
+        QVERIFY(label->text().endsWith(name));
+        const QRect ink = inkIn(board.F22, label);
+        const int limit = index == 1 ? board.F22->width() - 1
+                          : index == 3 ? board.S00->geometry().right() - 1
+                                       : board.Frame1->x();
+        QVERIFY2(ink.right() < limit, qPrintable(QStringLiteral("%1 < %2").arg(ink.right()).arg(limit)));
+        QVERIFY(label->x() + label->width() <= limit);
+        QVERIFY(label->font().pixelSize() >= 12);
+        QVERIFY(label->text().startsWith(label->shownText()));
+        QVERIFY(label->shownText().size() > 4);
+    }
+
+    // A label that sizes itself to its text has the same size and place for a text whatever
+    // longer text it showed before.
+    void autoLabelsForgetLongerTexts_data() {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("longer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("points") << 0 << QStringLiteral("12") << QStringLiteral("8");
+        QTest::newRow("team fouls") << 1 << QStringLiteral("10") << QStringLiteral("4");
+        QTest::newRow("player") << 2 << QStringLiteral("欧阳娜娜") << QStringLiteral("王");
+    }
+    void autoLabelsForgetLongerTexts() {
+        QFETCH(int, label);
+        QFETCH(QString, longer);
+        QFETCH(QString, text);
+        const auto pick = [label](ScoreboardWindow &board) {
+            return std::array{board.nlaba[0], board.lab[4], board.na[0]}[label];
+        };
+        AppFixture fresh(fullRosters()), shown(fullRosters());
+        pick(fresh.board())->setCaption(text);
+        pick(shown.board())->setCaption(longer);
+        pick(shown.board())->setCaption(text);
+        QCOMPARE(placeOf(shown.board().F22, pick(shown.board())), placeOf(fresh.board().F22, pick(fresh.board())));
     }
 
     void playerNamesLightWholePixels() {

@@ -48,11 +48,25 @@ void AutoLabel::applyCaption(const QString &caption) {
     setText(caption);
     if (m_autoSize) {
         // Held at its size, the label does not ask its container to lay out again at every
-        // new text (a fixed size changes nothing when it stays the same).
+        // new text (a fixed size changes nothing when it stays the same). The fixed size of the
+        // text before is also a minimum size, which QLabel's hint never goes below: it is
+        // lifted first, or a shorter text would keep the longer one's width.
         const QPoint keep = pos();
-        setFixedSize(sizeHint());
+        setMinimumSize(0, 0);
+        QSize size = sizeHint();
+        if (m_widthBudget > 0) size.setWidth(qMin(size.width(), m_widthBudget));
+        setFixedSize(size);
         move(keep);
     }
+}
+
+void AutoLabel::keepPlace(const QRect &place) {
+    m_autoSize = false;
+    m_place = place;
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    setFixedSize(place.size());
+    move(place.topLeft());
+    setWidthBudget(place.width());
 }
 
 void AutoLabel::fitGlyphs(const QRect &inkBox, const QString &sample) {
@@ -136,6 +150,7 @@ int AutoLabel::contentWidth() const {
 }
 
 QSize AutoLabel::sizeHint() const {
+    if (!m_place.isNull()) return m_place.size();
     if (m_inkBox.isNull() && !m_bigPoint) return QLabel::sizeHint();
     const int height = m_inkBox.isNull() ? QFontMetrics(font()).height() : m_inkBox.bottom() + 1;
     return {contentWidth(), height};
@@ -162,7 +177,7 @@ void AutoLabel::paintEvent(QPaintEvent *event) {
     const QString shown = shownText();
     const bool cut = shown.size() != text().size();
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
-    if (m_inkBox.isNull() && !m_bigPoint && !font().underline() && !cut) {
+    if (m_inkBox.isNull() && m_place.isNull() && !m_bigPoint && !font().underline() && !cut) {
         if (opaque) QPainter(this).fillRect(event->rect(), palette().window());
         QLabel::paintEvent(event);
         return;

@@ -27,11 +27,18 @@ public:
     // smallest size at which its characters stay whole; what is still too wide then is cut at a
     // character. Shorter texts keep the font.
     void setWidthBudget(int pixels);
+    // Holds the label at `place` (its container's pixels) whatever its text, which is drawn
+    // in the middle of the place's height, aligned as the label is, and kept within its width
+    // as setWidthBudget does: a text lands at the same place whatever was shown before it.
+    void keepPlace(const QRect &place);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
     // The label fills itself with `bgr` in its own paint and hides what lies beneath it: a new
     // text repaints the label alone, and with one painter.
     void setOpaqueBackground(quint32 bgr);
+
+    // The text as far as it is drawn: cut where it does not fit the width budget.
+    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -51,7 +58,6 @@ private:
     // The font's figure table where it covers the text, else null. It is made the first time
     // a text of figures only is measured or drawn, so labels of names never make one.
     const FigureGlyphs *figuresFor(const QString &text) const;
-    QString shownText() const; // the text as far as it fits the width budget
     // What the label's font gives, taken again only when the font changes.
     struct Measures {
         bool valid = false;
@@ -67,6 +73,7 @@ private:
     bool m_autoSize;
     bool m_captionApplied = false; // the text has been fitted and sized at least once
     QRect m_inkBox;
+    QRect m_place;
     QString m_sample;
     bool m_bigPoint = false;
     int m_widthBudget = 0;

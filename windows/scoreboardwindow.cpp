@@ -259,6 +259,21 @@ void ScoreboardWindow::fitFigures() {
     // "VS" ends before the side B name begins.
     vslab[0]->fitGlyphs(inkBox(vslab[0], 540, 2, Frame1->height() - 1, ballnamelab[1]->x() - 2),
                         QStringLiteral("VS"));
+    // The title and the team names stay centred in their design boxes, which lie clear of "VS",
+    // of each other and of the board's edges, whatever their length and whatever was shown
+    // before; a longer text is drawn smaller.
+    for (AutoLabel *label : {balltile, ballnamelab[0], ballnamelab[1]}) {
+        QRect place = label->geometry();
+        place.setHeight(QFontMetrics(label->font()).height());
+        label->keepPlace(place);
+    }
+    // Coaches and referees grow to the right up to the team-name strip, the board's edge or
+    // the outer frame, and are drawn smaller beyond.
+    const int stripLeft = Frame1->x() - 2;
+    dlabname[0]->setWidthBudget(stripLeft - dlabname[0]->x());
+    dlabname[2]->setWidthBudget(stripLeft - dlabname[2]->x());
+    dlabname[1]->setWidthBudget(F22->width() - 1 - dlabname[1]->x());
+    dlabname[3]->setWidthBudget(S00->geometry().right() - 2 - dlabname[3]->x());
 }
 
 void ScoreboardWindow::frunset() {
