@@ -489,12 +489,15 @@ private slots:
         const QImage plain = board.F22->grab().toImage();
         board.marksA[0][0]->setLit(true);
         board.setScaleToFit(true);
-        board.resize(qRound(576 * factor), qRound(288 * factor));
-        QCOMPARE(board.scaleFactor(), qRound(576 * factor) / 576.0);
+        const QSize size(qRound(576 * factor), qRound(288 * factor));
+        board.resize(size);
+        QCOMPARE(board.scaleFactor(), size.width() / 576.0);
         const double k = board.scaleFactor();
-        QTRY_VERIFY(!board.picture().isNull());
-        QCoreApplication::processEvents();
-        const QImage img = board.picture();
+        // A window system answers each size request in its own time: the answer to an earlier
+        // one (the window's first showing, the resize to 576 x 288) can still come and give the
+        // window that size for a moment. The picture counts once it has the size asked for.
+        QImage img;
+        QTRY_VERIFY((img = board.picture(), img.size() == size));
         img.save(QDir::temp().filePath(QStringLiteral("hooptally-scale-%1.png").arg(factor)));
         QCOMPARE(img.size(), board.size());
         const auto at = [&](QPointF p) { return img.pixel(qBound(0, int(p.x() * k), img.width() - 1), qBound(0, int(p.y() * k), img.height() - 1)); };
