@@ -8,6 +8,9 @@
 #include "operatoractions.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -228,6 +231,41 @@ private slots:
             QTest::mouseClick(fr1.Tab1, Qt::LeftButton, {}, tab.center());
             QVERIFY2(inPanel(panels[i]), qPrintable(QString::number(i)));
             QCOMPARE(fr1.Tab1->currentIndex(), i);
+        }
+    }
+
+    // The console's small texts are drawn whole: every period text fits its list beside the
+    // arrow, and the key hints J, K and L lie inside what their parents show, clear of the
+    // clock, every pixel of their letters in the console's picture.
+    void consoleTextsDrawnWhole() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        for (QComboBox *list : {c.numlab, c.Co1}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(QStringLiteral("%1 %2 in %3").arg(list->objectName(), list->itemText(i)).arg(field.width())));
+        }
+        QTest::mouseClick(c.Tab1, Qt::LeftButton, {}, c.Tab1->tabRect(1).center());
+        const QImage console = c.grab().toImage();
+        const QRect clock(c.timelab->mapTo(&c, QPoint()), c.timelab->size());
+        for (QLabel *hint : c.Label7) {
+            const QWidget *parent = hint->parentWidget();
+            const auto *frame = qobject_cast<const QFrame *>(parent);
+            QVERIFY2((frame ? frame->contentsRect() : parent->rect()).contains(hint->geometry()), qPrintable(hint->text()));
+            const QPoint at = hint->mapTo(&c, QPoint());
+            QVERIFY(!QRect(at, hint->size()).intersects(clock));
+            const QImage letter = hint->grab().toImage();
+            int ink = 0;
+            for (int y = 0; y < letter.height(); ++y)
+                for (int x = 0; x < letter.width(); ++x) {
+                    if (qGray(letter.pixel(x, y)) > 80) continue;
+                    ++ink;
+                    QVERIFY2(qGray(console.pixel(at + QPoint(x, y))) <= 80, qPrintable(hint->text()));
+                }
+            QVERIFY2(ink > 5, qPrintable(hint->text()));
         }
     }
 

@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolTip>
 
 namespace {
@@ -52,6 +54,29 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
     c->setGeometry(vb::rect(l, t, w, h));
     c->setFont(vb::font(kSong, 9));
     return c;
+}
+
+// The period list is narrow: its longest text keeps its whole width and the arrow takes what is
+// left (13 pixels at most, 9 at least); a face too wide even for that widens the list about its
+// centre.
+void fitPeriodList(QComboBox *list) {
+    int text = 0;
+    for (int i = 0; i < list->count(); ++i)
+        text = qMax(text, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    const auto field = [list](int arrow) {
+        list->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 1px; }"
+                                           "QComboBox::drop-down { width: %1px; }").arg(arrow));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    };
+    int arrow = 13;
+    while (arrow > 9 && field(arrow) < text) --arrow;
+    const int missing = text - field(arrow);
+    if (missing > 0) {
+        const QRect g = list->geometry();
+        list->setGeometry(g.x() - (missing + 1) / 2, g.y(), g.width() + missing, g.height());
+    }
 }
 
 } // namespace
@@ -243,9 +268,7 @@ void ConsoleWindow::buildMatchPanel() {
                       QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
     numlab->setFocusPolicy(Qt::ClickFocus);
     numlab->setFont(vb::font(kSong, 9));
-    // The list is narrow: a slim arrow leaves the whole period text in view.
-    numlab->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 3px; }"
-                                         "QComboBox::drop-down { width: 13px; }"));
+    fitPeriodList(numlab);
 
     // The shot clock: its display, its switch and its six buttons.
     F8 = panel(F2, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
@@ -357,9 +380,18 @@ void ConsoleWindow::buildScoringPanels() {
     leftlab = arrows.leftlab;
     rightlab = arrows.rightlab;
     Label7 = arrows.Label7;
-    // The K hint reaches into the clock's black box, where its black letter does not show. It
-    // lies beneath the clock, so that a new tenth repaints the clock alone.
-    Label7[1]->stackUnder(timelab);
+    // The K hint's design place is above the clock frame's top edge, where the frame would cut
+    // it and the clock cover the rest: it sits on the panel, over the clock frame's middle, so
+    // that a new tenth still repaints the clock alone.
+    QLabel *k = Label7[1];
+    k->setParent(F2);
+    const QRect clockOnPanel(F6->mapTo(F2, timelab->pos()), timelab->size());
+    k->move(clockOnPanel.center().x() - k->width() / 2, F6->y() - k->height());
+    k->show();
+    // J and L stay inside the clock frame's border, which would cut L's foot.
+    const QRect inside = F6->contentsRect();
+    for (QLabel *hint : {Label7[0], Label7[2]})
+        hint->move(qBound(inside.left(), hint->x(), inside.right() + 1 - hint->width()), hint->y());
 
     for (int side = 0; side < 2; ++side)
         setballcommda[side] =
