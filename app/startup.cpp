@@ -51,7 +51,7 @@ namespace {
 // read. A check box whose state changes runs its Click.
 class SettingsTarget : public displaysettings::Target {
 public:
-    explicit SettingsTarget(Program &game) : m_game(game) {}
+    SettingsTarget(Program &game, BoardPlacement::Stored &stored) : m_game(game), m_stored(stored) {}
     void setScoreboardLeft(float t) override { m_game.board->setLeftTwips(t); }
     void setScoreboardTop(float t) override { m_game.board->setTopTwips(t); }
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
@@ -79,9 +79,15 @@ public:
         }
         target->setChecked(checked);
     }
+    // Applied once both windows' places are known (BoardPlacement::start).
+    void setConsolePlace(float left, float top, const QString &screen) override {
+        m_stored.console = QPoint(vb::px(left), vb::px(top));
+        m_stored.consoleScreen = screen;
+    }
 
 private:
     Program &m_game;
+    BoardPlacement::Stored &m_stored;
 };
 
 // Makes a part and keeps it where the program can reach it; returns it for the parts after it.
@@ -208,7 +214,11 @@ Hooptally::Start Hooptally::load() {
 
     // The scoreboard.
     g.board = new ScoreboardWindow(g.time);
-    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] { g.systemset(); });
+    // A size change asks for a write of the settings, and the status bar shows the new size.
+    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] {
+        g.systemset();
+        g.fr1->St1Panel[1]->setText(g.board->sizeStatusText());
+    });
     fr1->St1Panel[1]->setText(g.board->sizeStatusText());
 
     // The period lists, the first period, and the panels in their places.
@@ -240,11 +250,12 @@ Hooptally::Start Hooptally::load() {
     g.rosters->repaintBoth();
 
     // The windows shown; the typing flag is set as the console opens.
-    // The board on the second screen, or beside the console; a stored place on a missing screen
-    // is shown on a present one for now. Placed before they are shown, so that a window manager
-    // takes the places as given.
-    placement.start(!s.scrleft.isEmpty() || !s.scrtop.isEmpty());
+    // The console at its stored place, the board on the second screen or at its stored place,
+    // and never over the console; a stored place on a missing screen is shown on a present one
+    // for now. Placed before they are shown, so that a window manager takes the places as given.
+    placement.start(m_storedPlaces);
     fr1->show();
+    g.noteConsolePlace();
     g.typing->set();
     textboxes::writeWhole(fr1->t1[2], s.ballzai1);
     textboxes::writeWhole(fr1->t1[3], s.ballzai2);
@@ -253,6 +264,8 @@ Hooptally::Start Hooptally::load() {
     g.focusOK();
 
     g.actions->matchResumed();
+    // Settings with a value that could not be used are written again with what replaced it.
+    if (m_storedPlaces.unusable) g.systemset();
     g.Timer5->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();
@@ -287,6 +300,9 @@ void Hooptally::bringConsoleForward() {
 }
 
 void Hooptally::applyDisplaySettings() {
-    SettingsTarget target(*m_game);
-    m_game->storage.loadDisplaySettings(m_game->state, target);
+    m_storedPlaces = {};
+    SettingsTarget target(*m_game, m_storedPlaces);
+    const displaysettings::Read read = m_game->storage.loadDisplaySettings(m_game->state, target);
+    m_storedPlaces.boardPlace = read.boardPlace;
+    m_storedPlaces.unusable = read.unusable;
 }

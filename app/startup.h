@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardplacement.h"
 #include "gamecontext.h"
 #include "singleinstance.h"
 
@@ -32,7 +33,6 @@ class OperatorActions;
 class LiveData;
 class RosterFiles;
 class Screens;
-class BoardPlacement;
 
 // The composition root's view of a running program: the shared context and every part, built
 // in the order of what each uses (see Hooptally::load). Only the start-up and the tests reach
@@ -106,4 +106,6 @@ private:
     std::unique_ptr<SoundPlayer> m_ownPlayer;
     std::unique_ptr<Program> m_game;
     std::unique_ptr<ConsoleWindow> m_console;
+    // What the display settings said of the windows' places, for the placement at the start.
+    BoardPlacement::Stored m_storedPlaces;
 };

@@ -1,6 +1,7 @@
 #include "displaysettings.h"
 
 #include <cmath>
+#include <optional>
 
 namespace displaysettings {
 
@@ -19,20 +20,48 @@ QStringList lines(const Values &v) {
             QStringLiteral("haomach0=") + flag(v.haomach0),
             QStringLiteral("haomach1=") + flag(v.haomach1),
             QStringLiteral("ch24=") + flag(v.ch24),
-            QStringLiteral("scale=") + (v.fit ? QStringLiteral("fit") : QStringLiteral("1:1"))};
+            QStringLiteral("scale=") + (v.fit ? QStringLiteral("fit") : QStringLiteral("1:1")),
+            QStringLiteral("consoleleft=") + formatTwips(v.consoleLeft),
+            QStringLiteral("consoletop=") + formatTwips(v.consoleTop),
+            QStringLiteral("consolescreen=") + v.consoleScreen};
 }
 
-bool apply(const QStringList &lines, MatchState &state, Target &target) {
+namespace {
+
+std::optional<double> number(const QString &text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// An edge or a side of a window that a desktop can hold, as a float of the file.
+std::optional<float> edge(const QString &text) {
+    const auto value = number(text);
+    if (!value || std::fabs(*value) > kMaxEdgeTwips) return std::nullopt;
+    return float(*value);
+}
+
+std::optional<float> side(const QString &text) {
+    const auto value = number(text);
+    if (!value || *value < kMinSideTwips || *value > kMaxSideTwips) return std::nullopt;
+    return float(*value);
+}
+
+} // namespace
+
+Read apply(const QStringList &lines, MatchState &state, Target &target) {
     struct Place {
         QString key;
         QString *text;
         void (Target::*set)(float);
+        std::optional<float> (*read)(const QString &);
     };
     const Place places[] = {
-        {QStringLiteral("left="), &state.scrleft, &Target::setScoreboardLeft},
-        {QStringLiteral("top="), &state.scrtop, &Target::setScoreboardTop},
-        {QStringLiteral("width="), &state.scrwidth, &Target::setScoreboardWidth},
-        {QStringLiteral("height="), &state.scrheight, &Target::setScoreboardHeight},
+        {QStringLiteral("left="), &state.scrleft, &Target::setScoreboardLeft, edge},
+        {QStringLiteral("top="), &state.scrtop, &Target::setScoreboardTop, edge},
+        {QStringLiteral("width="), &state.scrwidth, &Target::setScoreboardWidth, side},
+        {QStringLiteral("height="), &state.scrheight, &Target::setScoreboardHeight, side},
     };
     struct Box {
         QString key;
@@ -45,6 +74,12 @@ bool apply(const QStringList &lines, MatchState &state, Target &target) {
         {QStringLiteral("haomach1="), Check::Haomach1},
         {QStringLiteral("ch24="), Check::Ch24},
     };
+    const QString consoleLeftKey = QStringLiteral("consoleleft="), consoleTopKey = QStringLiteral("consoletop="),
+                  consoleScreenKey = QStringLiteral("consolescreen=");
+    Read read;
+    bool placeUnusable = false;
+    std::optional<float> consoleLeft, consoleTop;
+    QString consoleScreen;
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("scale="))) {
             target.setScaleToFit(line.mid(6).trimmed() == QLatin1String("fit"));
@@ -53,26 +88,51 @@ bool apply(const QStringList &lines, MatchState &state, Target &target) {
         bool matched = false;
         for (const Place &p : places) {
             if (!line.startsWith(p.key)) continue;
+            matched = true;
             const QString value = line.mid(p.key.size());
             *p.text = value;
-            bool ok = false;
-            const float number = value.trimmed().toFloat(&ok);
-            if (!ok || !std::isfinite(number)) return false;
-            (target.*p.set)(number);
-            matched = true;
+            if (const auto twips = p.read(value)) {
+                (target.*p.set)(*twips);
+                if (p.set == &Target::setScoreboardLeft || p.set == &Target::setScoreboardTop)
+                    read.boardPlace = true;
+            } else {
+                placeUnusable = true;
+            }
             break;
         }
         if (matched) continue;
         for (const Box &b : boxes) {
             if (!line.startsWith(b.key)) continue;
-            bool ok = false;
-            const double number = line.mid(b.key.size()).trimmed().toDouble(&ok);
-            if (!ok || !std::isfinite(number)) return false;
-            target.setChecked(b.box, std::floor(number) != 0.0);
+            matched = true;
+            if (const auto value = number(line.mid(b.key.size())))
+                target.setChecked(b.box, std::floor(*value) != 0.0);
+            else
+                read.unusable = true;
             break;
         }
+        if (matched) continue;
+        for (auto [key, slot] : {std::pair{&consoleLeftKey, &consoleLeft}, std::pair{&consoleTopKey, &consoleTop}}) {
+            if (!line.startsWith(*key)) continue;
+            matched = true;
+            *slot = edge(line.mid(key->size()));
+            if (!*slot) read.unusable = true;
+            break;
+        }
+        if (!matched && line.startsWith(consoleScreenKey)) consoleScreen = line.mid(consoleScreenKey.size());
     }
-    return true;
+    if (placeUnusable) {
+        // A place made of some stored and some design values would be no one's: the board
+        // goes where it goes at a first start.
+        const Values design;
+        target.setScoreboardLeft(design.left);
+        target.setScoreboardTop(design.top);
+        target.setScoreboardWidth(design.width);
+        target.setScoreboardHeight(design.height);
+        read.boardPlace = false;
+        read.unusable = true;
+    }
+    if (consoleLeft && consoleTop) target.setConsolePlace(*consoleLeft, *consoleTop, consoleScreen);
+    return read;
 }
 
 } // namespace displaysettings

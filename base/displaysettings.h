@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// The display settings file: where the scoreboard sits, how large it is, and five console
-// check boxes.
+// The display settings file: where the scoreboard sits, how large it is, five console check
+// boxes, the scale, and where the console sits.
 namespace displaysettings {
 
 enum class Check { Chst1, Chst2, Haomach0, Haomach1, Ch24 };
@@ -17,6 +17,10 @@ struct Values {
     // whole layout scaled to fill the window (a television or a projector). Written after the
     // keys other installations know, which ignore it.
     bool fit = false;
+    // The console's place (its frame's top left, twips) and the name of the screen it is on,
+    // after the scale: a restart puts the console back where the operator left it.
+    float consoleLeft = 0, consoleTop = 0;
+    QString consoleScreen;
 };
 
 // What the loader sets, one value at a time, as it reads.
@@ -29,15 +33,32 @@ public:
     virtual void setScoreboardHeight(float twips) = 0;
     virtual void setChecked(Check box, bool checked) = 0;
     virtual void setScaleToFit(bool) {}
+    // Once the file is read, if it held both of the console's edges.
+    virtual void setConsolePlace(float /*left*/, float /*top*/, const QString & /*screen*/) {}
 };
+
+// What the loader found.
+struct Read {
+    // The file gave the board's left or top edge: the board is not placed as at a first start.
+    bool boardPlace = false;
+    // A value could not be used (not a number, or beyond what any desktop holds). The line is
+    // skipped and the rest of the file applies; an unusable window value puts all four window
+    // values back to their defaults.
+    bool unusable = false;
+};
+
+// A window edge lies within this many twips of the desktop's origin, and a side is from one
+// pixel up to the board's largest side (16384 pixels), at 15 twips to a pixel.
+inline constexpr float kMaxEdgeTwips = 32768.0f * 15;
+inline constexpr float kMinSideTwips = 15.0f;
+inline constexpr float kMaxSideTwips = 16384.0f * 15;
 
 // Decimal with at most seven significant digits; whole values have no decimal point.
 QString formatTwips(float value);
 
 QStringList lines(const Values &values);
 
-// Applies the lines in order; a value that is not a number ends the load at that line.
-// Returns whether every line was read.
-bool apply(const QStringList &lines, MatchState &state, Target &target);
+// Applies the lines in order.
+Read apply(const QStringList &lines, MatchState &state, Target &target);
 
 } // namespace displaysettings

@@ -62,19 +62,19 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
     return result.complete;
 }
 
-bool MatchStorage::loadDisplaySettings(MatchState &state, displaysettings::Target &target) {
+displaysettings::Read MatchStorage::loadDisplaySettings(MatchState &state, displaysettings::Target &target) {
     const QString path = m_folder.settingsFile();
     if (!QFileInfo::exists(path)) {
         QFile create(path);
         if (create.open(QIODevice::WriteOnly)) create.close();
     }
-    if (!QFileInfo::exists(path)) return false;
+    if (!QFileInfo::exists(path)) return {};
     QByteArray bytes;
-    if (!readFile(path, bytes)) return false;
+    if (!readFile(path, bytes)) return {};
     m_loadingSettings = true;
-    const bool complete = displaysettings::apply(codepage::decodeLines(bytes), state, target);
+    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), state, target);
     m_loadingSettings = false;
-    return complete;
+    return read;
 }
 
 void MatchStorage::keepUnreadCopy() {

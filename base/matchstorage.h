@@ -21,8 +21,9 @@ public:
                    const std::function<void(int)> &selectPeriod, QDate today);
 
     // Second half: the display settings file. While it runs, saveDisplaySettings() is refused,
-    // so the changes the loader makes cannot overwrite what is still to be read.
-    bool loadDisplaySettings(MatchState &state, displaysettings::Target &target);
+    // so the changes the loader makes cannot overwrite what is still to be read. A file that
+    // cannot be read gives an empty result: the design values stay.
+    displaysettings::Read loadDisplaySettings(MatchState &state, displaysettings::Target &target);
 
     // The autosave. Returns an empty string on success, otherwise the reason. Both may run on
     // a thread other than the loader's, one save at a time.

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 const QString kMatchKey = QStringLiteral("match");
@@ -33,16 +35,31 @@ void GameContext::systemset() {
     v.haomach1 = fr1->haomach1[1]->isChecked();
     v.ch24 = fr1->Ch24->isChecked();
     v.fit = board->scaledToFit();
+    v.consoleLeft = float(vb::twips(fr1->x()));
+    v.consoleTop = float(vb::twips(fr1->y()));
+    if (const QScreen *screen = QGuiApplication::screenAt(fr1->frameGeometry().center()))
+        v.consoleScreen = screen->name();
+    else if (fr1->screen())
+        v.consoleScreen = fr1->screen()->name();
     // The loader's own changes ask for writes while the file is still being read: dropped.
     if (storage.loadingSettings()) return;
+    m_consoleWritten = fr1->pos();
     saver.submit(kSettingsKey, [this, v] {
         return BackgroundSaver::Outcome{storage.saveDisplaySettings(v), {}};
     });
 }
 
+void GameContext::noteConsolePlace() {
+    if (fr1) m_consoleWritten = fr1->pos();
+}
+
 void GameContext::alldatasave() {
     // A display settings write that failed is tried again with every autosave.
     if (m_settingsUnsaved) systemset();
+    // So does a console the operator has moved since (the window manager's title bar moves it
+    // without telling the program otherwise).
+    else if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
+        systemset();
     // Log lines that could not be written are tried again.
     if (log.hasWaitingLines()) log.retry();
     // The match file is written only when what it holds has changed since the last write that

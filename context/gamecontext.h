@@ -49,8 +49,12 @@ struct GameContext {
     Timer *Timer11 = nullptr; // the typing flag: enabled while a set-up box is edited
 
     void focusOK();
-    // Writes the display settings file from the scoreboard and the five check boxes.
+    // Writes the display settings file from the scoreboard, the five check boxes and the
+    // console's place.
     void systemset();
+    // The console's place as the start-up gave it: the autosave writes the settings when the
+    // console has moved from there (or from where the last write found it).
+    void noteConsolePlace();
     // The autosave: a snapshot of the record is taken here and written by the saver; log lines
     // that could not be written are tried again.
     void alldatasave();
@@ -65,6 +69,7 @@ struct GameContext {
 private:
     void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
     bool m_settingsUnsaved = false;
+    QPoint m_consoleWritten;
     // What the last match write handed to the saver held, and whether it has not failed.
     MatchState m_lastMatch;
     qint16 m_lastPeriod = 0;

@@ -4,10 +4,13 @@
 #include "gamecontext.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
+#include "vb.h"
 
 namespace {
 constexpr int kFrameAllowance = 8;
 constexpr int kTitleAllowance = 32;
+// A board scaled down to a free part of a screen is not made smaller than this.
+constexpr int kSmallestBoardWidth = BoardPlacement::kBoardWidth / 2;
 } // namespace
 
 BoardPlacement::BoardPlacement(GameContext &game, Screens &screens)
@@ -15,81 +18,198 @@ BoardPlacement::BoardPlacement(GameContext &game, Screens &screens)
     connect(&screens, &Screens::changed, this, &BoardPlacement::screensChanged);
 }
 
-void BoardPlacement::start(bool storedPlace) {
+void BoardPlacement::start(const Stored &stored) {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
-    if (storedPlace) {
-        if (!m_screens.holding(board->geometry())) displace();
-        return;
+    m_unusable = stored.unusable;
+    placeConsole(stored);
+    if (!stored.boardPlace) {
+        if (const auto second = m_screens.secondary())
+            board->setGeometry(QRect(second->geometry.topLeft(), QSize(kBoardWidth, kBoardHeight)));
+    } else if (!m_screens.holding(board->geometry())) {
+        showAway(Away::MissingScreen, false);
     }
-    if (const auto second = m_screens.secondary()) {
-        board->setGeometry(QRect(second->geometry.topLeft(), QSize(kBoardWidth, kBoardHeight)));
-        return;
+    // At the start the console may move, so that the board keeps its size.
+    if (coversConsole(board->frameGeometry()) && !moveConsoleClear()) {
+        if (stored.boardPlace) showAway(m_stored ? Away::MissingScreen : Away::CoversConsole, true);
+        if (coversConsole(board->frameGeometry()) && !moveConsoleClear()) moveConsoleToCorner();
     }
-    placeConsoleBesideBoard(m_screens.primary());
+    showNotice();
+}
+
+// The stored place, kept on the screen it was on (or the one that holds most of it); without
+// one, or with none of its screens present, the middle of the primary screen.
+void BoardPlacement::placeConsole(const Stored &stored) {
+    ConsoleWindow *console = m_game.fr1;
+    const QSize size = consoleFrame().size();
+    const Screens::Screen primary = m_screens.primary();
+    QPoint at = vb::within(primary.available.center() - QPoint(size.width() / 2, size.height() / 2), size,
+                           primary.available);
+    if (stored.console) {
+        const QRect wanted(*stored.console, size);
+        std::optional<Screens::Screen> screen;
+        for (const Screens::Screen &s : m_screens.list())
+            if (!stored.consoleScreen.isEmpty() && s.name == stored.consoleScreen) screen = s;
+        if (!screen) screen = m_screens.holding(wanted);
+        if (screen) at = vb::within(wanted.topLeft(), size, screen->available);
+    }
+    console->move(at);
 }
 
 // The console goes right of the board, below it, left of it or above it, the first of these
-// that lies wholly on the screen; where none does, the console takes the screen's top left
-// corner and the board its bottom right one.
-void BoardPlacement::placeConsoleBesideBoard(const Screens::Screen &screen) {
+// that lies wholly on a screen, its own screen tried first, then the board's, then the rest.
+bool BoardPlacement::moveConsoleClear() {
+    ConsoleWindow *console = m_game.fr1;
+    const QRect b = m_game.board->frameGeometry();
+    const QRect frame = consoleFrame();
+    const QSize size = frame.size();
+    QList<Screens::Screen> order;
+    for (const auto &first : {m_screens.holding(frame), m_screens.holding(b)})
+        if (first && !order.contains(*first)) order.append(*first);
+    for (const Screens::Screen &s : m_screens.list())
+        if (!order.contains(s)) order.append(s);
+    for (const Screens::Screen &screen : order) {
+        const QRect area = screen.available;
+        const QPoint candidates[] = {{b.right() + 1, b.top()},
+                                     {b.left(), b.bottom() + 1},
+                                     {b.left() - size.width(), b.top()},
+                                     {b.left(), b.top() - size.height()},
+                                     {area.left(), b.bottom() + 1},
+                                     {b.right() + 1, area.top()},
+                                     area.center() - QPoint(size.width() / 2, size.height() / 2),
+                                     area.topLeft()};
+        for (QPoint at : candidates) {
+            const QRect place(at, size);
+            if (area.contains(place) && !place.intersects(b)) {
+                console->move(at);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where no screen has room beside the board: the console takes its screen's top left corner
+// and the board, if it clears the console there, the bottom right one.
+void BoardPlacement::moveConsoleToCorner() {
     ConsoleWindow *console = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
-    const QRect area = screen.available;
+    const QRect area = m_screens.holding(board->frameGeometry()).value_or(m_screens.primary()).available;
     const QRect b = board->frameGeometry();
+    console->move(area.topLeft());
+    const QPoint corner(area.right() - b.width() + 1, area.bottom() - b.height() + 1);
+    if (!coversConsole(QRect(corner, b.size()))) board->move(corner);
+}
+
+// The board away from its stored place: at its design size on a screen where it leaves the
+// console whole, the second screen before the primary one; where none has room for that, a
+// board that scales may be made smaller (`mayShrink`) to fit where the console leaves room.
+// Without any room it takes the first screen's top left corner.
+void BoardPlacement::showAway(Away why, bool mayShrink) {
+    ScoreboardWindow *board = m_game.board;
+    if (!m_stored) m_stored = board->geometry();
+    m_game.storedBoardPlace = m_stored;
+    QList<Screens::Screen> order;
+    for (const Screens::Screen &s : m_screens.list())
+        if (!s.primary) order.append(s);
+    order.append(m_screens.primary());
+    Screens::Screen shownOn = order.first();
+    QRect place(shownOn.geometry.topLeft(), QSize(kBoardWidth, kBoardHeight));
+    bool found = false;
+    for (bool shrink : {false, true}) {
+        if (found || (shrink && !(mayShrink && board->scaledToFit()))) break;
+        for (const Screens::Screen &screen : order) {
+            if (const auto free = freePlace(screen, shrink)) {
+                place = *free;
+                shownOn = screen;
+                found = true;
+                break;
+            }
+        }
+    }
+    board->setGeometry(place);
+    m_awayNote = (why == Away::MissingScreen ? QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在")
+                                             : QStringLiteral("显示屏位置会遮住控制台，已临时显示在")) +
+                 QStringLiteral("屏幕%1").arg(m_screens.list().indexOf(shownOn) + 1);
+    showNotice();
+}
+
+// The first part of the screen beside the console (right, below, left, above; the whole screen
+// if the console is not on it) that holds the board at its design size, or, shrinking, the part
+// that holds it largest (down to half its design size).
+std::optional<QRect> BoardPlacement::freePlace(const Screens::Screen &screen, bool shrink) const {
+    const QRect area = screen.available;
+    const QRect c = consoleFrame();
+    QList<QRect> parts;
+    if (!area.intersects(c)) {
+        parts = {area};
+    } else {
+        parts = {QRect(QPoint(c.right() + 1, area.top()), area.bottomRight()),
+                 QRect(QPoint(area.left(), c.bottom() + 1), area.bottomRight()),
+                 QRect(area.topLeft(), QPoint(c.left() - 1, area.bottom())),
+                 QRect(area.topLeft(), QPoint(area.right(), c.top() - 1))};
+    }
+    std::optional<QRect> best;
+    for (const QRect &part : parts) {
+        if (!shrink) {
+            if (part.width() >= kBoardWidth && part.height() >= kBoardHeight)
+                return QRect(part.topLeft(), QSize(kBoardWidth, kBoardHeight));
+            continue;
+        }
+        const int width = qMin(part.width(), part.height() * 2) / 2 * 2;
+        if (width >= kSmallestBoardWidth && (!best || width > best->width()))
+            best = QRect(part.topLeft(), QSize(width, width / 2));
+    }
+    return best;
+}
+
+QRect BoardPlacement::consoleFrame() const {
+    ConsoleWindow *console = m_game.fr1;
     // A window not yet shown has no frame: room is left for a window manager's title bar and
     // borders.
     QSize size = console->frameGeometry().size();
     if (!console->isVisible()) size += QSize(kFrameAllowance, kTitleAllowance);
-    const QPoint candidates[] = {{b.right() + 1, b.top()},
-                                 {b.left(), b.bottom() + 1},
-                                 {b.left() - size.width(), b.top()},
-                                 {b.left(), b.top() - size.height()},
-                                 {area.left(), b.bottom() + 1},
-                                 {b.right() + 1, area.top()}};
-    for (QPoint at : candidates) {
-        const QRect place(at, size);
-        if (area.contains(place) && !place.intersects(b)) {
-            console->move(at);
-            return;
-        }
-    }
-    console->move(area.topLeft());
-    const QRect consoleRect(area.topLeft(), size);
-    const QPoint corner(area.right() - b.width() + 1, area.bottom() - b.height() + 1);
-    if (!QRect(corner, b.size()).intersects(consoleRect)) board->move(corner);
+    return QRect(console->pos(), size);
 }
 
-void BoardPlacement::displace() {
-    ScoreboardWindow *board = m_game.board;
-    const Screens::Screen target = m_screens.secondary().value_or(m_screens.primary());
-    m_stored = board->geometry();
-    m_game.storedBoardPlace = m_stored;
-    const QSize size = m_stored->size().boundedTo(target.geometry.size());
-    board->setGeometry(QRect(target.geometry.topLeft(), size));
-    // The screen as the position dialog lists it, and its own name.
-    const QString name = Screens::describe(int(m_screens.list().indexOf(target)), target) + u' ' + target.name;
-    if (m_game.saveStatus)
-        m_game.saveStatus->setPlaceNotice(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在") + name.trimmed());
-}
+bool BoardPlacement::coversConsole(const QRect &board) const { return board.intersects(consoleFrame()); }
 
 void BoardPlacement::screensChanged() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     if (m_stored) {
-        if (m_screens.holding(*m_stored)) {
+        if (m_screens.holding(*m_stored) && !coversConsole(*m_stored)) {
             // Its screen is back: the board goes back to its stored place.
             const QRect stored = *m_stored;
-            operatorChose();
+            m_stored.reset();
+            m_game.storedBoardPlace.reset();
+            m_awayNote.clear();
             board->setGeometry(stored);
+            showNotice();
+            return;
         }
+        showAway(m_screens.holding(*m_stored) ? Away::CoversConsole : Away::MissingScreen, true);
+    } else if (!m_screens.holding(board->geometry())) {
+        showAway(Away::MissingScreen, true);
+    } else {
         return;
     }
-    if (!m_screens.holding(board->geometry())) displace();
+    // While the game runs the console stays where the operator has it, unless no screen has
+    // room for the board beside it.
+    if (coversConsole(board->frameGeometry())) moveConsoleClear();
 }
 
 void BoardPlacement::operatorChose() {
     m_stored.reset();
     m_game.storedBoardPlace.reset();
-    if (m_game.saveStatus) m_game.saveStatus->setPlaceNotice({});
+    m_awayNote.clear();
+    m_unusable = false;
+    showNotice();
+}
+
+void BoardPlacement::showNotice() {
+    QStringList notes;
+    if (!m_awayNote.isEmpty()) notes << m_awayNote;
+    if (m_unusable) notes << QStringLiteral("显示设置中有无法使用的值，已改用默认值");
+    if (m_game.saveStatus) m_game.saveStatus->setPlaceNotice(notes.join(QStringLiteral("；")));
 }

@@ -8,10 +8,12 @@
 
 struct GameContext;
 
-// Where the board and the console sit on the screens. At the first start the board goes to the
-// second screen, or, with one screen, the console goes where the board does not cover it. A
-// stored place on no present screen shows the board on a present one for this run, says so,
-// and keeps the stored place in the settings until the operator saves a new one; when the
+// Where the board and the console sit on the screens. The console goes back to its stored
+// place (on a present screen); at the first start the board goes to the second screen. Whenever
+// the board would cover part of the console at the start, the console moves beside or below
+// it. A stored board place on no present screen, or one that leaves the console no room on any
+// screen, shows the board at its design size for this run where the console stays whole, says
+// so, and keeps the stored place in the settings until the operator saves a new one; when the
 // screen comes back, so does the board.
 class BoardPlacement : public QObject {
     Q_OBJECT
@@ -21,18 +23,35 @@ public:
     static constexpr int kBoardWidth = 576; // the board's design size, in pixels
     static constexpr int kBoardHeight = 288;
 
-    // Once both windows are shown; `storedPlace` says whether the settings held the board's place.
-    void start(bool storedPlace);
+    // What the display settings held.
+    struct Stored {
+        bool boardPlace = false;         // the board's place, applied to the board already
+        std::optional<QPoint> console;   // the console's frame's top left, in pixels
+        QString consoleScreen;           // the screen the console was on
+        bool unusable = false;           // a value could not be used and was replaced
+    };
+    // Before both windows are shown.
+    void start(const Stored &stored);
     // The operator saved a place: a temporary place ends with it.
     void operatorChose();
     bool displaced() const { return m_stored.has_value(); }
 
 private:
+    enum class Away { MissingScreen, CoversConsole };
+
     void screensChanged();
-    void displace();
-    void placeConsoleBesideBoard(const Screens::Screen &screen);
+    void placeConsole(const Stored &stored);
+    bool moveConsoleClear();
+    void moveConsoleToCorner();
+    void showAway(Away why, bool mayShrink);
+    std::optional<QRect> freePlace(const Screens::Screen &screen, bool shrink) const;
+    QRect consoleFrame() const;
+    bool coversConsole(const QRect &board) const;
+    void showNotice();
 
     GameContext &m_game;
     Screens &m_screens;
     std::optional<QRect> m_stored; // the stored place while the board is shown elsewhere
+    QString m_awayNote;
+    bool m_unusable = false;
 };

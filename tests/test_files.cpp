@@ -38,6 +38,9 @@ struct FakeTarget : displaysettings::Target {
     void setChecked(displaysettings::Check box, bool on) override {
         calls << QStringLiteral("check %1 %2").arg(int(box)).arg(on);
     }
+    void setConsolePlace(float left, float top, const QString &screen) override {
+        calls << QStringLiteral("console %1 %2 %3").arg(left).arg(top).arg(screen);
+    }
 };
 
 QByteArray readAll(const QString &path) {
@@ -318,25 +321,72 @@ private slots:
         v.height = 12345678.0f;
         v.chst2 = false;
         v.ch24 = true;
+        v.consoleLeft = 14250;
+        v.consoleTop = -300;
+        v.consoleScreen = QStringLiteral("HDMI-1");
         const QStringList lines = displaysettings::lines(v);
         QCOMPARE(lines, (QStringList{"left=5055", "top=2850", "width=1234.5", "height=1.234568e+07",
-                                     "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}));
+                                     "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1",
+                                     "consoleleft=14250", "consoletop=-300", "consolescreen=HDMI-1"}));
         MatchState s;
         FakeTarget t;
-        QVERIFY(displaysettings::apply(lines, s, t));
+        displaysettings::apply(lines, s, t);
         QCOMPARE(t.calls.first(), QStringLiteral("left 5055"));
+        QCOMPARE(t.calls.last(), QStringLiteral("console 14250 -300 HDMI-1"));
         QCOMPARE(s.scrwidth, QStringLiteral("1234.5"));
     }
 
     void settingsLoader() {
         MatchState s;
         FakeTarget t;
-        QVERIFY(displaysettings::apply({"width=12000", "height=2000", "ch24=5", "chst1=0.7", "x=1"}, s, t));
+        const displaysettings::Read read =
+            displaysettings::apply({"width=12000", "height=2000", "ch24=5", "chst1=0.7", "x=1"}, s, t);
+        QVERIFY(!read.unusable && !read.boardPlace);
         QCOMPARE(t.calls, (QStringList{"width 12000", "height 2000", "check 4 1", "check 0 0"}));
-        FakeTarget stop;
-        QVERIFY(!displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, s, stop));
-        QCOMPARE(stop.calls, QStringList{"check 1 0"});
+        // A value that is not a number no longer ends the load: the rest of the file applies,
+        // and the board's place is the design's.
+        FakeTarget rest;
+        QVERIFY(displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, s, rest).unusable);
+        QCOMPARE(rest.calls, (QStringList{"check 1 0", "check 0 0", "left 5055", "top 2850", "width 9195", "height 4740"}));
         QCOMPARE(s.scrtop, QStringLiteral("abc"));
+    }
+
+    // Values no desktop can show are not used; whatever follows them still applies. An unusable
+    // window value gives the board its design place; the console's place needs both edges.
+    void settingsWithUnusableValues_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("unusable");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList design = {"left 5055", "top 2850", "width 9195", "height 4740"};
+        QTest::newRow("negative width") << QStringList{"left=0", "width=-5"} << true
+                                        << QStringList{"left 0", "check 0 0"} + design;
+        QTest::newRow("huge width") << QStringList{"width=99999999"} << true << QStringList{"check 0 0"} + design;
+        QTest::newRow("zero height") << QStringList{"height=0"} << true << QStringList{"check 0 0"} + design;
+        QTest::newRow("left NaN") << QStringList{"left=NaN", "top=1500"} << true
+                                  << QStringList{"top 1500", "check 0 0"} + design;
+        QTest::newRow("top infinite") << QStringList{"top=inf"} << true << QStringList{"check 0 0"} + design;
+        QTest::newRow("far edge") << QStringList{"left=1e12"} << true << QStringList{"check 0 0"} + design;
+        QTest::newRow("screen left of the primary")
+            << QStringList{"left=-28800", "top=0"} << false << QStringList{"left -28800", "top 0", "check 0 0"};
+        QTest::newRow("LED wall") << QStringList{"width=115200", "height=28800"} << false
+                                  << QStringList{"width 115200", "height 28800", "check 0 0"};
+        QTest::newRow("check box text") << QStringList{"chst2=yes"} << true << QStringList{"check 0 0"};
+        QTest::newRow("console place")
+            << QStringList{"consoleleft=1500", "consoletop=-750", "consolescreen=DP-2"} << false
+            << QStringList{"check 0 0", "console 1500 -750 DP-2"};
+        QTest::newRow("console edge missing") << QStringList{"consoleleft=1500"} << false << QStringList{"check 0 0"};
+        QTest::newRow("console edge NaN") << QStringList{"consoleleft=nan", "consoletop=0"} << true
+                                          << QStringList{"check 0 0"};
+    }
+    void settingsWithUnusableValues() {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, unusable);
+        QFETCH(QStringList, calls);
+        MatchState s;
+        FakeTarget t;
+        const displaysettings::Read read = displaysettings::apply(lines + QStringList{"chst1=0"}, s, t);
+        QCOMPARE(read.unusable, unusable);
+        QCOMPARE(t.calls, calls);
     }
 
     void storageKeepsUnreadFile() {

@@ -24,6 +24,36 @@ void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 QRect area(const QScreen *screen) { return screen->availableGeometry(); }
 
+QString text(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The console lies wholly on a screen and the board covers no part of it.
+bool consoleWhole(AppFixture &f) {
+    const QRect console = f.fr1().frameGeometry(), board = f.board().frameGeometry();
+    bool onAScreen = false;
+    for (const QScreen *screen : QGuiApplication::screens())
+        onAScreen = onAScreen || area(screen).contains(console);
+    if (onAScreen && !board.intersects(console)) return true;
+    qWarning("console %s, board %s", qPrintable(text(console)), qPrintable(text(board)));
+    return false;
+}
+
+// A board shown away from its stored place: at its design size on `screen`, at the screen's
+// top left corner when the console is elsewhere, and clear of the console.
+bool shownAwayClearOfTheConsole(AppFixture &f, const Screens::Screen &screen) {
+    const QRect board = f.board().geometry();
+    const bool cornerIfFree = screen.available.intersects(f.fr1().frameGeometry()) || board.topLeft() == screen.available.topLeft();
+    if (board.size() == QSize(576, 288) && screen.available.contains(board) && cornerIfFree && consoleWhole(f)) return true;
+    qWarning("board %s on %s", qPrintable(text(board)), qPrintable(text(screen.available)));
+    return false;
+}
+
+// Starts the program again on the settings `earlier` left behind, as an exit writes them.
+QStringList settingsAtExit(AppFixture &f) {
+    f.fr1().close();
+    QTest::mouseClick(f.fr1().Fer6->onok, Qt::LeftButton);
+    return f.lines("config/system.db");
+}
+
 } // namespace
 
 class TestScreens : public QObject {
@@ -60,7 +90,7 @@ private slots:
         const QRect stored(6000, 100, 600, 300);
         QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(stored));
         const Screens::Screen shown = screens.secondary().value_or(screens.primary());
-        QCOMPARE(f.board().geometry(), QRect(shown.geometry.topLeft(), QSize(600, 300)));
+        QVERIFY(shownAwayClearOfTheConsole(f, shown));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在")),
                  qPrintable(f.game().saveStatus->text()));
         // A write of the settings keeps the stored place.
@@ -78,7 +108,7 @@ private slots:
         // And unplugged while the game runs: shown on a present screen again, place kept.
         screens.setForTesting(present);
         QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(stored));
-        QCOMPARE(f.board().geometry(), QRect(shown.geometry.topLeft(), QSize(600, 300)));
+        QVERIFY(shownAwayClearOfTheConsole(f, shown));
         f.fr1().chst1->setChecked(true);
         saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=90000", "top=1500", "width=9000", "height=4500"}));
@@ -88,6 +118,97 @@ private slots:
         click(d->savccommd);
         QVERIFY(!f.game().storedBoardPlace);
         QVERIFY(f.lines("config/system.db").first() != QStringLiteral("left=90000"));
+    }
+
+    // The console's place is kept with the display settings, its move noticed by the autosave
+    // (a window manager's title bar moves it without a word), and three restarts in a row put
+    // it back there, the board where it was and never over it.
+    void restartsKeepTheConsolesPlace() {
+        AppFixture first;
+        const QRect board = first.board().geometry();
+        const QRect screen = area(QGuiApplication::primaryScreen());
+        const QSize size = first.fr1().frameGeometry().size() + QSize(8, 32);
+        std::optional<QPoint> place;
+        for (QPoint corner : {screen.bottomLeft() + QPoint(40, -size.height() - 40),
+                              screen.topRight() + QPoint(-size.width() - 40, 40),
+                              screen.bottomRight() - QPoint(size.width() + 40, size.height() + 40)})
+            if (!place && !QRect(corner, size).intersects(board)) place = corner;
+        QVERIFY(place);
+        first.fr1().move(*place);
+        first.time.advance(1000);
+        QStringList settings = first.lines("config/system.db");
+        QCOMPARE(settings.mid(10, 2), (QStringList{QStringLiteral("consoleleft=%1").arg(place->x() * 15),
+                                                   QStringLiteral("consoletop=%1").arg(place->y() * 15)}));
+        QCOMPARE(settings.at(12), QStringLiteral("consolescreen=") + QGuiApplication::primaryScreen()->name());
+        for (int restart = 1; restart <= 3; ++restart) {
+            AppFixture again({}, settings, true);
+            QCOMPARE(again.fr1().pos(), *place);
+            QCOMPARE(again.board().geometry(), board);
+            QVERIFY(consoleWhole(again));
+            settings = settingsAtExit(again);
+        }
+    }
+
+    // Whatever the settings say, the board never covers the console at a start: the console
+    // moves beside or below the board, onto a present screen; a board that would leave it no
+    // room anywhere is shown at its design size for this run, its stored place kept.
+    void boardNeverCoversTheConsoleAtAStart_data() {
+        QTest::addColumn<QString>("board");   // "first start", "design at 0,0" or "fills the primary"
+        QTest::addColumn<QString>("console"); // "under the board" or "off the screens"
+        for (const char *board : {"first start", "design at 0,0", "fills the primary"})
+            for (const char *console : {"under the board", "off the screens"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, console %2").arg(board, console))) << QString(board) << QString(console);
+    }
+    void boardNeverCoversTheConsoleAtAStart() {
+        QFETCH(QString, board);
+        QFETCH(QString, console);
+        const QRect primary = QGuiApplication::primaryScreen()->geometry();
+        QStringList settings;
+        if (board == "design at 0,0") settings = {"left=0", "top=0", "width=8640", "height=4320"};
+        if (board == "fills the primary")
+            settings = {QStringLiteral("left=%1").arg(primary.x() * 15), QStringLiteral("top=%1").arg(primary.y() * 15),
+                        QStringLiteral("width=%1").arg(primary.width() * 15), QStringLiteral("height=%1").arg(primary.height() * 15)};
+        QRect boardAt;
+        {
+            AppFixture where({}, settings, true);
+            boardAt = where.game().storedBoardPlace.value_or(where.board().geometry());
+        }
+        const QPoint at = console == "under the board" ? boardAt.topLeft() : QPoint(-20000, -20000);
+        settings << QStringLiteral("consoleleft=%1").arg(at.x() * 15) << QStringLiteral("consoletop=%1").arg(at.y() * 15);
+        AppFixture f({}, settings, true);
+        QVERIFY(consoleWhole(f));
+        const bool room = QGuiApplication::screens().size() > 1 || board != "fills the primary";
+        QCOMPARE(f.game().storedBoardPlace.has_value(), !room);
+        if (room) {
+            QCOMPARE(f.board().geometry(), boardAt);
+        } else {
+            QCOMPARE(*f.game().storedBoardPlace, primary);
+            QCOMPARE(f.board().size(), QSize(576, 288));
+            QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("显示屏位置会遮住控制台")),
+                     qPrintable(f.game().saveStatus->text()));
+            // The settings keep the stored place.
+            QCOMPARE(settingsAtExit(f).mid(0, 4), settings.mid(0, 4));
+        }
+    }
+
+    // A board filled and scaled over a screen that is not there (it was unplugged, or the
+    // program starts without it) opens at its design size where the console stays whole, and
+    // the status bar's notice is readable; the settings keep the filled place.
+    void filledBoardOnAMissingScreen() {
+        const QStringList filled = {"left=48000", "top=0", "width=28800", "height=16200", "chst1=1", "chst2=1",
+                                    "haomach0=1", "haomach1=1", "ch24=0", "scale=fit"};
+        AppFixture f({}, filled, true);
+        QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(QRect(3200, 0, 1920, 1080)));
+        QVERIFY(f.board().scaledToFit());
+        Screens &screens = *f.game().screens;
+        QVERIFY(shownAwayClearOfTheConsole(f, screens.secondary().value_or(screens.primary())));
+        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=576 高=288"));
+        QLabel *notice = f.fr1().St1Notice;
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在屏幕")), qPrintable(notice->text()));
+        QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width(),
+                 qPrintable(QString::number(notice->fontMetrics().horizontalAdvance(notice->text()))));
+        QCOMPARE(settingsAtExit(f).mid(0, 10), filled);
     }
 
     // The position dialog lists the screens; its two buttons fill the boxes for the chosen one,
@@ -176,7 +297,7 @@ private slots:
         d->scaleFit->setChecked(true);
         click(d->savccommd);
         QVERIFY(board.scaledToFit());
-        QCOMPARE(f.lines("config/system.db").last(), QStringLiteral("scale=fit"));
+        QCOMPARE(f.lines("config/system.db").at(9), QStringLiteral("scale=fit"));
         // Read again at the next start; a file without the key is 1:1.
         AppFixture again({}, {"left=0", "top=0", "width=28800", "height=14400", "scale=fit"}, true);
         QVERIFY(again.board().scaledToFit());

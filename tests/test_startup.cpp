@@ -5,6 +5,7 @@
 #include "vb.h"
 #include "gameclock.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -18,6 +19,13 @@ QStringList savedMatch() {
             "ballname2=Blue", "ballxao1=Coach R", "ballxao2=", "ballzai1=Ref", "ballzai2=Ump",
             "allfan1=2", "allfan2=1", "puasea=1", "puaseb=0", "numa1=40", "numb1=38", "sun=3",
             "A=4|Ann|1|10", "B=5|Bea|0|2", "A=6|Cat|2|0"};
+}
+
+// The display settings' last three lines: where the console is.
+QStringList consoleLines(AppFixture &f) {
+    const QPoint at = f.fr1().pos();
+    return {QStringLiteral("consoleleft=%1").arg(at.x() * 15), QStringLiteral("consoletop=%1").arg(at.y() * 15),
+            QStringLiteral("consolescreen=") + QGuiApplication::screenAt(f.fr1().frameGeometry().center())->name()};
 }
 
 } // namespace
@@ -178,11 +186,12 @@ private slots:
         f.time.advance(3000);
         QCOMPARE(f.lines("config/system.db"), settings);
 
-        // The next write stores all nine entries, with 1 for the shot clock box.
+        // The next write stores all nine entries, with 1 for the shot clock box, and the
+        // console's place after them.
         QTest::mouseRelease(&f.board(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=5055", "top=2850", "width=12000", "height=1995", "chst1=0",
-                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}));
+                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f));
     }
 
     void settingsWrittenByTheirCallers() {
@@ -223,7 +232,7 @@ private slots:
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=1500", "top=750", "width=9195", "height=4740", "chst1=1",
-                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}));
+                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}) + consoleLines(f));
     }
 
     void secondCopyBringsTheFirstForwardAndEnds() {
@@ -277,34 +286,50 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    void hugeAndNegativeGeometryLoads_data() {
+    // Window values no desktop can show are not used: the board opens where it does at a first
+    // start (on the second screen, or with the console beside it), the status bar says so, the
+    // rest of the file still applies, and the file is written again with what replaced them.
+    void unusableGeometryGivesTheFirstStartPlaces_data() {
         QTest::addColumn<QStringList>("settings");
-        QTest::addColumn<QRect>("geometry");
-        const int most = ScoreboardWindow::kMaxBoardSide;
-        QTest::newRow("huge") << QStringList{"left=1e30", "top=3e38", "width=1e30", "height=9e37"}
-                              << QRect(vb::kMaxPixels, vb::kMaxPixels, most, most);
-        QTest::newRow("negative") << QStringList{"left=-1e30", "top=-45", "width=-1e30", "height=-0"}
-                                  << QRect(-vb::kMaxPixels, -3, 1, 1);
-        // Not numbers to the loader: it stops there and the design geometry stands.
-        QTest::newRow("not finite") << QStringList{"left=inf", "top=nan", "width=nan", "height=-inf"}
-                                    << QRect(337, 190, 613, 316);
+        QTest::newRow("huge") << QStringList{"left=1e30", "top=3e38", "width=1e30", "height=9e37"};
+        QTest::newRow("negative") << QStringList{"left=-1e30", "top=-45", "width=-1e30", "height=-0"};
+        QTest::newRow("not finite") << QStringList{"left=inf", "top=nan", "width=nan", "height=-inf"};
+        QTest::newRow("negative width") << QStringList{"left=0", "top=0", "width=-5", "height=4320"};
+        QTest::newRow("wider than any board") << QStringList{"left=0", "top=0", "width=99999999", "height=4320"};
+        QTest::newRow("left NaN") << QStringList{"left=NaN", "top=0", "width=8640", "height=4320"};
     }
-    void hugeAndNegativeGeometryLoads() {
+    void unusableGeometryGivesTheFirstStartPlaces() {
         QFETCH(QStringList, settings);
-        QFETCH(QRect, geometry);
-        AppFixture f({}, settings, true);
+        AppFixture f({}, settings + QStringList{"chst2=0", "ch24=1"}, true);
+        AppFixture first;
         QVERIFY(f.started);
-        // Read as it stands; a place on no screen is kept as the stored place, and the board is
-        // shown for now at the top left of the screen, its size kept within it.
-        const QRect screen = f.fr1().screen()->geometry();
-        if (screen.intersects(geometry)) {
-            QCOMPARE(f.board().pos(), geometry.topLeft());
-            QCOMPARE(f.board().size(), geometry.size());
-            QVERIFY(!f.game().storedBoardPlace);
-        } else {
-            QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(geometry));
-            QCOMPARE(f.board().geometry(), QRect(screen.topLeft(), geometry.size().boundedTo(screen.size())));
-        }
+        QCOMPARE(f.board().geometry(), first.board().geometry());
+        QCOMPARE(f.fr1().pos(), first.fr1().pos());
+        QVERIFY(!f.game().storedBoardPlace);
+        QVERIFY(!f.board().frameGeometry().intersects(f.fr1().frameGeometry()));
+        QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("显示设置中有无法使用的值")),
+                 qPrintable(f.game().saveStatus->text()));
+        QVERIFY(!f.fr1().chst2->isChecked() && f.fr1().Ch24->isChecked());
+        const QRect board = first.board().geometry();
+        QCOMPARE(f.lines("config/system.db"),
+                 (QStringList{QStringLiteral("left=%1").arg(board.x() * 15), QStringLiteral("top=%1").arg(board.y() * 15),
+                              QStringLiteral("width=%1").arg(board.width() * 15),
+                              QStringLiteral("height=%1").arg(board.height() * 15), "chst1=1", "chst2=0",
+                              "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f));
+        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=%1 高=%2").arg(board.width()).arg(board.height()));
+        // Usable settings say nothing.
+        AppFixture good({}, {"left=0", "top=0", "width=8640", "height=4320"}, true);
+        QCOMPARE(good.game().saveStatus->text(), QString());
+    }
+
+    // The status bar's size panel shows the board's size as it is: the stored one after a
+    // restart, and every later change.
+    void sizePanelShowsTheBoardsSize() {
+        AppFixture f({}, {"left=0", "top=0", "width=9000", "height=4500"}, true);
+        QCOMPARE(f.board().size(), QSize(600, 300));
+        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=600 高=300"));
+        f.board().resize(700, 350);
+        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=700 高=350"));
     }
 };
 
