@@ -47,7 +47,7 @@ bool shownAwayClearOfTheConsole(AppFixture &f, const Screens::Screen &screen) {
     return false;
 }
 
-// Starts the program again on the settings `earlier` left behind, as an exit writes them.
+// Ends the program through the exit question; returns the display settings the exit wrote.
 QStringList settingsAtExit(AppFixture &f) {
     f.fr1().close();
     QTest::mouseClick(f.fr1().Fer6->onok, Qt::LeftButton);
