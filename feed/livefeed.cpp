@@ -1,6 +1,8 @@
 #include "livefeed.h"
 
+#include "httphead.h"
 #include "timesource.h"
+#include "websocketframe.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,22 +16,50 @@
 
 namespace {
 
-// A connection that cannot hold the program's memory: a request that grows past its limit
-// before it is answered loses the connection, and so does a client that stops reading while
-// what it is sent piles up.
+// A connection that cannot hold the program's memory or one of its places for long. It has one
+// deadline at any time: one that waits (since its accept, or since its last answer) must send
+// the first byte of a request within ten seconds, and one that has begun a request must have
+// been answered within ten seconds of that first byte, however it sends the rest. A request
+// that grows past its limit before it is answered loses the connection, and so does a client
+// that stops reading while what it is sent piles up. A WebSocket client of the feed has no
+// deadline: what it sends is read here, frame by frame.
 class GuardedSocket : public QTcpSocket {
 public:
-    explicit GuardedSocket(QObject *parent) : QTcpSocket(parent) {}
+    GuardedSocket(TimeSource &time, QObject *parent)
+        : QTcpSocket(parent), m_time(time), m_frames(LiveFeed::kMaxClientMessageBytes) {
+        m_deadline = time.createTimer(this, LiveFeed::kIdleMs, true);
+        connect(m_deadline, &Timer::timeout, this, [this] { dropLater(); });
+        // Connected first, so that it sees every request's first bytes before anyone reads them.
+        connect(this, &QIODevice::readyRead, this, [this] {
+            if (m_phase != Phase::Waiting) return;
+            m_phase = Phase::Receiving;
+            restartDeadline();
+        });
+        restartDeadline();
+    }
 
-    // From the hand-over of an HTTP connection on: counts what arrives until the next answer
-    // goes out, and closes the connection once it has been idle for a while after an answer.
-    void countRequests(TimeSource &time) {
+    // When its deadline falls; a connection without a client, whose deadline comes first, is
+    // the one that makes room for a new connection.
+    qint64 deadline() const { return m_due; }
+    bool servesClient() const { return m_phase == Phase::Client; }
+    bool routed() const { return m_routed; }
+    void setRouted() { m_routed = true; }
+
+    // From the hand-over of an HTTP connection on: counts what arrives until the next answer.
+    void countRequests() {
         connect(this, &QIODevice::readyRead, this, [this] {
             m_unanswered += bytesAvailable();
             if (m_unanswered > LiveFeed::kMaxRequestBytes) dropLater();
         });
-        m_idle = time.createTimer(this, LiveFeed::kIdleMs, true);
-        connect(m_idle, &Timer::timeout, this, [this] { dropLater(); });
+    }
+    // From now on the connection carries a WebSocket client of the feed. Its frames are read
+    // here rather than by its QWebSocket, which would take an unmasked frame from a client.
+    void serveClient() {
+        m_phase = Phase::Client;
+        m_deadline->setEnabled(false);
+        disconnect(this, &QIODevice::readyRead, nullptr, nullptr);
+        connect(this, &QIODevice::readyRead, this, &GuardedSocket::readFrames);
+        readFrames();
     }
     void dropLater() {
         if (m_dropping) return;
@@ -41,21 +71,45 @@ public:
 protected:
     qint64 writeData(const char *data, qint64 size) override {
         const qint64 n = QTcpSocket::writeData(data, size);
-        m_unanswered = 0;
-        if (m_idle) m_idle->start(LiveFeed::kIdleMs);
+        if (m_phase != Phase::Client) {
+            m_unanswered = 0;
+            m_phase = Phase::Waiting;
+            restartDeadline();
+        }
         if (bytesToWrite() > LiveFeed::kMaxPendingBytes) dropLater();
         return n;
     }
 
 private:
+    enum class Phase { Waiting, Receiving, Client };
+
+    void restartDeadline() {
+        m_deadline->start(LiveFeed::kIdleMs);
+        m_due = m_time.clock().nowMs() + LiveFeed::kIdleMs;
+    }
+    void readFrames() {
+        using namespace websocketframe;
+        for (const ClientReader::Answer &answer : m_frames.take(readAll()))
+            write(serverFrame(answer.kind == ClientReader::Answer::Pong ? Pong : Close, answer.payload));
+        // After a close the connection ends, once what was written has gone out.
+        if (m_frames.closed()) disconnectFromHost();
+    }
+
+    TimeSource &m_time;
+    Timer *m_deadline = nullptr;
+    qint64 m_due = 0;
+    Phase m_phase = Phase::Waiting;
+    bool m_routed = false;
     qint64 m_unanswered = 0;
     bool m_dropping = false;
-    Timer *m_idle = nullptr;
+    websocketframe::ClientReader m_frames;
 };
 
 // Looks at each new connection's first request before anyone else reads it: the WebSocket
 // upgrade to /live goes to the WebSocket server, everything else to the HTTP server, which
-// answers what it does not know with 404.
+// answers what it does not know with 404. The number of connections is bounded; at the bound,
+// the connection without a client whose deadline comes first is closed to make room, so that
+// connections that send nothing, or never finish a request, cannot shut others out.
 class GuardedServer : public QTcpServer {
 public:
     using Peer = QPair<QString, quint16>;
@@ -65,63 +119,67 @@ public:
     }
     // The connection under a WebSocket this server handed over, found by its peer's address
     // and port.
-    QTcpSocket *upgradedSocket(const QWebSocket *client) const {
+    GuardedSocket *upgradedSocket(const QWebSocket *client) const {
         return m_upgraded.value(peerOf(client));
     }
 
-    // `open` and `refused` count this server's connections for the feed.
-    GuardedServer(QWebSocketServer &webSockets, TimeSource &time, int &open, int &refused)
-        : QTcpServer(nullptr), m_webSockets(webSockets), m_time(time), m_open(open),
-          m_refused(refused) {}
+    GuardedServer(QWebSocketServer &webSockets, TimeSource &time)
+        : QTcpServer(nullptr), m_webSockets(webSockets), m_time(time) {}
+
+    int connectionCount() const { return int(m_connections.size()); }
+    int refusedCount() const { return m_refused; }
 
 protected:
     void incomingConnection(qintptr descriptor) override {
-        auto *socket = new GuardedSocket(this);
+        auto *socket = new GuardedSocket(m_time, this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
         }
-        // The program's descriptors stay bounded: beyond the limit a new connection is closed
-        // at once.
-        if (m_open >= LiveFeed::kMaxConnections) {
+        // The program's descriptors stay bounded.
+        if (int(m_connections.size()) >= LiveFeed::kMaxConnections && !makeRoom()) {
             ++m_refused;
             socket->abort();
             delete socket;
             return;
         }
-        ++m_open;
-        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-        // A connection that says nothing for ten seconds is closed.
-        Timer *silence = m_time.createTimer(socket, LiveFeed::kIdleMs, true);
-        connect(silence, &Timer::timeout, socket, [socket] {
-            if (socket->property("routed").isNull()) socket->abort();
-        });
-        silence->setEnabled(true);
+        m_connections.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_connections.removeOne(socket); });
         connect(socket, &QIODevice::readyRead, this, [this, socket] { route(socket); });
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
 
 private:
+    bool makeRoom() {
+        GuardedSocket *first = nullptr;
+        for (GuardedSocket *c : std::as_const(m_connections))
+            if (!c->servesClient() && (!first || c->deadline() < first->deadline())) first = c;
+        if (!first) return false;
+        ++m_refused;
+        m_connections.removeOne(first);
+        first->dropLater();
+        return true;
+    }
+
     void route(GuardedSocket *socket) {
-        if (!socket->property("routed").isNull() || !socket->isOpen()) return;
-        const QByteArray head = socket->peek(LiveFeed::kMaxRequestBytes + 1);
-        const qsizetype end = head.indexOf("\r\n\r\n");
-        if (end < 0) {
-            if (head.size() > LiveFeed::kMaxRequestBytes) socket->dropLater();
+        if (socket->routed() || !socket->isOpen()) return;
+        const QByteArray bytes = socket->peek(LiveFeed::kMaxRequestBytes + 1);
+        httphead::Head head;
+        const httphead::Read read = httphead::read(bytes, head);
+        if (read.status == httphead::Status::Incomplete) {
+            if (bytes.size() > LiveFeed::kMaxRequestBytes) socket->dropLater();
             return;
         }
-        socket->setProperty("routed", true);
+        socket->setRouted();
         disconnect(socket, &QIODevice::readyRead, this, nullptr);
-        const QByteArray lower = head.left(end).toLower();
-        const bool upgrade =
-            lower.startsWith("get /live http/") && lower.contains("\r\nupgrade: websocket");
-        if (upgrade) {
+        if (read.status == httphead::Status::Complete && httphead::asksForWebSocket(head, "/live")) {
             const auto peer = peerOf(socket);
             m_upgraded.insert(peer, socket);
             connect(socket, &QObject::destroyed, this, [this, peer] { m_upgraded.remove(peer); });
             m_webSockets.handleConnection(socket);
         } else {
-            socket->countRequests(m_time);
+            // A head that is not well formed is the HTTP server's to answer.
+            socket->countRequests();
             addPendingConnection(socket);
             emit newConnection();
         }
@@ -131,31 +189,10 @@ private:
 
     QWebSocketServer &m_webSockets;
     TimeSource &m_time;
-    QHash<Peer, QTcpSocket *> m_upgraded;
-    int &m_open;
-    int &m_refused;
+    QHash<Peer, GuardedSocket *> m_upgraded;
+    QList<GuardedSocket *> m_connections; // in the order they came
+    int m_refused = 0;
 };
-
-// A text message from the server in one frame, as RFC 6455 writes it: unmasked, its length in
-// one, three or nine bytes.
-QByteArray textFrame(const QByteArray &utf8) {
-    const quint64 n = quint64(utf8.size());
-    QByteArray frame;
-    frame.reserve(utf8.size() + 10);
-    frame += char(0x81); // the final fragment of a text message
-    if (n < 126) {
-        frame += char(n);
-    } else if (n < 65536) {
-        frame += char(126);
-        frame += char(n >> 8);
-        frame += char(n & 0xff);
-    } else {
-        frame += char(127);
-        for (int shift = 56; shift >= 0; shift -= 8) frame += char((n >> shift) & 0xff);
-    }
-    frame += utf8;
-    return frame;
-}
 
 QHttpServerResponse page(const QString &resource) {
     QFile file(resource);
@@ -170,7 +207,7 @@ LiveFeed::LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject 
     : QObject(parent), m_state(std::move(state)), m_time(time),
       m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("hooptally"),
                                                       QWebSocketServer::NonSecureMode)) {
-    // Only the handshake is read from a client; its frames are kept small.
+    // Handshakes wait for their turn in a queue no longer than the clients allowed.
     m_webSockets->setMaxPendingConnections(kMaxClients);
     connect(m_webSockets.get(), &QWebSocketServer::newConnection, this,
             &LiveFeed::acceptWebSockets);
@@ -182,7 +219,7 @@ LiveFeed::~LiveFeed() {
 
 QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     stop();
-    auto tcp = std::make_unique<GuardedServer>(*m_webSockets, m_time, m_open, m_refused);
+    auto tcp = std::make_unique<GuardedServer>(*m_webSockets, m_time);
     if (!tcp->listen(address, port)) return tcp->errorString();
     m_port = tcp->serverPort();
     m_server = std::make_unique<QHttpServer>();
@@ -220,7 +257,6 @@ void LiveFeed::stop() {
     m_clients.clear();
     m_server.reset();
     m_tcp = nullptr;
-    m_open = m_refused = 0;
     m_port = 0;
     if (had) emit clientsChanged(0);
 }
@@ -234,11 +270,13 @@ int LiveFeed::clientCount() const {
 }
 
 int LiveFeed::connectionCount() const {
-    return m_open;
+    const auto *server = static_cast<const GuardedServer *>(m_tcp.data());
+    return server ? server->connectionCount() : 0;
 }
 
 int LiveFeed::refusedCount() const {
-    return m_refused;
+    const auto *server = static_cast<const GuardedServer *>(m_tcp.data());
+    return server ? server->refusedCount() : 0;
 }
 
 void LiveFeed::acceptWebSockets() {
@@ -246,8 +284,8 @@ void LiveFeed::acceptWebSockets() {
         std::unique_ptr<QWebSocket> socket(m_webSockets->nextPendingConnection());
         if (!socket) continue;
         // What clients send is never read beyond a small limit.
-        socket->setMaxAllowedIncomingFrameSize(1024);
-        socket->setMaxAllowedIncomingMessageSize(1024);
+        socket->setMaxAllowedIncomingFrameSize(kMaxClientMessageBytes);
+        socket->setMaxAllowedIncomingMessageSize(kMaxClientMessageBytes);
         if (!m_server) {
             socket.release()->deleteLater();
             continue;
@@ -266,10 +304,13 @@ void LiveFeed::acceptWebSockets() {
         connect(client, &QWebSocket::disconnected, this, &LiveFeed::dropClosed,
                 Qt::QueuedConnection);
         auto *server = static_cast<GuardedServer *>(m_tcp.data());
-        QTcpSocket *tcp = server ? server->upgradedSocket(client) : nullptr;
-        // The WebSocket passes on each bytesWritten of its connection, and nothing here listens:
-        // without the relay, a write to many clients costs no signal per client.
-        if (tcp) disconnect(tcp, &QAbstractSocket::bytesWritten, client, &QWebSocket::bytesWritten);
+        GuardedSocket *tcp = server ? server->upgradedSocket(client) : nullptr;
+        if (tcp) {
+            // The WebSocket passes on each bytesWritten of its connection, and nothing here
+            // listens: without the relay, a write to many clients costs no signal per client.
+            disconnect(tcp, &QAbstractSocket::bytesWritten, client, &QWebSocket::bytesWritten);
+            tcp->serveClient();
+        }
         m_clients.push_back({std::move(socket), tcp});
         client->sendTextMessage(QString::fromUtf8(m_last));
         emit clientsChanged(clientCount());
@@ -293,7 +334,7 @@ void LiveFeed::publishIfChanged() {
     // and written whole to each connection, beside what its WebSocket writes itself (the
     // answers to pings, the closing frame). Each goes out at once rather than at the socket's
     // next turn of the event loop.
-    const QByteArray frame = textFrame(state);
+    const QByteArray frame = websocketframe::serverFrame(websocketframe::Text, state);
     for (const Client &client : m_clients) {
         if (client.tcp) {
             if (client.tcp->state() != QAbstractSocket::ConnectedState) continue;

@@ -27,14 +27,16 @@ public:
     static constexpr qint64 kMaxPendingBytes = 1 << 20;
     // A request larger than this closes its connection.
     static constexpr qint64 kMaxRequestBytes = 16 * 1024;
-    // A connection silent this long before its first request, or idle this long after an
-    // answer, is closed.
+    // A connection that waits this long for the first byte of a request (after its accept or
+    // after an answer), or this long since that first byte for its answer, is closed.
     static constexpr int kIdleMs = 10000;
-    // Open connections of every kind beyond this are refused.
+    // Open connections of every kind are at most this many.
     static constexpr int kMaxConnections = 256;
+    // A message from a WebSocket client longer than this closes its connection.
+    static constexpr int kMaxClientMessageBytes = 1024;
 
-    // `state` gives the whole match as JSON at this moment; `time` gives the timers that close
-    // silent and idle connections.
+    // `state` gives the whole match as JSON at this moment; `time` gives the clock and timers of
+    // the connections' deadlines.
     LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject *parent = nullptr);
     ~LiveFeed() override;
 
@@ -44,7 +46,8 @@ public:
     bool running() const;
     quint16 port() const { return m_port; }
     int clientCount() const;
-    // Open TCP connections of every kind, and those refused for being beyond the bound.
+    // Open TCP connections of every kind, and those turned away at the bound: refused, or
+    // closed to make room for a new one.
     int connectionCount() const;
     int refusedCount() const;
 
@@ -65,7 +68,6 @@ private:
     TimeSource &m_time;
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
-    int m_open = 0, m_refused = 0;
     QList<QPair<QString, std::function<QByteArray()>>> m_pages;
     struct Client {
         std::unique_ptr<QWebSocket> socket;

@@ -70,6 +70,78 @@ struct Client {
     }
 };
 
+
+// A frame as a client sends it: masked (unless told otherwise), its length in the shortest form.
+QByteArray clientFrame(quint8 first, const QByteArray &payload, bool masked = true) {
+    QByteArray frame(1, char(first));
+    const quint8 maskBit = masked ? 0x80 : 0;
+    const qsizetype n = payload.size();
+    if (n < 126) {
+        frame += char(maskBit | n);
+    } else if (n < 65536) {
+        frame += char(maskBit | 126);
+        frame += char(n >> 8);
+        frame += char(n & 0xff);
+    } else {
+        frame += char(maskBit | 127);
+        for (int shift = 56; shift >= 0; shift -= 8) frame += char((quint64(n) >> shift) & 0xff);
+    }
+    const char key[4] = {0x12, 0x34, 0x56, 0x78};
+    if (masked) frame += QByteArray(key, 4);
+    for (qsizetype i = 0; i < n; ++i) frame += masked ? char(payload[i] ^ key[i % 4]) : payload[i];
+    return frame;
+}
+
+// A WebSocket client written by hand over TCP, so that it can send what a browser never would.
+struct RawWebSocket {
+    QTcpSocket socket;
+    QByteArray received;
+    RawWebSocket() {
+        QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { received += socket.readAll(); });
+    }
+    bool open(quint16 port) {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000)) return false;
+        socket.write("GET /live HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        QDeadlineTimer deadline(5000);
+        while (!received.contains("\r\n\r\n") && !deadline.hasExpired()) QTest::qWait(10);
+        return received.startsWith("HTTP/1.1 101");
+    }
+    // The server's frames after the handshake, as opcode and payload; a masked frame from the
+    // server, or one cut short, ends the list with opcode -1.
+    QList<QPair<int, QByteArray>> frames() const {
+        QList<QPair<int, QByteArray>> out;
+        qsizetype at = received.indexOf("\r\n\r\n");
+        if (at < 0) return out;
+        at += 4;
+        const auto byte = [this](qsizetype i) { return quint8(received[i]); };
+        while (at + 2 <= received.size()) {
+            const int opcode = byte(at) & 0x0f;
+            if (byte(at + 1) & 0x80) return out << qMakePair(-1, QByteArray());
+            quint64 n = byte(at + 1) & 0x7f;
+            at += 2;
+            const int extra = n == 126 ? 2 : n == 127 ? 8 : 0;
+            if (at + extra > received.size()) return out << qMakePair(-1, QByteArray());
+            if (extra) {
+                n = 0;
+                for (int i = 0; i < extra; ++i) n = (n << 8) | byte(at + i);
+                at += extra;
+            }
+            if (at + qsizetype(n) > received.size()) return out << qMakePair(-1, QByteArray());
+            out << qMakePair(opcode, received.mid(at, qsizetype(n)));
+            at += qsizetype(n);
+        }
+        return out;
+    }
+    // The code of the server's closing frame, 0 while none came.
+    int closeCode() const {
+        for (const auto &[opcode, payload] : frames())
+            if (opcode == 8) return payload.size() >= 2 ? (quint8(payload[0]) << 8) | quint8(payload[1]) : 1005;
+        return 0;
+    }
+};
+
 } // namespace
 
 class TestLive : public QObject {
@@ -253,8 +325,9 @@ private slots:
         QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
         QCOMPARE(m.live().feed().clientCount(), 1);
 
-        // Past the bound, new connections are closed at once; the held ones stay. They are made
-        // in batches the system's queue of waiting connections can hold.
+        // Past the bound, the connections held stay as many: for each new one, the oldest of
+        // those that sent nothing makes room; the WebSocket client stays. They are made in
+        // batches the system's queue of waiting connections can hold.
         LiveFeed &feed = m.live().feed();
         QCOMPARE(feed.connectionCount(), 1);
         std::vector<std::unique_ptr<QTcpSocket>> many;
@@ -267,8 +340,12 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(feed.connectionCount() + feed.refusedCount(), made, 10000);
         }
         QCOMPARE(feed.connectionCount(), LiveFeed::kMaxConnections);
-        QCOMPARE(feed.refusedCount(), int(many.size()) + 1 - LiveFeed::kMaxConnections);
-        QTRY_VERIFY(many.back()->state() == QAbstractSocket::UnconnectedState);
+        const int turnedAway = int(many.size()) + 1 - LiveFeed::kMaxConnections;
+        QCOMPARE(feed.refusedCount(), turnedAway);
+        const auto closed = [](const auto &socket) { return socket->state() == QAbstractSocket::UnconnectedState; };
+        QTRY_VERIFY(std::all_of(many.begin(), many.begin() + turnedAway, closed));
+        QTest::qWait(50);
+        QVERIFY(std::none_of(many.begin() + turnedAway, many.end(), closed));
         QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
         // Once they go, there is room again.
         many.clear();
@@ -276,6 +353,184 @@ private slots:
         QTcpSocket later;
         QVERIFY(connect(later));
         QTRY_COMPARE(feed.connectionCount(), 2);
+    }
+
+    // Every connection is closed ten seconds after the first byte of a request it has not
+    // finished, whatever it has sent of it: a head, a body announced and never sent, a body
+    // trickled in chunks. Times are counted from the connection's accept.
+    void unfinishedRequestsMeetTheirDeadline_data() {
+        QTest::addColumn<bool>("answeredFirst"); // a whole request answered at once, kept alive
+        QTest::addColumn<int>("firstAt");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("trickle"); // sent every two seconds after the first bytes
+        QTest::addColumn<int>("closedAt");
+        const QByteArray post = "POST /state.json HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n";
+        QTest::newRow("silent") << false << 0 << QByteArray() << QByteArray() << 10000;
+        QTest::newRow("POST whose body never comes") << false << 0 << post << QByteArray() << 10000;
+        QTest::newRow("its first byte late") << false << 6000 << post << QByteArray() << 16000;
+        QTest::newRow("GET with a body that never comes")
+            << false << 0 << QByteArray("GET /state.json HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nab")
+            << QByteArray() << 10000;
+        QTest::newRow("chunked body trickled")
+            << false << 0 << QByteArray("POST /state.json HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n")
+            << QByteArray("1\r\nx\r\n") << 10000;
+        QTest::newRow("head trickled")
+            << false << 0 << QByteArray("GET /state.json HTTP/1.1\r\n") << QByteArray("X-A: b\r\n") << 10000;
+        QTest::newRow("second request never finished") << true << 4000 << post << QByteArray() << 14000;
+        QTest::newRow("no second request") << true << 0 << QByteArray() << QByteArray() << 10000;
+    }
+    void unfinishedRequestsMeetTheirDeadline() {
+        QFETCH(bool, answeredFirst);
+        QFETCH(int, firstAt);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, trickle);
+        QFETCH(int, closedAt);
+        LiveMatch m;
+        LiveFeed &feed = m.live().feed();
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, feed.port());
+        QVERIFY(socket.waitForConnected(5000));
+        QTRY_COMPARE(feed.connectionCount(), 1);
+        const auto send = [&socket](const QByteArray &bytes) {
+            socket.write(bytes);
+            socket.flush();
+            QTest::qWait(20); // read by the feed before the clock moves on
+        };
+        if (answeredFirst) {
+            socket.write("GET /state.json HTTP/1.1\r\nHost: x\r\n\r\n");
+            QTRY_VERIFY(socket.bytesAvailable() > 0);
+            socket.readAll();
+        }
+        qint64 now = 0;
+        const auto advanceTo = [&](qint64 t) {
+            m.time.advance(t - now);
+            now = t;
+        };
+        if (!first.isEmpty()) {
+            advanceTo(firstAt);
+            send(first);
+        }
+        for (qint64 t = firstAt + 2000; !trickle.isEmpty() && t < closedAt; t += 2000) {
+            advanceTo(t);
+            send(trickle);
+            QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        }
+        advanceTo(closedAt - 1);
+        QTest::qWait(20);
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        QVERIFY(socket.readAll().isEmpty()); // nothing was answered
+        advanceTo(closedAt);
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(feed.connectionCount(), 0);
+    }
+
+    // Connections that never finish a request cannot shut others out: with every place taken
+    // by them, a new client is still answered, and they are gone at their deadline.
+    void unfinishedRequestsCannotFillTheBound() {
+        LiveMatch m;
+        LiveFeed &feed = m.live().feed();
+        Client viewer;
+        QVERIFY(viewer.open(m.url("/live", "ws")));
+        std::vector<std::unique_ptr<QTcpSocket>> attackers;
+        while (int(attackers.size()) < LiveFeed::kMaxConnections) {
+            for (int i = 0; i < 30 && int(attackers.size()) < LiveFeed::kMaxConnections; ++i) {
+                attackers.push_back(std::make_unique<QTcpSocket>());
+                attackers.back()->connectToHost(QHostAddress::LocalHost, feed.port());
+                attackers.back()->write("POST /state.json HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
+            }
+            const int made = int(attackers.size()) + 1;
+            QTRY_COMPARE_WITH_TIMEOUT(feed.connectionCount() + feed.refusedCount(), made, 10000);
+        }
+        QTest::qWait(50);
+        QCOMPARE(feed.connectionCount(), LiveFeed::kMaxConnections);
+        m.time.advance(5000);
+        const auto [status, body] = m.get("/state.json");
+        QCOMPARE(status, 200);
+        QVERIFY(QJsonDocument::fromJson(body).isObject());
+        QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(feed.clientCount(), 1);
+        QVERIFY(feed.connectionCount() <= LiveFeed::kMaxConnections);
+        // At their deadline every one of them is closed; the viewer stays.
+        m.time.advance(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(attackers.begin(), attackers.end(), [](const auto &s) {
+                                     return s->state() == QAbstractSocket::UnconnectedState;
+                                 }), 10000);
+        m.time.advance(5000); // the answered client's connection too, idle since its answer
+        QTRY_COMPARE(feed.connectionCount(), 1);
+        QCOMPARE(viewer.socket.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // What a client sends is checked frame by frame as RFC 6455 asks of a server: a frame that
+    // breaks the protocol (unmasked among them) closes the connection with 1002, one too large
+    // for the feed with 1009; a ping is answered, a message ignored, a close returned.
+    void clientFramesAreChecked_data() {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("closeCode"); // 0: the connection stays
+        QTest::addColumn<QByteArray>("pong");
+        const QByteArray none;
+        QTest::newRow("unmasked text") << clientFrame(0x81, "hi", false) << 1002 << none;
+        QTest::newRow("unmasked ping") << clientFrame(0x89, "", false) << 1002 << none;
+        QTest::newRow("unmasked close") << clientFrame(0x88, QByteArray("\x03\xe8", 2), false) << 1002 << none;
+        QTest::newRow("reserved bit") << clientFrame(0xC1, "hi") << 1002 << none;
+        QTest::newRow("reserved opcode") << clientFrame(0x83, "hi") << 1002 << none;
+        QTest::newRow("fragmented ping") << clientFrame(0x09, "hi") << 1002 << none;
+        QTest::newRow("ping over 125 bytes") << clientFrame(0x89, QByteArray(126, 'p')) << 1002 << none;
+        QTest::newRow("continuation of nothing") << clientFrame(0x80, "hi") << 1002 << none;
+        QTest::newRow("length not in its shortest form")
+            << QByteArray("\x81\xfe\x00\x02\x00\x00\x00\x00hi", 10) << 1002 << none;
+        QTest::newRow("close of one byte") << clientFrame(0x88, "x") << 1002 << none;
+        QTest::newRow("message over the limit") << clientFrame(0x81, QByteArray(2000, 'm')) << 1009 << none;
+        QTest::newRow("fragments over the limit")
+            << clientFrame(0x01, QByteArray(600, 'm')) + clientFrame(0x80, QByteArray(600, 'm')) << 1009 << none;
+        QTest::newRow("text not in UTF-8") << clientFrame(0x81, "caf\xe9") << 1007 << none;
+        QTest::newRow("text cut inside a character")
+            << clientFrame(0x01, "\xe5\x90") + clientFrame(0x80, "") << 1007 << none;
+        QTest::newRow("close with a code no one sends") << clientFrame(0x88, QByteArray("\x03\xed", 2)) << 1002 << none;
+        QTest::newRow("close with a reason not in UTF-8") << clientFrame(0x88, QByteArray("\x03\xe8\xff", 3)) << 1007 << none;
+        QTest::newRow("close") << clientFrame(0x88, QByteArray("\x03\xe8", 2)) << 1000 << none;
+        QTest::newRow("close of an application") << clientFrame(0x88, QByteArray("\x0f\xa0" "bye", 5)) << 4000 << none;
+        QTest::newRow("ping") << clientFrame(0x89, "are you there") << 0 << QByteArray("are you there");
+        QTest::newRow("text message") << clientFrame(0x81, "hello 你好") << 0 << none;
+        QTest::newRow("character across fragments")
+            << clientFrame(0x01, "\xe5\x90") + clientFrame(0x80, "\x8d") << 0 << none;
+        QTest::newRow("message in fragments, a ping between")
+            << clientFrame(0x01, "hel") + clientFrame(0x89, "p") + clientFrame(0x80, "lo") << 0 << QByteArray("p");
+    }
+    void clientFramesAreChecked() {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, closeCode);
+        QFETCH(QByteArray, pong);
+        LiveMatch m;
+        LiveFeed &feed = m.live().feed();
+        RawWebSocket client;
+        QVERIFY(client.open(feed.port()));
+        QTRY_COMPARE(feed.clientCount(), 1);
+        QTRY_COMPARE(client.frames().size(), 1); // the state
+        QCOMPARE(client.frames()[0].first, 1);
+        // Sent in pieces, as TCP may deliver it.
+        for (qsizetype at = 0; at < frame.size(); at += 3) {
+            client.socket.write(frame.mid(at, 3));
+            client.socket.flush();
+            QTest::qWait(1);
+        }
+        if (closeCode) {
+            QTRY_COMPARE(client.closeCode(), closeCode);
+            QTRY_COMPARE(client.socket.state(), QAbstractSocket::UnconnectedState);
+            QTRY_COMPARE(feed.clientCount(), 0);
+            return;
+        }
+        if (!pong.isEmpty()) {
+            QTRY_VERIFY(client.frames().size() >= 2);
+            QCOMPARE(client.frames()[1], qMakePair(10, pong));
+        }
+        // It still follows the match.
+        const int before = int(client.frames().size());
+        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.frames().size(), before + 1);
+        QCOMPARE(client.frames().last().first, 1);
+        QCOMPARE(feed.clientCount(), 1);
+        QCOMPARE(client.closeCode(), 0);
     }
 
     // Idle clients cost next to nothing: while nothing changes the state is not built on every
