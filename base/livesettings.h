@@ -16,8 +16,9 @@ struct Values {
     QMap<QString, QString> colours;
 };
 
-// The colour of a team without one of its own: the overlay's panel colour.
-inline const QString kDefaultColour = QStringLiteral("#0c1c40");
+// The colour of a team without one of its own, by the side it plays (0 A, 1 B): navy and a
+// deep red, so that the two teams never look alike on the stream pages.
+inline const QString kDefaultColours[2] = {QStringLiteral("#0c1c40"), QStringLiteral("#6b1020")};
 
 QStringList lines(const Values &values);
 // Unknown or malformed lines keep the defaults.

@@ -69,7 +69,7 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
 
 QString LiveData::teamColour(int side) const {
     const QString team = side == 0 ? m_game.state.ballname1 : m_game.state.ballname2;
-    return m_settings.colours.value(team, livesettings::kDefaultColour);
+    return m_settings.colours.value(team, livesettings::kDefaultColours[side == 0 ? 0 : 1]);
 }
 
 void LiveData::setTeamColour(int side, const QString &colour) {

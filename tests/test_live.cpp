@@ -566,7 +566,10 @@ private slots:
         const auto side = [&](int i) {
             return QJsonDocument::fromJson(live.stateJson()).object()["sides"].toArray()[i].toObject();
         };
+        // Without colours of their own the two sides differ.
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#0c1c40"));
+        QCOMPARE(side(1)["colour"].toString(), QStringLiteral("#6b1020"));
+        QCOMPARE(m.fr1().colourcommd[1]->backColor(), quint32(0x0020106b));
         live.chooseColour = [](const QColor &) { return QColor("#AA0000"); };
         QTest::mouseClick(m.fr1().colourcommd[0], Qt::LeftButton);
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#aa0000"));
