@@ -192,6 +192,29 @@ private slots:
             QCOMPARE(m.get(path).first, 404);
     }
 
+    // With full rosters, exactly the first five of each side are on court, in slot order.
+    void stateMarksTheFirstFiveOnCourt() {
+        LiveMatch m;
+        MatchState &s = m.game().state;
+        for (int i = 0; i < kRosterSlots; ++i) {
+            s.namea[i] = QStringLiteral("甲%1").arg(i);
+            s.nameb[i] = QStringLiteral("乙%1").arg(i);
+            s.numbera[i] = qint16(i + 4);
+            s.numberb[i] = qint16(i + 20);
+        }
+        const QJsonArray sides = QJsonDocument::fromJson(m.live().stateJson())["sides"].toArray();
+        QCOMPARE(kRosterSlots, 12);
+        for (int side = 0; side < 2; ++side) {
+            const QJsonArray players = sides[side]["players"].toArray();
+            QCOMPARE(players.size(), kRosterSlots);
+            for (int i = 0; i < kRosterSlots; ++i) {
+                const QString where = QStringLiteral("side %1 slot %2").arg(side).arg(i);
+                QVERIFY2(players[i]["number"].toInt() == i + (side ? 20 : 4), qPrintable(where));
+                QVERIFY2(players[i]["onCourt"].toBool() == (i < 5), qPrintable(where));
+            }
+        }
+    }
+
     void webSocketSendsTheStateAndEveryChange() {
         LiveMatch m;
         Client client;
