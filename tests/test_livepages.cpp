@@ -170,7 +170,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("totalA")), QStringLiteral("11"), 10000);
         QTest::mouseClick(m.fr1().set00[3], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("foulsB")), QStringLiteral("犯规 1"), 10000);
-        // A team's colour shows behind its name.
+        // Each team's colour shows behind its name; without colours of their own they differ.
+        const QString panelB = "getComputedStyle(document.getElementById('panelB')).backgroundColor";
+        QCOMPARE(browser.eval(panelB), QStringLiteral("rgb(107, 16, 32)"));
+        QCOMPARE(browser.eval("getComputedStyle(document.getElementById('panelA')).backgroundColor"),
+                 QStringLiteral("rgb(12, 28, 64)"));
         m.game().live->setTeamColour(0, "#aa0000");
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("getComputedStyle(document.getElementById('panelA')).backgroundColor"),
                                   QStringLiteral("rgb(170, 0, 0)"), 10000);
@@ -213,6 +217,45 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QStringLiteral("offline"), 10000);
         QVERIFY(m.game().live->feed().start(QHostAddress::LocalHost, port).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.className"), QString(), 15000);
+    }
+
+    // The page's shot clock is the board's: its count while in play, its last count while the
+    // shot clock is not in use, nothing while it is out of play.
+    void boardPageShotClockIsTheBoards() {
+        Match m;
+        Browser browser;
+        QVERIFY(browser.start(m.page("/board"), QSize(576, 288)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
+        // The page's shot clock once it has had the time to show the board's.
+        const auto pageShot = [&] {
+            m.game().live->feed().publishIfChanged();
+            const QString board = m.board().lab24->text();
+            QDeadlineTimer deadline(10000);
+            QString shown;
+            while ((shown = browser.eval(text("shot"))) != board && !deadline.hasExpired())
+                QTest::qWait(50);
+            return shown;
+        };
+        QCOMPARE(m.board().lab24->text(), QStringLiteral("24"));
+        QCOMPARE(pageShot(), m.board().lab24->text());
+        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
+        QVERIFY(m.fr1().Ch24->isChecked());
+        m.game().clock->okClick();
+        m.time.advance(3000);
+        QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
+        QCOMPARE(pageShot(), m.board().lab24->text());
+        m.game().clock->okClick();
+        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
+        QVERIFY(!m.fr1().Ch24->isChecked());
+        QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
+        QCOMPARE(pageShot(), m.board().lab24->text());
+        // Out of play: less game time than shot-clock time.
+        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
+        m.game().clock->setAlltime(20);
+        m.game().clock->btime();
+        QTest::mouseClick(m.fr1().in14[1], Qt::LeftButton);
+        QCOMPARE(m.board().lab24->text(), QString());
+        QCOMPARE(pageShot(), QString());
     }
 
     // Every row keeps to its place as on the board: a long name, drawn no smaller than its
