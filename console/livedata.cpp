@@ -8,6 +8,7 @@
 #include "jsontext.h"
 #include "livepanel.h"
 #include "periods.h"
+#include "savestatus.h"
 #include "savefile.h"
 #include "scoreboardwindow.h"
 #include "shotclock.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
 
 LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
     : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
@@ -125,14 +127,29 @@ bool LiveData::eventFilter(QObject *watched, QEvent *event) {
 
 void LiveData::apply() {
     m_problem.clear();
+    QString notice, printed;
     if (!m_settings.on) {
         m_feed.stop();
     } else if (!m_feed.running()) {
         const QString error = m_feed.start(QHostAddress(m_settings.address), m_settings.port);
-        if (!error.isEmpty())
-            m_problem = QStringLiteral("端口 %1 无法使用（%2），直播数据未启动；比赛照常进行。")
-                            .arg(m_settings.port)
-                            .arg(error);
+        if (!error.isEmpty()) {
+            const QString port = QString::number(m_settings.port);
+            const bool taken = m_feed.startError() == QAbstractSocket::AddressInUseError;
+            const QString why = taken ? QStringLiteral("端口 %1 已被占用").arg(port)
+                                      : QStringLiteral("端口 %1 无法使用（%2）").arg(port, error);
+            m_problem = why + QStringLiteral("，直播数据未启动；比赛照常进行。可在下面换一个端口。");
+            notice = QStringLiteral("直播数据未启动：") + why;
+            printed = QStringLiteral("hooptally: the live feed is not running: port %1 %2 (%3)")
+                          .arg(port, taken ? QStringLiteral("is taken") : QStringLiteral("cannot be used"), error);
+        }
+    }
+    if (m_game.saveStatus) m_game.saveStatus->setFeedNotice(notice);
+    if (printed != m_printedProblem) {
+        m_printedProblem = printed;
+        if (!printed.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(printed));
+            std::fflush(stderr);
+        }
     }
     emit changed();
 }
@@ -140,6 +157,13 @@ void LiveData::apply() {
 void LiveData::setOn(bool on) {
     m_settings.on = on;
     saveSettings();
+    apply();
+}
+
+void LiveData::setPort(quint16 port) {
+    m_settings.port = port;
+    saveSettings();
+    m_feed.stop();
     apply();
 }
 

@@ -30,6 +30,8 @@ public:
     void apply();
     void setOn(bool on);
     void setLocalNetwork(bool open);
+    // A new port (0: any free one), kept in the settings; the feed starts again on it.
+    void setPort(quint16 port);
 
     LiveFeed &feed() { return m_feed; }
     const livesettings::Values &settings() const { return m_settings; }
@@ -72,6 +74,7 @@ private:
     LiveFeed m_feed;
     livesettings::Values m_settings;
     QString m_problem;
+    QString m_printedProblem; // what standard error was last told, so that it is told once
     QPointer<LivePanel> m_panel;
     QTimer *m_fallback = nullptr;
     bool m_dirty = true;

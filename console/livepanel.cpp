@@ -3,7 +3,10 @@
 #include "livedata.h"
 #include "vb.h"
 
-#include <QFormLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 LivePanel::LivePanel(LiveData &live, QWidget *console)
@@ -16,18 +19,37 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
     status->setWordWrap(true);
     status->setFont(vb::font(QStringLiteral("宋体"), 9, true));
     layout->addWidget(status);
-    auto *form = new QFormLayout;
+    auto *grid = new QGridLayout;
+    const char16_t *captions[4] = {u"叠加层：", u"记分牌：", u"JSON 数据：", u"比赛统计："};
     overlayAddress = new QLineEdit(this);
     boardAddress = new QLineEdit(this);
-    for (QLineEdit *address : {overlayAddress, boardAddress}) {
-        address->setReadOnly(true); // copyable, not editable
-        address->setMinimumWidth(260);
+    stateAddress = new QLineEdit(this);
+    boxScoreAddress = new QLineEdit(this);
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *address = addresses()[i];
+        address->setReadOnly(true); // selectable and copyable, not editable
+        address->setMinimumWidth(280);
+        copy[i] = new QPushButton(QStringLiteral("复制"), this);
+        connect(copy[i], &QPushButton::clicked, this,
+                [address] { QApplication::clipboard()->setText(address->text()); });
+        grid->addWidget(new QLabel(QString::fromUtf16(captions[i]), this), i, 0);
+        grid->addWidget(address, i, 1);
+        grid->addWidget(copy[i], i, 2);
     }
+    port = new QSpinBox(this);
+    port->setRange(0, 65535);
+    port->setSpecialValueText(QStringLiteral("自动"));
+    applyPort = new QPushButton(QStringLiteral("应用"), this);
+    auto *portRow = new QHBoxLayout;
+    portRow->addWidget(port);
+    portRow->addWidget(applyPort);
+    portRow->addStretch();
+    grid->addWidget(new QLabel(QStringLiteral("端口："), this), 4, 0);
+    grid->addLayout(portRow, 4, 1, 1, 2);
     clients = new QLabel(this);
-    form->addRow(QStringLiteral("叠加层："), overlayAddress);
-    form->addRow(QStringLiteral("记分牌："), boardAddress);
-    form->addRow(QStringLiteral("连接数："), clients);
-    layout->addLayout(form);
+    grid->addWidget(new QLabel(QStringLiteral("连接数："), this), 5, 0);
+    grid->addWidget(clients, 5, 1);
+    layout->addLayout(grid);
     enabled = new QCheckBox(QStringLiteral("启用直播数据"), this);
     localNetwork = new QCheckBox(QStringLiteral("允许局域网访问"), this);
     layout->addWidget(enabled);
@@ -35,8 +57,13 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
     connect(enabled, &QCheckBox::clicked, this, [this](bool on) { m_live.setOn(on); });
     connect(localNetwork, &QCheckBox::clicked, this,
             [this](bool open) { m_live.setLocalNetwork(open); });
+    connect(applyPort, &QPushButton::clicked, this, [this] {
+        port->interpretText();
+        m_live.setPort(quint16(port->value()));
+    });
     connect(&live, &LiveData::changed, this, &LivePanel::refresh);
     refresh();
+    port->setValue(m_live.settings().port);
     adjustSize();
 }
 
@@ -50,8 +77,8 @@ void LivePanel::refresh() {
                                 : QStringLiteral("直播数据已关闭"));
         vb::setForeColor(status, running ? 0x00008000 : vb::kBlack);
     }
-    overlayAddress->setText(m_live.pageAddress(QStringLiteral("/overlay")));
-    boardAddress->setText(m_live.pageAddress(QStringLiteral("/board")));
+    for (int i = 0; i < 4; ++i)
+        addresses()[i]->setText(m_live.pageAddress(QString::fromLatin1(kPaths[i])));
     clients->setText(QString::number(m_live.feed().clientCount()));
     enabled->setChecked(m_live.settings().on);
     localNetwork->setChecked(m_live.settings().address != QLatin1String("127.0.0.1"));

@@ -3,26 +3,43 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
+#include <array>
 
 class LiveData;
 
-// The small modeless panel of "直播数据": whether the feed runs, the addresses of both pages,
-// how many clients are connected, and switches for the feed and for the local network.
+// The small modeless panel of "直播数据": whether the feed runs (or why it does not), the full
+// addresses of its pages (selectable, each with a copy button), its port, how many clients are
+// connected, and switches for the feed and for the local network.
 class LivePanel : public QWidget {
     Q_OBJECT
 public:
     LivePanel(LiveData &live, QWidget *console);
 
+    // The paths of the addresses shown, in order.
+    static constexpr std::array<const char *, 4> kPaths = {"/overlay", "/board", "/state.json", "/boxscore"};
+
     QLabel *status = nullptr;
     QLineEdit *overlayAddress = nullptr;
     QLineEdit *boardAddress = nullptr;
+    QLineEdit *stateAddress = nullptr;
+    QLineEdit *boxScoreAddress = nullptr;
+    // Each copies the address of its row (in the order of kPaths) to the clipboard.
+    std::array<QPushButton *, 4> copy{};
+    // The port the feed listens on; 0 ("自动") lets the system choose. "应用" restarts the feed on it.
+    QSpinBox *port = nullptr;
+    QPushButton *applyPort = nullptr;
     QLabel *clients = nullptr;
     QCheckBox *enabled = nullptr;
     QCheckBox *localNetwork = nullptr;
 
 private:
     void refresh();
+    std::array<QLineEdit *, 4> addresses() const {
+        return {overlayAddress, boardAddress, stateAddress, boxScoreAddress};
+    }
 
     LiveData &m_live;
 };

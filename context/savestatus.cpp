@@ -61,6 +61,11 @@ void SaveStatus::setPlaceNotice(const QString &text) {
     refresh();
 }
 
+void SaveStatus::setFeedNotice(const QString &text) {
+    m_feedNotice = text;
+    refresh();
+}
+
 void SaveStatus::dismissReadNotice() {
     m_readNotice.clear();
     refresh();
@@ -93,6 +98,7 @@ void SaveStatus::refresh() {
     if (!m_logError.isEmpty()) parts << QStringLiteral("比赛记录无法写入：") + m_logError;
     if (parts.isEmpty() && !m_readNotice.isEmpty()) parts << m_readNotice;
     if (!m_placeNotice.isEmpty()) parts << m_placeNotice;
+    if (!m_feedNotice.isEmpty()) parts << m_feedNotice;
     const QString text = parts.join(QStringLiteral("  "));
     m_notice->setText(text);
     m_notice->setToolTip(text);

@@ -25,6 +25,8 @@ public:
     void matchHeldOverlongText();
     // Where the board is shown instead of its stored place; empty when it is at its place.
     void setPlaceNotice(const QString &text);
+    // Why the live feed does not run although it is switched on; empty while it runs.
+    void setFeedNotice(const QString &text);
 
     bool failing(File file) const;
     QString text() const;
@@ -39,5 +41,6 @@ private:
     QString m_matchError, m_settingsError, m_logError;
     QString m_readNotice;
     QString m_placeNotice;
+    QString m_feedNotice;
     std::array<QSet<QString>, 3> m_printed; // what was printed of each file's failures
 };

@@ -220,7 +220,10 @@ LiveFeed::~LiveFeed() {
 QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     stop();
     auto tcp = std::make_unique<GuardedServer>(*m_webSockets, m_time);
-    if (!tcp->listen(address, port)) return tcp->errorString();
+    if (!tcp->listen(address, port)) {
+        m_startError = tcp->serverError();
+        return tcp->errorString();
+    }
     m_port = tcp->serverPort();
     m_server = std::make_unique<QHttpServer>();
     m_server->route(QStringLiteral("/state.json"), QHttpServerRequest::Method::Get, [this] {

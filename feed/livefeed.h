@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -40,8 +41,10 @@ public:
     LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject *parent = nullptr);
     ~LiveFeed() override;
 
-    // Returns an empty string when listening, otherwise the reason.
+    // Returns an empty string when listening, otherwise the reason; startError() then tells
+    // what kind of reason it is (AddressInUseError for a port that is taken).
     QString start(const QHostAddress &address, quint16 port);
+    QAbstractSocket::SocketError startError() const { return m_startError; }
     void stop();
     bool running() const;
     quint16 port() const { return m_port; }
@@ -78,4 +81,5 @@ private:
     std::vector<Client> m_clients;
     QByteArray m_last;
     quint16 m_port = 0;
+    QAbstractSocket::SocketError m_startError = QAbstractSocket::UnknownSocketError;
 };

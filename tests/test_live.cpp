@@ -2,11 +2,14 @@
 #include "support/appfixture.h"
 
 #include "livedata.h"
+#include "savestatus.h"
 #include "vb.h"
 #include "ends.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -674,6 +677,71 @@ private slots:
         QVERIFY(m.lines("config/live.db").contains("on=1"));
     }
 
+    // The panel shows the full address of every page, selectable and with a copy button, and
+    // changes the port: kept in the settings, the feed on it at once, a taken one said there and
+    // in the status bar until a free one is chosen.
+    void panelShowsTheAddressesAndChangesThePort() {
+        LiveMatch m;
+        click(m.fr1().livecommd);
+        LivePanel *panel = m.live().panel();
+        QVERIFY(panel && panel->isVisible());
+        const std::array<QLineEdit *, 4> fields = {panel->overlayAddress, panel->boardAddress,
+                                                   panel->stateAddress, panel->boxScoreAddress};
+        const auto checkAddresses = [&](quint16 port) {
+            for (int i = 0; i < 4; ++i) {
+                const QString expected = QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(LivePanel::kPaths[i]);
+                QCOMPARE(fields[i]->text(), expected);
+                QVERIFY(fields[i]->isVisible() && fields[i]->isReadOnly());
+                fields[i]->selectAll();
+                QCOMPARE(fields[i]->selectedText(), expected);
+                QApplication::clipboard()->clear();
+                click(panel->copy[i]);
+                QCOMPARE(QApplication::clipboard()->text(), expected);
+                // The address is the page's.
+                QNetworkAccessManager net;
+                QNetworkReply *reply = net.get(QNetworkRequest(QUrl(expected)));
+                QSignalSpy done(reply, &QNetworkReply::finished);
+                QVERIFY(done.wait(5000));
+                QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+                delete reply;
+            }
+        };
+        checkAddresses(m.live().feed().port());
+        QCOMPARE(panel->port->text(), QStringLiteral("自动"));
+        const auto typePort = [&](quint16 port) {
+            panel->port->selectAll();
+            QTest::keyClicks(panel->port, QString::number(port));
+            click(panel->applyPort);
+        };
+        // A free port.
+        quint16 free = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            free = probe.serverPort();
+        }
+        typePort(free);
+        QVERIFY(m.live().feed().running());
+        QCOMPARE(m.live().feed().port(), free);
+        QCOMPARE(panel->status->text(), QStringLiteral("直播数据运行中"));
+        checkAddresses(free);
+        QVERIFY(m.lines("config/live.db").contains(QStringLiteral("port=%1").arg(free)));
+        // A taken port.
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        typePort(squatter.serverPort());
+        QVERIFY(!m.live().feed().running());
+        QVERIFY(panel->status->text().contains(QStringLiteral("端口 %1 已被占用").arg(squatter.serverPort())));
+        QCOMPARE(panel->status->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(m.game().saveStatus->text(),
+                 QStringLiteral("直播数据未启动：端口 %1 已被占用").arg(squatter.serverPort()));
+        // Back on a free port, the notice goes.
+        typePort(free);
+        QVERIFY(m.live().feed().running());
+        QCOMPARE(m.game().saveStatus->text(), QString());
+        QCOMPARE(panel->status->text(), QStringLiteral("直播数据运行中"));
+    }
+
     void takenPortIsReported() {
         QTcpServer squatter;
         QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
@@ -682,6 +750,9 @@ private slots:
         QVERIFY(m.live().problem().contains(QString::number(squatter.serverPort())));
         click(m.fr1().livecommd);
         QCOMPARE(m.live().panel()->status->text(), m.live().problem());
+        // The status bar says it too.
+        QCOMPARE(m.game().saveStatus->text(),
+                 QStringLiteral("直播数据未启动：端口 %1 已被占用").arg(squatter.serverPort()));
         // The game goes on.
         click(m.fr1().addcomd1[8]);
         QCOMPARE(m.game().state.numa1, qint16(11));

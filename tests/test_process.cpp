@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
@@ -125,6 +126,27 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.kill();
         p.waitForFinished(10000);
+    }
+
+    // A feed whose port is taken is told on standard error, once; the program runs on.
+    void takenFeedPortIsToldOnStandardError() {
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        QFile live(dir.filePath("config/live.db"));
+        QVERIFY(live.open(QIODevice::WriteOnly));
+        live.write("port=" + QByteArray::number(squatter.serverPort()) + "\r\n");
+        live.close();
+        QProcess *p = start(dir.path());
+        QVERIFY(p->waitForStarted());
+        QByteArray said;
+        const QByteArray expected = "the live feed is not running: port " + QByteArray::number(squatter.serverPort()) + " is taken";
+        QTRY_VERIFY_WITH_TIMEOUT((said += p->readAllStandardError()).contains(expected), 30000);
+        QCOMPARE(said.count(expected), 1);
+        QCOMPARE(p->state(), QProcess::Running);
+        p->kill();
+        p->waitForFinished(10000);
     }
 
     void secondCopyEndsAtOnce() {
