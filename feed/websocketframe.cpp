@@ -65,9 +65,8 @@ QByteArray closePayload(quint16 code) {
     return QByteArray(payload, 2);
 }
 
-void unmask(char *data, qsizetype size, quint32 mask, quint64 offset) {
-    for (qsizetype i = 0; i < size; ++i)
-        data[i] = char(data[i] ^ ((mask >> (24 - 8 * ((offset + quint64(i)) % 4))) & 0xff));
+void unmask(char *data, qsizetype size, quint32 mask) {
+    for (qsizetype i = 0; i < size; ++i) data[i] = char(data[i] ^ ((mask >> (24 - 8 * (i % 4))) & 0xff));
 }
 
 namespace {

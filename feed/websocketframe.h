@@ -46,8 +46,8 @@ QByteArray serverFrame(Opcode opcode, QByteArrayView payload);
 // A closing frame's payload: the code, its high byte first.
 QByteArray closePayload(quint16 code);
 
-// XORs `size` bytes with the masking key, `offset` bytes into the payload.
-void unmask(char *data, qsizetype size, quint32 mask, quint64 offset = 0);
+// XORs a payload with its masking key.
+void unmask(char *data, qsizetype size, quint32 mask);
 
 // What a server must do about the frames a client sends, as RFC 6455 asks: every frame masked,
 // no reserved bit or opcode, control frames final and within 125 bytes, fragments in order,
