@@ -90,9 +90,12 @@ QList<ClientReader::Answer> ClientReader::take(QByteArrayView bytes) {
     QList<Answer> answers;
     if (m_closed) return answers;
     m_pending += bytes;
+    // What was read goes from the buffer once at the end, however many frames came.
+    qsizetype at = 0;
     while (!m_closed) {
+        const QByteArrayView rest = QByteArrayView(m_pending).sliced(at);
         Header h;
-        const Read read = readHeader(m_pending, h);
+        const Read read = readHeader(rest, h);
         if (read.status == Status::Incomplete) break;
         if (read.status == Status::Invalid) {
             fail(ProtocolError, answers);
@@ -112,12 +115,16 @@ QList<ClientReader::Answer> ClientReader::take(QByteArrayView bytes) {
             break;
         }
         // The whole frame is kept until it is there: at most a header and the limit.
-        if (quint64(m_pending.size() - read.size) < h.length) break;
-        QByteArray payload = m_pending.mid(read.size, qsizetype(h.length));
-        m_pending.remove(0, read.size + qsizetype(h.length));
+        if (quint64(rest.size() - read.size) < h.length) break;
+        QByteArray payload = rest.sliced(read.size, qsizetype(h.length)).toByteArray();
+        at += read.size + qsizetype(h.length);
         unmask(payload.data(), payload.size(), h.mask);
         if (!frame(h, std::move(payload), answers)) break;
     }
+    if (m_closed)
+        m_pending.clear();
+    else
+        m_pending.remove(0, at);
     return answers;
 }
 
