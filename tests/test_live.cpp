@@ -420,7 +420,7 @@ private slots:
         const auto send = [&socket](const QByteArray &bytes) {
             socket.write(bytes);
             socket.flush();
-            QTest::qWait(20); // read by the feed before the clock moves on
+            QTest::qWait(50); // read by the feed before the clock moves on
         };
         if (answeredFirst) {
             socket.write("GET /state.json HTTP/1.1\r\nHost: x\r\n\r\n");
