@@ -83,14 +83,18 @@ QList<FlowPoint> flow(const QList<LogLine> &log, int periodSeconds) {
 }
 
 QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int periodSeconds, QDate day) {
+    // Texts from the match are joined to the markup, never put through arg(): a "%1" in a
+    // name must stay a "%1" and leave the figures where they are.
+    const auto n = [](double value) { return QString::number(value); };
     // The log's first team is side A at its first line: side B of the record once swapped.
-    const QString firstTeam = swapped ? s.ballname2 : s.ballname1;
-    const QString secondTeam = swapped ? s.ballname1 : s.ballname2;
+    const QString firstTeam = esc(swapped ? s.ballname2 : s.ballname1);
+    const QString secondTeam = esc(swapped ? s.ballname1 : s.ballname2);
     const int firstTotal = swapped ? s.numb1 : s.numa1;
     const int secondTotal = swapped ? s.numa1 : s.numb1;
+    const QString title = esc(s.allname);
     QString out;
-    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>%1</title>\n")
-               .arg(esc(s.allname));
+    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>") + title +
+           QStringLiteral("</title>\n");
     out += QStringLiteral(
         "<style>@page{size:A4;margin:15mm}body{font-family:\"WenQuanYi Zen Hei\",\"Noto Sans CJK SC\",SimHei,sans-serif;"
         "max-width:180mm;margin:0 auto;color:#111}h1{font-size:20px;text-align:center;margin:4px 0}"
@@ -99,23 +103,23 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int p
         "th,td{border:1px solid #999;padding:2px 4px;text-align:center;overflow:hidden;word-break:break-all}"
         "th{background:#eee}.sides{display:flex;gap:8px}.sides>div{flex:1;min-width:0}"
         "svg{width:100%;height:auto;display:block}</style></head><body>\n");
-    out += QStringLiteral("<h1>%1</h1>\n<div class=\"date\">%2</div>\n").arg(esc(s.allname), day.toString(Qt::ISODate));
-    out += QStringLiteral("<div class=\"score\">%1 %2 : %3 %4</div>\n")
-               .arg(esc(firstTeam))
-               .arg(firstTotal)
-               .arg(secondTotal)
-               .arg(esc(secondTeam));
+    out += QStringLiteral("<h1>") + title + QStringLiteral("</h1>\n<div class=\"date\">") + day.toString(Qt::ISODate) +
+           QStringLiteral("</div>\n");
+    out += QStringLiteral("<div class=\"score\">") + firstTeam + u' ' + n(firstTotal) + QStringLiteral(" : ") +
+           n(secondTotal) + u' ' + secondTeam + QStringLiteral("</div>\n");
 
     // The score by period.
     const QList<PeriodScore> periods = periodScores(log);
     out += QStringLiteral("<table id=\"periods\"><tr><th>球队</th>");
     for (const PeriodScore &p : periods)
-        out += QStringLiteral("<th>%1%2</th>").arg(kPeriods[p.period - 1], p.finished ? QString() : QStringLiteral("*"));
+        out += QStringLiteral("<th>") + kPeriods[p.period - 1] + (p.finished ? QString() : QStringLiteral("*")) +
+               QStringLiteral("</th>");
     out += QStringLiteral("<th>总分</th></tr>\n");
     for (int team = 0; team < 2; ++team) {
-        out += QStringLiteral("<tr><td>%1</td>").arg(esc(team == 0 ? firstTeam : secondTeam));
-        for (const PeriodScore &p : periods) out += QStringLiteral("<td>%1</td>").arg(team == 0 ? p.first : p.second);
-        out += QStringLiteral("<td><b>%1</b></td></tr>\n").arg(team == 0 ? firstTotal : secondTotal);
+        out += QStringLiteral("<tr><td>") + (team == 0 ? firstTeam : secondTeam) + QStringLiteral("</td>");
+        for (const PeriodScore &p : periods)
+            out += QStringLiteral("<td>") + n(team == 0 ? p.first : p.second) + QStringLiteral("</td>");
+        out += QStringLiteral("<td><b>") + n(team == 0 ? firstTotal : secondTotal) + QStringLiteral("</b></td></tr>\n");
     }
     out += QStringLiteral("</table>\n");
 
@@ -127,21 +131,18 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int p
         const auto &names = a ? s.namea : s.nameb;
         const auto &points = a ? s.scorea : s.scoreb;
         const auto &fouls = a ? s.fana : s.fanb;
-        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">%1</th></tr>"
-                              "<tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n")
-                   .arg(esc(team == 0 ? firstTeam : secondTeam));
+        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") +
+               (team == 0 ? firstTeam : secondTeam) +
+               QStringLiteral("</th></tr><tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n");
         for (int i = 0; i < kRosterSlots; ++i) {
             if (names[i].trimmed().isEmpty()) continue;
-            out += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-                       .arg(numbers[i])
-                       .arg(esc(names[i]))
-                       .arg(points[i])
-                       .arg(fouls[i]);
+            out += QStringLiteral("<tr><td>") + n(numbers[i]) + QStringLiteral("</td><td>") + esc(names[i]) +
+                   QStringLiteral("</td><td>") + n(points[i]) + QStringLiteral("</td><td>") + n(fouls[i]) +
+                   QStringLiteral("</td></tr>\n");
         }
-        out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">%1 / %2</td></tr>"
-                              "</table></div>\n")
-                   .arg(a ? s.allfan1 : s.allfan2)
-                   .arg(a ? s.puasea : s.puaseb);
+        out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">") +
+               n(a ? s.allfan1 : s.allfan2) + QStringLiteral(" / ") + n(a ? s.puasea : s.puaseb) +
+               QStringLiteral("</td></tr></table></div>\n");
     }
     out += QStringLiteral("</div>\n");
 
@@ -154,27 +155,35 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int p
     for (const FlowPoint &p : points) most = qMax(most, qAbs(p.lead));
     const double width = 640, height = 220, top = 20, mid = top + (height - 40) / 2;
     const double xScale = width / (double(periodsShown) * length), yScale = (height - 40) / 2 / most;
-    out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">比赛走势（%1 领先为正）</h2>\n").arg(esc(firstTeam));
-    out += QStringLiteral("<svg id=\"flow\" viewBox=\"0 0 %1 %2\" xmlns=\"http://www.w3.org/2000/svg\">\n").arg(width).arg(height);
-    out += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#888\"/>\n").arg(mid).arg(width);
+    out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">比赛走势（") + firstTeam +
+           QStringLiteral(" 领先为正）</h2>\n");
+    out += QStringLiteral("<svg id=\"flow\" viewBox=\"0 0 %1 %2\" xmlns=\"http://www.w3.org/2000/svg\">\n")
+               .arg(n(width), n(height));
+    out += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#888\"/>\n").arg(n(mid), n(width));
     for (int p = 0; p <= periodsShown; ++p) {
         const double x = p * length * xScale;
-        out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#ccc\"/>\n").arg(x).arg(top).arg(height - 20);
+        out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#ccc\"/>\n")
+                   .arg(n(x), n(top), n(height - 20));
         if (p < periodsShown)
             out += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"12\" text-anchor=\"middle\">%3</text>\n")
-                       .arg(x + length * xScale / 2)
-                       .arg(height - 5)
-                       .arg(p < 4 ? kPeriods[p] : QStringLiteral("加时"));
+                       .arg(n(x + length * xScale / 2), n(height - 5), p < 4 ? kPeriods[p] : QStringLiteral("加时"));
     }
     out += QStringLiteral("<text x=\"2\" y=\"14\" font-size=\"11\">+%1</text><text x=\"2\" y=\"%2\" font-size=\"11\">-%1</text>\n")
-               .arg(most)
-               .arg(height - 24);
-    QStringList coords;
-    coords << QStringLiteral("0,%1").arg(mid);
-    for (const FlowPoint &p : points)
-        coords << QStringLiteral("%1,%2").arg(p.seconds * xScale, 0, 'f', 1).arg(mid - p.lead * yScale, 0, 'f', 1);
-    out += QStringLiteral("<polyline id=\"lead\" fill=\"none\" stroke=\"#c00\" stroke-width=\"2\" points=\"%1\"/>\n")
-               .arg(coords.join(u' '));
+               .arg(n(most), n(height - 24));
+    // A step chart: the lead stands until the moment of the next points and changes there.
+    const auto corner = [&](double seconds, int lead) {
+        return QString::number(seconds * xScale, 'f', 1) + u',' + QString::number(mid - lead * yScale, 'f', 1);
+    };
+    QStringList corners{corner(0, 0)};
+    int lead = 0;
+    for (const FlowPoint &p : points) {
+        if (p.lead == lead) continue;
+        corners << corner(p.seconds, lead) << corner(p.seconds, p.lead);
+        lead = p.lead;
+    }
+    if (!points.isEmpty()) corners << corner(points.last().seconds, lead);
+    out += QStringLiteral("<polyline id=\"lead\" fill=\"none\" stroke=\"#c00\" stroke-width=\"2\" points=\"") +
+           corners.join(u' ') + QStringLiteral("\"/>\n");
     out += QStringLiteral("</svg>\n</body></html>\n");
     return out;
 }

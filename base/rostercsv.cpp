@@ -57,7 +57,7 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
     const QString text = decode(bytes);
     const QList<csv::Record> lines = csv::records(text, separatorOf(text));
     const auto problem = [&](int line, const QString &what) {
-        result.problems << QStringLiteral("%1 第 %2 行：%3").arg(fileName).arg(line).arg(what);
+        result.problems << QStringLiteral("%1 第 %2 行：%3").arg(fileName, QString::number(line), what);
     };
     if (lines.isEmpty()) {
         result.problems << QStringLiteral("%1：文件中没有球员").arg(fileName);
@@ -107,9 +107,7 @@ Read parse(const QByteArray &bytes, const QString &fileName) {
     }
     if (dropped > 0)
         result.problems << QStringLiteral("%1：球员超过 %2 名，只读入了前 %2 名（另有 %3 名未读入）")
-                               .arg(fileName)
-                               .arg(kMostPlayers)
-                               .arg(dropped);
+                               .arg(fileName, QString::number(kMostPlayers), QString::number(dropped));
     return result;
 }
 

@@ -387,6 +387,19 @@ private slots:
         if (problems.isEmpty()) QCOMPARE(said, QString());
     }
 
+    // A file is named in the messages as it is, markers such as "%2" included (a team library
+    // file takes the team's name).
+    void rosterMessagesNameTheFileAsItIs() {
+        const QString file = QStringLiteral("Lions%2 %1.csv");
+        QByteArray many = "number,name\n4,Ann\n4,Again\n";
+        for (int i = 10; i < 24; ++i) many += QByteArray::number(i) + ",P\n";
+        const QStringList problems = rostercsv::parse(many, file).problems;
+        QCOMPARE(problems.size(), 2);
+        QVERIFY2(problems[0].startsWith(file + QStringLiteral(" 第 3 行：")), qPrintable(problems[0]));
+        QVERIFY2(problems[1].startsWith(file + QStringLiteral("：球员超过 12 名")), qPrintable(problems[1]));
+        QVERIFY2(problems[1].endsWith(QStringLiteral("（另有 3 名未读入）")), qPrintable(problems[1]));
+    }
+
     // Import fills the window as if typed and changes nothing before the save; export and
     // import give the same roster back; the library keeps a team under its name.
     void rosterImportExportAndLibrary() {

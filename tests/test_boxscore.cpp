@@ -1,0 +1,177 @@
+// The box score page: what it takes from the match, and its game-flow chart.
+#include "boxscore.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QDate kDay(2026, 5, 1);
+
+// A match of 猛龙 (side A) against 飞鹰 with two players each.
+MatchState twoTeams() {
+    MatchState s;
+    s.allname = QStringLiteral("春季联赛");
+    s.ballname1 = QStringLiteral("猛龙");
+    s.ballname2 = QStringLiteral("飞鹰");
+    s.numa1 = 10;
+    s.numb1 = 12;
+    s.allfan1 = 3;
+    s.allfan2 = 1;
+    s.puasea = 2;
+    s.puaseb = 0;
+    s.numbera[0] = 7;
+    s.namea[0] = QStringLiteral("张三");
+    s.scorea[0] = 9;
+    s.fana[0] = 2;
+    s.numbera[1] = 11;
+    s.namea[1] = QStringLiteral("李四");
+    s.scorea[1] = 1;
+    s.numberb[0] = 5;
+    s.nameb[0] = QStringLiteral("赵六");
+    s.scoreb[0] = 12;
+    s.fanb[0] = 4;
+    return s;
+}
+
+// The players' table of the team named first in its heading.
+QString playersOf(const QString &page, const QString &team) {
+    const QString start = QStringLiteral("<table class=\"players\"><tr><th colspan=\"4\">") + team.toHtmlEscaped() + "</th>";
+    const qsizetype at = page.indexOf(start);
+    if (at < 0) return {};
+    return page.mid(at, page.indexOf(QStringLiteral("</table>"), at) - at);
+}
+
+// The chart's corners, in order.
+QList<QPointF> leadCorners(const QString &page) {
+    QList<QPointF> out;
+    const QString points = page.section(QStringLiteral("<polyline id=\"lead\""), 1).section("points=\"", 1).section('"', 0, 0);
+    for (const QString &pair : points.split(u' ', Qt::SkipEmptyParts))
+        out << QPointF(pair.section(u',', 0, 0).toDouble(), pair.section(u',', 1).toDouble());
+    return out;
+}
+
+} // namespace
+
+class TestBoxScore : public QObject {
+    Q_OBJECT
+private slots:
+    // Every text from the match is shown as it was typed: escaped for HTML, and never read as a
+    // template, so that "%1" in a name neither takes a figure nor moves the others.
+    void textsFromTheMatchAreShownAsTyped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markers") << QStringLiteral("%1");
+        QTest::newRow("later marker") << QStringLiteral("Lions%2");
+        QTest::newRow("all markers") << QStringLiteral("%1%2%3%4%9");
+        QTest::newRow("ampersand") << QStringLiteral("A&B &amp;");
+        QTest::newRow("script") << QStringLiteral("<script>alert(1)</script>");
+        QTest::newRow("quotes") << QStringLiteral("\"O'Neal\"");
+    }
+    void textsFromTheMatchAreShownAsTyped() {
+        QFETCH(QString, text);
+        MatchState s = twoTeams();
+        s.allname = text + u'T';
+        s.ballname1 = text + u'A';
+        s.ballname2 = text + u'B';
+        s.namea[0] = text + QStringLiteral("a0");
+        s.namea[1] = text + QStringLiteral("a1");
+        s.nameb[0] = text + QStringLiteral("b0");
+        const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), QStringLiteral("11:00"), "+2", 4, 3},
+                                              {QStringLiteral("[第一节]"), QStringLiteral("0.0"),
+                                               QStringLiteral("[第一节]结束"), 6, 5}};
+        const QString page = boxscore::html(s, log, false, 600, kDay);
+        const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
+        QVERIFY(page.contains("<title>" + e(s.allname) + "</title>"));
+        QVERIFY(page.contains("<h1>" + e(s.allname) + "</h1>"));
+        QVERIFY2(page.contains("<div class=\"score\">" + e(s.ballname1) + " 10 : 12 " + e(s.ballname2) + "</div>"),
+                 qPrintable(page.section("<div class=\"score\">", 1).section('\n', 0, 0)));
+        QVERIFY(page.contains("<tr><td>" + e(s.ballname1) + "</td><td>6</td><td><b>10</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>" + e(s.ballname2) + "</td><td>5</td><td><b>12</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>7</td><td>" + e(s.namea[0]) + "</td><td>9</td><td>2</td></tr>"));
+        QVERIFY(page.contains("<tr><td>11</td><td>" + e(s.namea[1]) + "</td><td>1</td><td>0</td></tr>"));
+        QVERIFY(page.contains("<tr><td>5</td><td>" + e(s.nameb[0]) + "</td><td>12</td><td>4</td></tr>"));
+        QVERIFY(!playersOf(page, s.ballname1).isEmpty());
+        QVERIFY(!playersOf(page, s.ballname2).isEmpty());
+        QVERIFY(page.contains("比赛走势（" + e(s.ballname1) + " 领先为正）"));
+        QVERIFY(page.contains("<td colspan=\"2\">3 / 2</td>"));
+        QVERIFY(page.contains("<td colspan=\"2\">1 / 0</td>"));
+        // The page's own markup is all there is: no tag, attribute or entity from the texts.
+        QVERIFY(!page.contains("<script"));
+        QVERIFY(!page.contains("\"O'"));
+        QCOMPARE(page.count("<td>"), 2 * 3 + 3 * 4);
+    }
+
+    // With the ends switched, the log's first team plays at side B: each team keeps its total,
+    // its players, its fouls and timeouts and its period scores.
+    void teamsKeepTheirFiguresWithTheEndsSwitched() {
+        MatchState s = twoTeams();
+        // 猛龙 began as side A and now plays as side B.
+        std::swap(s.ballname1, s.ballname2);
+        std::swap(s.numa1, s.numb1);
+        std::swap(s.allfan1, s.allfan2);
+        std::swap(s.puasea, s.puaseb);
+        std::swap(s.namea, s.nameb);
+        std::swap(s.numbera, s.numberb);
+        std::swap(s.scorea, s.scoreb);
+        std::swap(s.fana, s.fanb);
+        // The log's columns: 猛龙 first.
+        const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
+                                              {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};
+        const QString page = boxscore::html(s, log, true, 600, kDay);
+        QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 10 : 12 飞鹰</div>")));
+        QVERIFY(page.contains(QStringLiteral("<tr><td>猛龙</td><td>4</td><td>6</td><td><b>10</b></td></tr>")));
+        QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>7</td><td>5</td><td><b>12</b></td></tr>")));
+        const QString lions = playersOf(page, QStringLiteral("猛龙"));
+        const QString eagles = playersOf(page, QStringLiteral("飞鹰"));
+        QVERIFY(lions.contains(QStringLiteral("<td>7</td><td>张三</td><td>9</td><td>2</td>")));
+        QVERIFY(lions.contains(QStringLiteral("<td>11</td><td>李四</td>")));
+        QVERIFY(lions.contains(QStringLiteral("<td colspan=\"2\">3 / 2</td>")));
+        QVERIFY(!lions.contains(QStringLiteral("赵六")));
+        QVERIFY(eagles.contains(QStringLiteral("<td>5</td><td>赵六</td><td>12</td><td>4</td>")));
+        QVERIFY(eagles.contains(QStringLiteral("<td colspan=\"2\">1 / 0</td>")));
+        QVERIFY(!eagles.contains(QStringLiteral("张三")));
+        QVERIFY(page.indexOf(lions) < page.indexOf(eagles));
+    }
+
+    // The lead is a step chart: it stands until the moment of the points and changes there,
+    // and every corner is at a time and a lead of the log.
+    void leadChangesAtTheMomentOfThePoints() {
+        const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "09:00", "+2", 2, 0},
+                                              {QStringLiteral("[第一节]"), "08:00", QStringLiteral("犯规"), 2, 0},
+                                              {QStringLiteral("[第一节]"), "01:00", "+3", 2, 3},
+                                              {QStringLiteral("[第二节]"), "05:00", "+1", 3, 3}};
+        const QString page = boxscore::html(twoTeams(), log, false, 600, kDay);
+        const QList<QPointF> corners = leadCorners(page);
+        QVERIFY(corners.size() >= log.size() + 1);
+        const QList<boxscore::FlowPoint> points = boxscore::flow(log, 600);
+        QCOMPARE(points[2].seconds, 540.0);
+        QCOMPARE(points[3].seconds, 900.0);
+        QSet<double> xs, ys;
+        for (const QPointF &c : corners) {
+            xs << c.x();
+            ys << c.y();
+        }
+        QCOMPARE(xs.size(), 4); // the start and the three moments the lead changed
+        QCOMPARE(ys.size(), 3); // the leads 0, +2 and -1
+        const double xScale = corners.last().x() / points.last().seconds;
+        for (int i = 1; i < corners.size(); ++i) {
+            const QPointF a = corners[i - 1], b = corners[i];
+            QVERIFY2(a.x() == b.x() || a.y() == b.y(), qPrintable(QStringLiteral("slope from %1,%2 to %3,%4")
+                                                                      .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+        }
+        // The lead of +2 holds from 1:00 into the game until 9:00, where it turns to -1.
+        const double mid = corners.first().y();
+        const auto leadAt = [&](double seconds) {
+            double y = mid;
+            for (const QPointF &c : corners)
+                if (c.x() <= seconds * xScale + 1e-6) y = c.y();
+            return y;
+        };
+        QCOMPARE(leadAt(50), mid);
+        QVERIFY(leadAt(70) < mid && leadAt(530) == leadAt(70));
+        QVERIFY(leadAt(545) > mid);
+    }
+};
+
+QTEST_MAIN(TestBoxScore)
+#include "test_boxscore.moc"
