@@ -119,6 +119,9 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNam
     connect(&clock, &GameClock::periodStarted, this,
             [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("开始")); });
     connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
+    connect(&clock, &GameClock::corrected, this, [this](const QString &before, const QString &after) {
+        logEvent(QStringLiteral("修改比赛时间 ") + before + QStringLiteral(" → ") + after);
+    });
     connect(&clock, &GameClock::periodEnded, this,
             [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("结束")); });
 }

@@ -14,6 +14,7 @@
 #include "scoringwidgets.h"
 #include "gameclock.h"
 #include "periods.h"
+#include "timesetdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -333,6 +334,31 @@ private slots:
         click(m.c().undocommd);
         QCOMPARE(m.game().log.state().file, first);
         QVERIFY(logLines(m, first).last().endsWith(",撤销 比赛复位,10,10"));
+    }
+
+    // A new game time from the game-time dialog is a line with the time before and after it,
+    // whether the clock stands or runs.
+    void gameTimeCorrectionIsLogged() {
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        const auto correct = [&](const char *minutes, const char *seconds) {
+            click(m.c().com2);
+            TimeSetDialog *dialog = m.game().timeSet->dialog();
+            QVERIFY(dialog);
+            dialog->T1[0]->setText(minutes);
+            dialog->T1[1]->setText(seconds);
+            click(dialog->OK);
+        };
+        correct("10", "39");
+        click(m.c().OK);
+        m.time.advance(600);
+        correct("0", "49");
+        m.time.advance(500);
+        const QStringList lines = logLines(m, MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1)));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], QStringLiteral("2026-05-01 20:00:00,[第一节],10:39,,,,,修改比赛时间 12:00 → 10:39,10,8"));
+        QCOMPARE(lines[2], QStringLiteral("2026-05-01 20:00:00,[第一节],49.0,,,,,修改比赛时间 10:39 → 49.0,10,8"));
+        QCOMPARE(m.c().timelab->text(), QStringLiteral("48.5"));
     }
 
     // With data/ unwritable the game goes on, the status bar says so, and the lines wait; once

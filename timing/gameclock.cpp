@@ -65,6 +65,13 @@ void GameClock::btime() {
         fr1->lab24->setText(fr1->timelab->text());
 }
 
+void GameClock::correct(int seconds) {
+    const QString before = m_game.fr1->timelab->text();
+    setAlltime(seconds);
+    btime();
+    emit corrected(before, m_game.fr1->timelab->text());
+}
+
 namespace {
 // The bell, the scoreboard adjustment, the match reset and the exit must not be used while the
 // clock runs; "关闭显示屏" stays usable.

@@ -21,6 +21,8 @@ public:
     void okClick();
     // Repaints both clocks from the remaining time.
     void btime();
+    // The operator's new time for the clock (the game-time dialog): set, repainted, and told.
+    void correct(int seconds);
     // Sets the time left to a whole number of seconds, without a fraction. Callers repaint.
     void setAlltime(int seconds);
     // Writes a whole-minute or last-minute text to both clocks and returns it.
@@ -43,6 +45,8 @@ signals:
     // The clock was started from a full period; it reached zero.
     void periodStarted();
     void periodEnded();
+    // The operator set a new time; the clocks showed `before` and now show `after`.
+    void corrected(const QString &before, const QString &after);
     // The clock reached zero: the period-end reset is due in five seconds.
     void resetDue();
     // The game clock leads the shot clock (while it is in use): started, paused, and back in

@@ -117,9 +117,8 @@ void TimeSetDialog::applyClick() {
     const int minutes = int(integerPart(T1[0]->text()).value_or(0));
     const int seconds = int(integerPart(T1[1]->text()).value_or(0));
     if (minutes == 0 && seconds == 0) return;
-    m_clock.setAlltime(minutes * 60 + seconds);
     hide();
-    m_clock.btime();
+    m_clock.correct(minutes * 60 + seconds);
     m_game.Timer9->setEnabled(true);
     close();
 }
