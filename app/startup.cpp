@@ -57,6 +57,7 @@ public:
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
+    void setOvertimeLength(int seconds) override { m_game.state.delovertime = qint16(seconds); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *fr1 = m_game.fr1;
         QCheckBox *target = nullptr;
@@ -204,6 +205,7 @@ Hooptally::Start Hooptally::load() {
     s.ballname1 = fr1->t1[4]->text();
     s.ballname2 = fr1->t1[5]->text();
     s.delalltime = 720;
+    s.delovertime = displaysettings::kOvertimeLength;
     g.shot->setTime24(24);
     s.alltime = s.delalltime;
     c.tenth = 10;
@@ -276,7 +278,7 @@ void Hooptally::alldataload() {
     Program &g = *m_game;
     const bool complete = g.storage.loadMatch(
         g.state, g.console,
-        [&g](int period) {
+        [&g](int period) { // 1 to 4, or an overtime's number
             const QString text = Periods::periodText(period);
             g.periods->selectCo1(text);
             g.periods->selectNumlab(text);

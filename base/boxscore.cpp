@@ -1,19 +1,24 @@
 #include "boxscore.h"
 
 #include "csv.h"
+#include "periodtext.h"
 
 #include <QStringList>
 
 namespace boxscore {
 namespace {
 
-const QString kPeriods[4] = {QStringLiteral("[第一节]"), QStringLiteral("[第二节]"), QStringLiteral("[第三节]"),
-                             QStringLiteral("[第四节]")};
-
 int periodNumber(const QString &text) {
-    for (int i = 0; i < 4; ++i)
-        if (text == kPeriods[i]) return i + 1;
-    return 0;
+    return periodtext::number(text);
+}
+
+// Where a period begins, in seconds of game time: four periods, then the overtimes.
+double periodStart(int period, const Lengths &lengths) {
+    const int regular = qMin(period - 1, periodtext::kPeriods);
+    return regular * double(lengths.period) + qMax(0, period - 1 - periodtext::kPeriods) * double(lengths.overtime);
+}
+int lengthOf(int period, const Lengths &lengths) {
+    return period > periodtext::kPeriods ? lengths.overtime : lengths.period;
 }
 
 // "12:00" or "34.9": the seconds left in the period.
@@ -46,7 +51,8 @@ QList<PeriodScore> periodScores(const QList<LogLine> &log) {
         last = &line;
         const int period = periodNumber(line.period);
         if (period > 0 && line.action == line.period + QStringLiteral("结束")) {
-            // A fourth period played again (an overtime) adds to the fourth's row.
+            // A period played again (an overtime of an older log, filed as the fourth) adds
+            // to its row.
             PeriodScore score{period, line.first - endFirst, line.second - endSecond, true};
             if (!out.isEmpty() && out.last().period == period) {
                 out.last().first += score.first;
@@ -70,19 +76,21 @@ QList<PeriodScore> periodScores(const QList<LogLine> &log) {
     return out;
 }
 
-QList<FlowPoint> flow(const QList<LogLine> &log, int periodSeconds) {
+QList<FlowPoint> flow(const QList<LogLine> &log, Lengths lengths) {
+    lengths.period = qMax(1, lengths.period);
+    lengths.overtime = qMax(1, lengths.overtime);
     QList<FlowPoint> out;
-    const int length = qMax(1, periodSeconds);
     for (const LogLine &line : log) {
         const int period = periodNumber(line.period);
         if (period == 0) continue;
+        const int length = lengthOf(period, lengths);
         const double into = qBound(0.0, length - secondsLeft(line.clock), double(length));
-        out.append({(period - 1) * length + into, line.first - line.second});
+        out.append({periodStart(period, lengths) + into, line.first - line.second, period});
     }
     return out;
 }
 
-QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int periodSeconds, QDate day) {
+QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day) {
     // Texts from the match are joined to the markup, never put through arg(): a "%1" in a
     // name must stay a "%1" and leave the figures where they are.
     const auto n = [](double value) { return QString::number(value); };
@@ -112,7 +120,7 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int p
     const QList<PeriodScore> periods = periodScores(log);
     out += QStringLiteral("<table id=\"periods\"><tr><th>球队</th>");
     for (const PeriodScore &p : periods)
-        out += QStringLiteral("<th>") + kPeriods[p.period - 1] + (p.finished ? QString() : QStringLiteral("*")) +
+        out += QStringLiteral("<th>") + periodtext::text(p.period) + (p.finished ? QString() : QStringLiteral("*")) +
                QStringLiteral("</th>");
     out += QStringLiteral("<th>总分</th></tr>\n");
     for (int team = 0; team < 2; ++team) {
@@ -147,26 +155,28 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, int p
     out += QStringLiteral("</div>\n");
 
     // The game flow: the first team's lead over game time, the periods marked.
-    const QList<FlowPoint> points = flow(log, periodSeconds);
-    const int length = qMax(1, periodSeconds);
-    int periodsShown = 4;
-    for (const FlowPoint &p : points) periodsShown = qMax(periodsShown, int(p.seconds / length) + 1);
+    const QList<FlowPoint> points = flow(log, lengths);
+    lengths.period = qMax(1, lengths.period);
+    lengths.overtime = qMax(1, lengths.overtime);
+    int periodsShown = periodtext::kPeriods;
+    for (const FlowPoint &p : points) periodsShown = qMax(periodsShown, p.period);
     int most = 5;
     for (const FlowPoint &p : points) most = qMax(most, qAbs(p.lead));
     const double width = 640, height = 220, top = 20, mid = top + (height - 40) / 2;
-    const double xScale = width / (double(periodsShown) * length), yScale = (height - 40) / 2 / most;
+    const double xScale = width / periodStart(periodsShown + 1, lengths), yScale = (height - 40) / 2 / most;
     out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">比赛走势（") + firstTeam +
            QStringLiteral(" 领先为正）</h2>\n");
     out += QStringLiteral("<svg id=\"flow\" viewBox=\"0 0 %1 %2\" xmlns=\"http://www.w3.org/2000/svg\">\n")
                .arg(n(width), n(height));
     out += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#888\"/>\n").arg(n(mid), n(width));
-    for (int p = 0; p <= periodsShown; ++p) {
-        const double x = p * length * xScale;
+    // Each period's zone, an overtime's as wide as its length.
+    for (int p = 1; p <= periodsShown + 1; ++p) {
+        const double x = periodStart(p, lengths) * xScale;
         out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#ccc\"/>\n")
                    .arg(n(x), n(top), n(height - 20));
-        if (p < periodsShown)
+        if (p <= periodsShown)
             out += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"12\" text-anchor=\"middle\">%3</text>\n")
-                       .arg(n(x + length * xScale / 2), n(height - 5), p < 4 ? kPeriods[p] : QStringLiteral("加时"));
+                       .arg(n(x + lengthOf(p, lengths) * xScale / 2), n(height - 5), periodtext::text(p));
     }
     out += QStringLiteral("<text x=\"2\" y=\"14\" font-size=\"11\">+%1</text><text x=\"2\" y=\"%2\" font-size=\"11\">-%1</text>\n")
                .arg(n(most), n(height - 24));

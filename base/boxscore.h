@@ -15,7 +15,7 @@ namespace boxscore {
 
 // One line of the match log, as far as the box score needs it.
 struct LogLine {
-    QString period; // "[第一节]" …
+    QString period; // "[第一节]" … "[第四节]", "[加时]", "[加时2]" …
     QString clock;  // "12:00", "34.9"
     QString action;
     int first = 0, second = 0; // the totals of the log's first and second team
@@ -25,21 +25,28 @@ struct LogLine {
 QList<LogLine> parseLog(const QByteArray &csv);
 
 struct PeriodScore {
-    int period = 0; // 1 to 4
+    int period = 0; // 1 to 4, 5 and above the overtimes
     int first = 0, second = 0;
     bool finished = false;
 };
 // Each period's points from the log's period ends; a period under way counts to the last line.
 QList<PeriodScore> periodScores(const QList<LogLine> &log);
 
+// How long a period and an overtime are, in seconds.
+struct Lengths {
+    int period = 720;
+    int overtime = 300;
+};
+
 struct FlowPoint {
     double seconds = 0; // game time from the first period's start
     int lead = 0;       // first team's total less the second's
+    int period = 0;
 };
-QList<FlowPoint> flow(const QList<LogLine> &log, int periodSeconds);
+QList<FlowPoint> flow(const QList<LogLine> &log, Lengths lengths);
 
 // `swapped`: the ends are switched against the log's first line, so that the record's side B
 // is the log's first team.
-QString html(const MatchState &state, const QList<LogLine> &log, bool swapped, int periodSeconds, QDate day);
+QString html(const MatchState &state, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day);
 
 } // namespace boxscore

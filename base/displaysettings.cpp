@@ -23,7 +23,8 @@ QStringList lines(const Values &v) {
             QStringLiteral("scale=") + (v.fit ? QStringLiteral("fit") : QStringLiteral("1:1")),
             QStringLiteral("consoleleft=") + formatTwips(v.consoleLeft),
             QStringLiteral("consoletop=") + formatTwips(v.consoleTop),
-            QStringLiteral("consolescreen=") + v.consoleScreen};
+            QStringLiteral("consolescreen=") + v.consoleScreen,
+            QStringLiteral("delovertime=") + QString::number(v.overtime)};
 }
 
 namespace {
@@ -83,6 +84,17 @@ Read apply(const QStringList &lines, MatchState &state, Target &target) {
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("scale="))) {
             target.setScaleToFit(line.mid(6).trimmed() == QLatin1String("fit"));
+            continue;
+        }
+        if (line.startsWith(QLatin1String("delovertime="))) {
+            // Whole seconds, as much as the set-up panel's two-digit boxes give; anything else
+            // leaves the length as it is.
+            bool ok = false;
+            const int seconds = line.mid(12).trimmed().toInt(&ok);
+            if (ok && seconds > 0 && seconds <= 99 * 60 + 99)
+                target.setOvertimeLength(seconds);
+            else
+                read.unusable = true;
             continue;
         }
         bool matched = false;

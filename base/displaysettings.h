@@ -10,6 +10,8 @@ namespace displaysettings {
 
 enum class Check { Chst1, Chst2, Haomach0, Haomach1, Ch24 };
 
+inline constexpr int kOvertimeLength = 300; // five minutes
+
 struct Values {
     float left = 5055, top = 2850, width = 9195, height = 4740; // twips
     bool chst1 = true, chst2 = true, haomach0 = true, haomach1 = true, ch24 = false;
@@ -21,6 +23,9 @@ struct Values {
     // after the scale: a restart puts the console back where the operator left it.
     float consoleLeft = 0, consoleTop = 0;
     QString consoleScreen;
+    // "delovertime=": an overtime's length in seconds, set beside the period length. After the
+    // keys older installations know, like "scale=".
+    int overtime = kOvertimeLength;
 };
 
 // What the loader sets, one value at a time, as it reads.
@@ -35,6 +40,7 @@ public:
     virtual void setScaleToFit(bool) {}
     // Once the file is read, if it held both of the console's edges.
     virtual void setConsolePlace(float /*left*/, float /*top*/, const QString & /*screen*/) {}
+    virtual void setOvertimeLength(int) {}
 };
 
 // What the loader found.

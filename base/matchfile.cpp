@@ -1,5 +1,7 @@
 #include "matchfile.h"
 
+#include "periodtext.h"
+
 #include <cmath>
 
 namespace matchfile {
@@ -71,7 +73,7 @@ std::optional<qint16> readRosterNumber(const QString &value) {
     return to16(std::nearbyint(*number)); // default rounding: half to even
 }
 
-QStringList lines(const MatchState &s, qint16 sun) {
+QStringList lines(const MatchState &s, qint16 sun, qint16 overtime) {
     QStringList out;
     out << QStringLiteral("allname=") + oneLine(s.allname)
         << QStringLiteral("delalltime=") + QString::number(s.delalltime)
@@ -95,6 +97,7 @@ QStringList lines(const MatchState &s, qint16 sun) {
         if (!s.nameb[i].trimmed().isEmpty())
             out << rosterRow("B=", s.numberb[i], s.nameb[i], s.fanb[i], s.scoreb[i]);
     }
+    if (overtime > 0) out << QStringLiteral("overtime=") + QString::number(overtime);
     return out;
 }
 
@@ -178,7 +181,16 @@ LoadResult apply(const QStringList &lines, MatchState &s, ConsoleFields &console
             const auto number = readWholeNumber(line.mid(4));
             if (!number) return fail();
             console.sun = *number;
+            console.overtime = 0;
             if (*number >= 1 && *number <= 4 && selectPeriod) selectPeriod(*number);
+        } else if (line.startsWith(QLatin1String("overtime="))) {
+            // A key of its own, so a value that cannot be used is passed over, not a failure.
+            const auto number = readWholeNumber(line.mid(9));
+            if (number && *number >= 1 && *number <= periodtext::kMostOvertimes &&
+                console.sun == periodtext::kPeriods) {
+                console.overtime = *number;
+                if (selectPeriod) selectPeriod(periodtext::current(console));
+            }
         } else if (line.startsWith(QLatin1String("A="))) {
             if (!applyRosterRow(line.mid(2), sideA)) return fail();
             s.namea[sideA.next - 1] = cut(s.namea[sideA.next - 1]);

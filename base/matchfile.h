@@ -9,8 +9,10 @@
 // The match file: key=value lines followed by roster rows "A=" / "B=".
 namespace matchfile {
 
-// All sixteen entries and the roster rows of the filled slots, in the autosave's order.
-QStringList lines(const MatchState &state, qint16 sun);
+// All sixteen entries and the roster rows of the filled slots, in the autosave's order; in an
+// overtime one entry more at the end, "overtime=" and its number, which older readers skip
+// ("sun=" stays 4).
+QStringList lines(const MatchState &state, qint16 sun, qint16 overtime = 0);
 
 // The file written when none exists: title, period length, time, names, coaches, fouls,
 // timeouts; no roster rows.
@@ -34,7 +36,8 @@ struct LoadResult {
 };
 
 // Applies the lines to the record in order. A statement that fails ends the load there; what
-// was applied before it stays. `selectPeriod` runs for "sun=" values 1 to 4.
+// was applied before it stays. `selectPeriod` runs for "sun=" values 1 to 4, and with the
+// overtime's period number (5 and above) for an "overtime=" after a fourth period.
 LoadResult apply(const QStringList &lines, MatchState &state, ConsoleFields &console,
                  const std::function<void(int)> &selectPeriod);
 

@@ -18,6 +18,7 @@ struct MatchState {
     bool rosterb = false;
     qint16 alltime = 0;
     qint16 delalltime = 0;
+    qint16 delovertime = 0; // an overtime's length in seconds; kept with the display settings
     QString ballname1, ballname2;
     QString ballzai1, ballzai2;
     QString ballxao1, ballxao2;
@@ -42,7 +43,8 @@ struct MatchState {
 
 // Match values that live on the console rather than in the record.
 struct ConsoleFields {
-    qint16 sun = 0;   // current period, 1 to 4
+    qint16 sun = 0;      // current period, 1 to 4; it stays 4 through the overtimes
+    qint16 overtime = 0; // the overtime in play once the fourth period has run out (1, 2 …), else 0
     qint16 tenth = 0; // shown tenths digit in the last minute, 10 above it
     qint16 adda = 0, addb = 0;
     bool run24 = false; // shot clock out of play for the rest of the play

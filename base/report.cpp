@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "codepage.h"
+#include "periodtext.h"
 
 namespace report {
 namespace {
@@ -58,7 +59,7 @@ private:
 
 } // namespace
 
-QByteArray render(const MatchState &s) {
+QByteArray render(const MatchState &s, const QList<PeriodRow> &periods) {
     Lines out;
     out.padTo(halfToEven(kWidth - width(s.allname)));
     out.text(s.allname);
@@ -111,6 +112,17 @@ QByteArray render(const MatchState &s) {
     out.text(QStringLiteral("副裁判=") + s.ballzai2);
     out.end();
     out.rule();
+
+    // A period still under way is marked as in the box score.
+    for (const PeriodRow &p : periods) {
+        out.text(QStringLiteral(" ") + periodtext::text(p.period) + (p.finished ? QString() : QStringLiteral("*")));
+        out.padTo(27);
+        out.number(p.sideA);
+        out.padTo(58);
+        out.number(p.sideB);
+        out.end();
+    }
+    if (!periods.isEmpty()) out.rule();
     return out.bytes();
 }
 

@@ -7,7 +7,7 @@
 #include "gamecontext.h"
 #include "jsontext.h"
 #include "livepanel.h"
-#include "periods.h"
+#include "periodtext.h"
 #include "savestatus.h"
 #include "savefile.h"
 #include "scoreboardwindow.h"
@@ -217,8 +217,10 @@ QByteArray LiveData::stateJson() const {
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? m_game.board->nowtimelab->text() : QString());
-    j.key(u"period").value(int(m_game.console.sun));
-    j.key(u"periodText").value(Periods::periodText(m_game.console.sun));
+    j.key(u"overtime").value(periodtext::inOvertime(m_game.console));
+    // The overtimes go on counting: 5 is the first.
+    j.key(u"period").value(periodtext::current(m_game.console));
+    j.key(u"periodText").value(periodtext::currentText(m_game.console));
     j.key(u"referees").beginArray().value(s.ballzai1).value(s.ballzai2).endArray();
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);

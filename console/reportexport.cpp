@@ -23,16 +23,21 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
 void ReportExport::outdatacommdClick() {
     const MatchState &s = m_game.state;
     const QString name = report::fileName(s.ballname1, s.ballname2, today());
+    m_game.finishSaves(); // the log's last lines on disk first
+    // The points of each period from the log, by the sides as they stand now.
+    const bool swapped = m_game.log.state().swapped;
+    QList<report::PeriodRow> periods;
+    for (const boxscore::PeriodScore &p : boxscore::periodScores(m_game.logLines()))
+        periods.append({p.period, swapped ? p.second : p.first, swapped ? p.first : p.second, p.finished});
     QString error;
     if (!QDir().mkpath(m_game.folder.dataDir()))
         error = QStringLiteral("无法建立文件夹 data");
     else
-        error = saveFileAtomically(m_game.folder.path(name), report::render(s));
+        error = saveFileAtomically(m_game.folder.path(name), report::render(s, periods));
     // The box score beside it, under the same name.
     if (error.isEmpty()) {
         QString page = name;
         page.replace(page.size() - 4, 4, QStringLiteral(".html"));
-        m_game.finishSaves(); // the log's last lines on disk first
         error = saveFileAtomically(m_game.folder.path(page), m_game.boxScore(today()).toUtf8());
     }
     if (!error.isEmpty()) {

@@ -6,6 +6,8 @@
 #include "scoreboardwindow.h"
 #include "typingflag.h"
 
+#include <optional>
+
 namespace {
 const QString kEdit = QStringLiteral("编辑信息");
 const QString kCommit = QStringLiteral("保存信息");
@@ -20,7 +22,7 @@ SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods)
     connect(fr1->t1[1], &QLineEdit::textChanged, this, [this] { coachChanged(1); });
     connect(fr1->t1[4], &QLineEdit::textChanged, this, [this] { teamNameChanged(0); });
     connect(fr1->t1[5], &QLineEdit::textChanged, this, [this] { teamNameChanged(1); });
-    QList<QWidget *> boxes = {fr1->Text1, fr1->settxt[0], fr1->settxt[1]};
+    QList<QWidget *> boxes = {fr1->Text1, fr1->settxt[0], fr1->settxt[1], fr1->ottxt[0], fr1->ottxt[1]};
     for (QLineEdit *box : fr1->t1)
         boxes << box;
     typing.watch(boxes);
@@ -54,7 +56,8 @@ void SetupPanel::setLocked(bool locked) {
     auto *fr1 = m_game.fr1;
     for (QWidget *w : {static_cast<QWidget *>(fr1->t1[2]), static_cast<QWidget *>(fr1->t1[3]),
                        static_cast<QWidget *>(fr1->Co1), static_cast<QWidget *>(fr1->settxt[0]),
-                       static_cast<QWidget *>(fr1->settxt[1])})
+                       static_cast<QWidget *>(fr1->settxt[1]), static_cast<QWidget *>(fr1->ottxt[0]),
+                       static_cast<QWidget *>(fr1->ottxt[1])})
         w->setEnabled(!locked);
 }
 
@@ -77,10 +80,20 @@ void SetupPanel::saveClick() {
         m_game.board->dlabname[2]->setCaption(QStringLiteral("主裁判：") + s.ballzai1);
         m_game.board->dlabname[3]->setCaption(QStringLiteral("副裁判：") + s.ballzai2);
     }
-    bool minutesOk = false, secondsOk = false;
-    const int minutes = fr1->settxt[0]->text().trimmed().toInt(&minutesOk);
-    const int seconds = fr1->settxt[1]->text().trimmed().toInt(&secondsOk);
-    if (minutesOk && secondsOk) s.delalltime = qint16(seconds + 60 * minutes);
+    // A length of boxes that do not both hold a number stays as it was.
+    const auto length = [](const std::array<QLineEdit *, 2> &boxes) -> std::optional<qint16> {
+        bool minutesOk = false, secondsOk = false;
+        const int minutes = boxes[0]->text().trimmed().toInt(&minutesOk);
+        const int seconds = boxes[1]->text().trimmed().toInt(&secondsOk);
+        if (!minutesOk || !secondsOk) return std::nullopt;
+        return qint16(seconds + 60 * minutes);
+    };
+    if (const auto period = length(fr1->settxt)) s.delalltime = *period;
+    // An overtime of no time would end as it starts: only a length above zero is taken.
+    if (const auto overtime = length(fr1->ottxt); overtime && *overtime > 0 && *overtime != s.delovertime) {
+        s.delovertime = *overtime;
+        m_game.systemset();
+    }
     m_periods.selectNumlab(fr1->Co1->currentText());
     if (m_game.board) m_game.board->lab[6]->setCaption(fr1->numlab->currentText());
     m_game.focusOK();

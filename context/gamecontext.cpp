@@ -41,6 +41,7 @@ void GameContext::systemset() {
         v.consoleScreen = screen->name();
     else if (fr1->screen())
         v.consoleScreen = fr1->screen()->name();
+    v.overtime = state.delovertime;
     // The loader's own changes ask for writes while the file is still being read: dropped.
     if (storage.loadingSettings()) return;
     m_consoleWritten = fr1->pos();
@@ -64,9 +65,12 @@ void GameContext::alldatasave() {
     if (log.hasWaitingLines()) log.retry();
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
-    if (m_matchWritten && state == m_lastMatch && console.sun == m_lastPeriod) return;
+    if (m_matchWritten && state == m_lastMatch && console.sun == m_lastPeriod &&
+        console.overtime == m_lastOvertime)
+        return;
     m_lastMatch = state;
     m_lastPeriod = console.sun;
+    m_lastOvertime = console.overtime;
     m_matchWritten = true;
     saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
         BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
@@ -74,13 +78,14 @@ void GameContext::alldatasave() {
     });
 }
 
+QList<boxscore::LogLine> GameContext::logLines() const {
+    if (log.state().file.isEmpty()) return {};
+    QFile file(folder.path(log.state().file));
+    return file.open(QIODevice::ReadOnly) ? boxscore::parseLog(file.readAll()) : QList<boxscore::LogLine>();
+}
+
 QString GameContext::boxScore(QDate day) {
-    QList<boxscore::LogLine> lines;
-    if (!log.state().file.isEmpty()) {
-        QFile file(folder.path(log.state().file));
-        if (file.open(QIODevice::ReadOnly)) lines = boxscore::parseLog(file.readAll());
-    }
-    return boxscore::html(state, lines, log.state().swapped, state.delalltime, day);
+    return boxscore::html(state, logLines(), log.state().swapped, {state.delalltime, state.delovertime}, day);
 }
 
 void GameContext::finishSaves() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundsaver.h"
+#include "boxscore.h"
 #include "matchlog.h"
 #include "matchstate.h"
 #include "matchstorage.h"
@@ -61,6 +62,8 @@ struct GameContext {
     // The box score of the match in progress, from the record and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);
+    // The match log's lines as they are on disk, as far as the box score reads them.
+    QList<boxscore::LogLine> logLines() const;
     // Waits until every file handed to the saver is on disk.
     void finishSaves();
     // Connects the saver's results to the status bar; run once the console exists.
@@ -73,6 +76,7 @@ private:
     // What the last match write handed to the saver held, and whether it has not failed.
     MatchState m_lastMatch;
     qint16 m_lastPeriod = 0;
+    qint16 m_lastOvertime = 0;
     bool m_matchWritten = false;
     QString m_unreadShown;
 };

@@ -11,6 +11,7 @@
 #include "gameclock.h"
 #include "gamecontext.h"
 #include "periods.h"
+#include "periodtext.h"
 #include "points.h"
 #include "rosteredits.h"
 #include "rosters.h"
@@ -44,7 +45,7 @@ bool sameRecord(const MatchState &a, const MatchState &b) {
 } // namespace
 
 bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
-    return sameRecord(record, o.record) && sun == o.sun && adda == o.adda && addb == o.addb &&
+    return sameRecord(record, o.record) && sun == o.sun && overtime == o.overtime && adda == o.adda && addb == o.addb &&
            latest == o.latest && arrow == o.arrow && log == o.log;
 }
 
@@ -117,19 +118,20 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNam
     // What changes the match by itself goes into the log too.
     connect(&ends, &Ends::switched, this, &OperatorActions::endsSwitched);
     connect(&clock, &GameClock::periodStarted, this,
-            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("开始")); });
+            [this] { logEvent(m_periods.currentText() + QStringLiteral("开始")); });
     connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
     connect(&clock, &GameClock::corrected, this, [this](const QString &before, const QString &after) {
         logEvent(QStringLiteral("修改比赛时间 ") + before + QStringLiteral(" → ") + after);
     });
     connect(&clock, &GameClock::periodEnded, this,
-            [this] { logEvent(Periods::periodText(m_game.console.sun) + QStringLiteral("结束")); });
+            [this] { logEvent(m_periods.currentText() + QStringLiteral("结束")); });
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {
     Snapshot s;
     s.record = m_game.state;
     s.sun = m_game.console.sun;
+    s.overtime = m_game.console.overtime;
     s.adda = m_game.console.adda;
     s.addb = m_game.console.addb;
     s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
@@ -179,7 +181,7 @@ void OperatorActions::log(const Step &step, const QString &action, const MatchSt
     const Who w = who(step, players);
     MatchLog::Entry e;
     e.wallClock = now();
-    e.period = Periods::periodText(m_game.console.sun);
+    e.period = m_periods.currentText();
     e.clock = m_game.fr1->timelab->text();
     if (step.side >= 0) e.side = step.side == 0 ? QStringLiteral("A") : QStringLiteral("B");
     e.team = w.team;
@@ -264,6 +266,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     const bool typing = m_typing.isSet();
     take(s.allname, a.allname, b.allname);
     take(s.delalltime, a.delalltime, b.delalltime);
+    take(s.delovertime, a.delovertime, b.delovertime);
     take(s.ballname1, a.ballname1, b.ballname1);
     take(s.ballname2, a.ballname2, b.ballname2);
     take(s.ballzai1, a.ballzai1, b.ballzai1);
@@ -292,13 +295,17 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     // The clocks keep their time; only a match reset taken back while the clock stands gives
     // its time and period back.
     const bool clockStands = !m_clock.running();
-    if (from.sun != to.sun && (!clockToo || clockStands)) {
-        const QString period = Periods::periodText(to.sun);
-        if (period.isEmpty()) {
+    if ((from.sun != to.sun || from.overtime != to.overtime) && (!clockToo || clockStands)) {
+        ConsoleFields period = m_game.console;
+        period.sun = to.sun;
+        period.overtime = to.overtime;
+        const QString text = periodtext::currentText(period);
+        if (text.isEmpty()) {
             m_game.console.sun = to.sun;
+            m_game.console.overtime = to.overtime;
         } else {
-            m_periods.selectCo1(period);
-            m_periods.selectNumlab(period);
+            m_periods.selectCo1(text);
+            m_periods.selectNumlab(text);
         }
     }
     if (clockToo && clockStands) {
@@ -319,6 +326,8 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
         }
     }
     m_game.log.setState(to.log);
+    // The overtime's length is kept with the display settings.
+    if (a.delovertime != b.delovertime) m_game.systemset();
     m_points.closePicker(0);
     m_points.closePicker(1);
     // Both windows from the record, through the routines that paint them.

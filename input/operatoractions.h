@@ -42,6 +42,7 @@ public:
     struct Snapshot {
         MatchState record;
         qint16 sun = 0;
+        qint16 overtime = 0;
         qint16 adda = 0, addb = 0;
         std::array<QString, 2> latest;
         Ends::Arrow arrow = Ends::Arrow::None;

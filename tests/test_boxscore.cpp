@@ -79,7 +79,7 @@ private slots:
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), QStringLiteral("11:00"), "+2", 4, 3},
                                               {QStringLiteral("[第一节]"), QStringLiteral("0.0"),
                                                QStringLiteral("[第一节]结束"), 6, 5}};
-        const QString page = boxscore::html(s, log, false, 600, kDay);
+        const QString page = boxscore::html(s, log, false, {600, 300}, kDay);
         const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
         QVERIFY(page.contains("<title>" + e(s.allname) + "</title>"));
         QVERIFY(page.contains("<h1>" + e(s.allname) + "</h1>"));
@@ -117,7 +117,7 @@ private slots:
         // The log's columns: 猛龙 first.
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
                                               {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};
-        const QString page = boxscore::html(s, log, true, 600, kDay);
+        const QString page = boxscore::html(s, log, true, {600, 300}, kDay);
         QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 10 : 12 飞鹰</div>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>猛龙</td><td>4</td><td>6</td><td><b>10</b></td></tr>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>7</td><td>5</td><td><b>12</b></td></tr>")));
@@ -140,10 +140,10 @@ private slots:
                                               {QStringLiteral("[第一节]"), "08:00", QStringLiteral("犯规"), 2, 0},
                                               {QStringLiteral("[第一节]"), "01:00", "+3", 2, 3},
                                               {QStringLiteral("[第二节]"), "05:00", "+1", 3, 3}};
-        const QString page = boxscore::html(twoTeams(), log, false, 600, kDay);
+        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
         const QList<QPointF> corners = leadCorners(page);
         QVERIFY(corners.size() >= log.size() + 1);
-        const QList<boxscore::FlowPoint> points = boxscore::flow(log, 600);
+        const QList<boxscore::FlowPoint> points = boxscore::flow(log, {600, 300});
         QCOMPARE(points[2].seconds, 540.0);
         QCOMPARE(points[3].seconds, 900.0);
         QSet<double> xs, ys;

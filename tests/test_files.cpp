@@ -35,6 +35,7 @@ struct FakeTarget : displaysettings::Target {
     void setScoreboardTop(float t) override { calls << QStringLiteral("top %1").arg(t); }
     void setScoreboardWidth(float t) override { calls << QStringLiteral("width %1").arg(t); }
     void setScoreboardHeight(float t) override { calls << QStringLiteral("height %1").arg(t); }
+    void setOvertimeLength(int seconds) override { calls << QStringLiteral("overtime %1").arg(seconds); }
     void setChecked(displaysettings::Check box, bool on) override {
         calls << QStringLiteral("check %1 %2").arg(int(box)).arg(on);
     }
@@ -327,7 +328,7 @@ private slots:
         const QStringList lines = displaysettings::lines(v);
         QCOMPARE(lines, (QStringList{"left=5055", "top=2850", "width=1234.5", "height=1.234568e+07",
                                      "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1",
-                                     "consoleleft=14250", "consoletop=-300", "consolescreen=HDMI-1"}));
+                                     "consoleleft=14250", "consoletop=-300", "consolescreen=HDMI-1", "delovertime=300"}));
         MatchState s;
         FakeTarget t;
         displaysettings::apply(lines, s, t);
@@ -377,6 +378,15 @@ private slots:
         QTest::newRow("console edge missing") << QStringList{"consoleleft=1500"} << false << QStringList{"check 0 0"};
         QTest::newRow("console edge NaN") << QStringList{"consoleleft=nan", "consoletop=0"} << true
                                           << QStringList{"check 0 0"};
+        // The overtime's length: whole seconds, as much as the set-up panel's boxes give.
+        QTest::newRow("overtime of four minutes") << QStringList{"delovertime=240"} << false
+                                                  << QStringList{"overtime 240", "check 0 0"};
+        QTest::newRow("overtime as the boxes at most") << QStringList{"delovertime=6039"} << false
+                                                       << QStringList{"overtime 6039", "check 0 0"};
+        QTest::newRow("no overtime") << QStringList{"delovertime=0"} << true << QStringList{"check 0 0"};
+        QTest::newRow("negative overtime") << QStringList{"delovertime=-60"} << true << QStringList{"check 0 0"};
+        QTest::newRow("overtime beyond the boxes") << QStringList{"delovertime=6040"} << true << QStringList{"check 0 0"};
+        QTest::newRow("overtime as a clock") << QStringList{"delovertime=5:00"} << true << QStringList{"check 0 0"};
     }
     void settingsWithUnusableValues() {
         QFETCH(QStringList, lines);
@@ -387,6 +397,27 @@ private slots:
         const displaysettings::Read read = displaysettings::apply(lines + QStringList{"chst1=0"}, s, t);
         QCOMPARE(read.unusable, unusable);
         QCOMPARE(t.calls, calls);
+    }
+
+    // In an overtime the match file keeps "sun=4" and gains the overtime's number after the
+    // rows; it reads back into the same period.
+    void overtimeEntryAfterTheRows() {
+        MatchState s = sampleState();
+        s.namea[0] = QStringLiteral("张三");
+        const QStringList lines = matchfile::lines(s, 4, 2);
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines[15], QStringLiteral("sun=4"));
+        QCOMPARE(lines[16], QStringLiteral("A=0|张三|0|0"));
+        QCOMPARE(lines[17], QStringLiteral("overtime=2"));
+        QCOMPARE(matchfile::lines(s, 4, 0).size(), 17);
+        MatchState back;
+        ConsoleFields console;
+        QList<int> selected;
+        QVERIFY(matchfile::apply(lines, back, console, [&](int p) { selected << p; }).complete);
+        QCOMPARE(console.sun, qint16(4));
+        QCOMPARE(console.overtime, qint16(2));
+        QCOMPARE(selected, (QList<int>{4, 6}));
+        QCOMPARE(matchfile::lines(back, console.sun, console.overtime), lines);
     }
 
     void storageKeepsUnreadFile() {

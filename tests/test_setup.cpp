@@ -10,6 +10,7 @@
 #include "rosterfiles.h"
 #include "livedata.h"
 #include "rostercsv.h"
+#include "operatoractions.h"
 #include "rosterwindow.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
@@ -558,6 +559,62 @@ private slots:
         QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
         QCOMPARE(m.s().ballname1, before); // no switch of ends
         QCOMPARE(c.timelab->text(), clock);
+    }
+
+    // The overtime's length sits beside the period length, locked with it, and is kept with the
+    // display settings; an undo of the commit takes it back there too.
+    void overtimeLengthBesideThePeriodLength() {
+        std::unique_ptr<Match> m = std::make_unique<Match>();
+        ConsoleWindow &c = m->c();
+        QCOMPARE(c.ottxt[0]->text(), QStringLiteral("5"));
+        QCOMPARE(c.ottxt[1]->text(), QStringLiteral("0"));
+        QVERIFY(!c.ottxt[0]->isEnabled() && !c.ottxt[1]->isEnabled());
+        // On the panel, clear of every other control.
+        for (QWidget *box : {static_cast<QWidget *>(c.ottxt[0]), static_cast<QWidget *>(c.ottxt[1]),
+                             static_cast<QWidget *>(c.overtimeLabel)}) {
+            QVERIFY(c.F1->rect().contains(box->geometry()));
+            for (QWidget *other : c.F1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != box && other != c.overtimeLabel && other != c.ottxt[0] && other != c.ottxt[1] &&
+                    other->isVisibleTo(c.F1))
+                    QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(other->objectName()));
+        }
+        QVERIFY(c.overtimeLabel->geometry().contains(c.ottxt[0]->geometry().center().x(), c.overtimeLabel->geometry().center().y()));
+        click(c.save);
+        QVERIFY(c.ottxt[0]->isEnabled() && c.ottxt[1]->isEnabled());
+        c.ottxt[0]->clear();
+        QTest::keyClicks(c.ottxt[0], "4x");
+        c.ottxt[1]->clear();
+        QTest::keyClicks(c.ottxt[1], "30");
+        m->game().actions->setupSave();
+        QVERIFY(!c.ottxt[0]->isEnabled());
+        QCOMPARE(m->s().delovertime, qint16(270));
+        QVERIFY(m->lines("config/system.db").contains("delovertime=270"));
+        // No length at all is not taken.
+        click(c.save);
+        c.ottxt[0]->setText("0");
+        c.ottxt[1]->setText("0");
+        m->game().actions->setupSave();
+        QCOMPARE(m->s().delovertime, qint16(270));
+        m->game().actions->undo();
+        m->game().actions->undo();
+        QCOMPARE(m->s().delovertime, qint16(300));
+        QCOMPARE(c.ottxt[0]->text(), QStringLiteral("5"));
+        QVERIFY(m->lines("config/system.db").contains("delovertime=300"));
+        m->game().actions->redo();
+        QVERIFY(m->lines("config/system.db").contains("delovertime=270"));
+        // The next start takes it back.
+        const QString root = m->dir.path();
+        m->dir.setAutoRemove(false);
+        m.reset();
+        AppFixture again({}, {}, false, [&](const QString &to) {
+            QDir(to).mkpath("config");
+            for (const QString &file : {"config/system.db", "config/config.db"})
+                QFile::copy(root + "/" + file, to + "/" + file);
+        });
+        QDir(root).removeRecursively();
+        QCOMPARE(again.game().state.delovertime, qint16(270));
+        QCOMPARE(again.fr1().ottxt[0]->text(), QStringLiteral("4"));
+        QCOMPARE(again.fr1().ottxt[1]->text(), QStringLiteral("30"));
     }
 
     void typingFlag() {

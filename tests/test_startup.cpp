@@ -126,6 +126,52 @@ private slots:
             "allfan2=1", "puasea=1", "puaseb=0", "numa1=40", "numb1=38", "sun=3"}));
     }
 
+    // A restart goes on in the period it stopped in, the overtimes included; the match file
+    // keeps "sun=" as older programs read it (4 in an overtime), and the overtime after the
+    // rows.
+    void restartResumesThePeriod_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next"); // what the period-end reset then sets up
+        QTest::newRow("first") << QStringList{"sun=1"} << "[第一节]" << "[第二节]";
+        QTest::newRow("second") << QStringList{"sun=2"} << "[第二节]" << "[第三节]";
+        QTest::newRow("third") << QStringList{"sun=3"} << "[第三节]" << "[第四节]";
+        QTest::newRow("fourth") << QStringList{"sun=4"} << "[第四节]" << "[加时]";
+        QTest::newRow("overtime") << QStringList{"sun=4", "overtime=1"} << "[加时]" << "[加时2]";
+        QTest::newRow("third overtime") << QStringList{"sun=4", "overtime=3"} << "[加时3]" << "[加时4]";
+        QTest::newRow("overtime without the fourth") << QStringList{"sun=2", "overtime=3"} << "[第二节]" << "[第三节]";
+        QTest::newRow("overtime not a number") << QStringList{"sun=4", "overtime=x"} << "[第四节]" << "[加时]";
+        QTest::newRow("overtime beyond any game") << QStringList{"sun=4", "overtime=30000"} << "[第四节]" << "[加时]";
+    }
+    void restartResumesThePeriod() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QStringList lines = savedMatch();
+        lines.removeAt(15);
+        lines.insert(15, entries.takeFirst());
+        lines << entries;
+        AppFixture f(lines, {"delovertime=240"}, true);
+        QVERIFY(f.game().storage.unreadCopy().isEmpty());
+        QCOMPARE(f.fr1().numlab->currentText(), shown);
+        QCOMPARE(f.fr1().Co1->currentText(), shown);
+        QCOMPARE(f.board().lab[6]->text(), shown);
+        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
+        f.game().state.numa1 = 41; // a change for the autosave
+        f.time.advance(1000);
+        const QStringList saved = f.lines("config/config.db");
+        QCOMPARE(saved.mid(0, 16), lines.mid(0, 16).replaceInStrings("numa1=40", "numa1=41").replaceInStrings("  Red  ", "Red"));
+        QCOMPARE(saved.last(), shown.startsWith(QStringLiteral("[加时")) ? lines.last() : QStringLiteral("A=6|Cat|2|0"));
+        // The period-end reset goes on from there; an overtime is filled with the overtime's
+        // length.
+        f.game().clock->setAlltime(1);
+        f.game().clock->btime();
+        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
+        f.time.advance(6000);
+        QCOMPARE(f.board().lab[6]->text(), next);
+        QCOMPARE(f.fr1().timelab->text(), next.startsWith(QStringLiteral("[加时")) ? QStringLiteral("04:00") : QStringLiteral("10:00"));
+    }
+
     void periodOutsideTheListsLeavesThemAlone() {
         QStringList lines = savedMatch();
         lines[15] = "sun=7";
@@ -191,7 +237,7 @@ private slots:
         QTest::mouseRelease(&f.board(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=5055", "top=2850", "width=12000", "height=1995", "chst1=0",
-                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f));
+                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f) + QStringList{"delovertime=300"});
     }
 
     void settingsWrittenByTheirCallers() {
@@ -232,7 +278,7 @@ private slots:
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=1500", "top=750", "width=9195", "height=4740", "chst1=1",
-                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}) + consoleLines(f));
+                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}) + consoleLines(f) + QStringList{"delovertime=300"});
     }
 
     void secondCopyBringsTheFirstForwardAndEnds() {

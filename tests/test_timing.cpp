@@ -331,14 +331,43 @@ private slots:
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
         QCOMPARE(switches, 1);
 
-        // Choosing the third period by hand does not switch ends; a fourth is followed by a
-        // fourth.
+        // The fourth is followed by overtimes, each as long as an overtime, with no switch of
+        // ends; the period stays the fourth and the overtimes are counted beside it.
         f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
         f.game().state.delalltime = 45;
-        runPeriodOut(f);
-        QCOMPARE(f.game().console.sun, qint16(4));
+        f.game().state.delovertime = 40;
+        f.game().state.allfan2 = 3;
+        for (int overtime = 1; overtime <= 3; ++overtime) {
+            runPeriodOut(f);
+            const QString text = overtime == 1 ? QStringLiteral("[加时]") : QStringLiteral("[加时%1]").arg(overtime);
+            QCOMPARE(f.game().console.sun, qint16(4));
+            QCOMPARE(f.game().console.overtime, qint16(overtime));
+            QCOMPARE(f.fr1().timelab->text(), QStringLiteral("40.0"));
+            QCOMPARE(f.board().timelab->text(), QStringLiteral("40.0"));
+            QCOMPARE(f.board().lab[6]->text(), text);
+            QCOMPARE(f.fr1().numlab->currentText(), text);
+            QCOMPARE(f.fr1().Co1->currentText(), text);
+            QCOMPARE(f.game().state.allfan2, qint16(0));
+            // The list offers the next overtime too.
+            QCOMPARE(f.fr1().numlab->count(), 4 + overtime + 1);
+        }
         QCOMPARE(switches, 1);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("45.0"));
+        // "默认时间" gives the overtime's length in an overtime.
+        QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+        TimeSetDialog *dialog = f.game().timeSet->dialog();
+        QTest::mouseClick(dialog->motime, Qt::LeftButton);
+        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("40"));
+        dialog->close();
+        // A period chosen in the list leaves the overtimes: the fourth runs out into the first.
+        f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
+        QCOMPARE(f.game().console.overtime, qint16(0));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
+        runPeriodOut(f);
+        QCOMPARE(f.game().console.overtime, qint16(1));
+        f.game().periods->selectNumlab(QStringLiteral("[加时3]"));
+        QCOMPARE(f.game().console.sun, qint16(4));
+        QCOMPARE(f.game().console.overtime, qint16(3));
+        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[加时3]"));
     }
 
     void shotClockRunsAndExpiresWithTheGameClock() {

@@ -15,6 +15,11 @@
 #include "gameclock.h"
 #include "periods.h"
 #include "timesetdialog.h"
+#include "livedata.h"
+#include "reportexport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +85,14 @@ class TestUndo : public QObject {
         ConsoleWindow &c() { return fr1(); }
         OperatorActions &actions() { return *game().actions; }
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
+        // The second period's last second run out: the third is set up, the ends switched.
+        void intoTheThirdPeriod() {
+            game().periods->selectNumlab(Periods::periodText(2));
+            game().clock->setAlltime(1);
+            game().clock->btime();
+            click(c().OK);
+            time.advance(6000);
+        }
     };
 
 private slots:
@@ -316,11 +329,7 @@ private slots:
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         click(m.c().addcomd1[3]); // 飞鹰 +1
         m.pick(1, 0);
-        m.game().periods->selectNumlab(Periods::periodText(2));
-        m.game().clock->setAlltime(1);
-        m.game().clock->btime();
-        click(m.c().OK);
-        m.time.advance(6000);
+        m.intoTheThirdPeriod();
         QCOMPARE(m.game().state.ballname1, QStringLiteral("飞鹰"));
         click(m.c().addcomd1[8]); // 飞鹰 on side A now
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
@@ -492,7 +501,7 @@ private slots:
         QVERIFY(periods[0].finished && !periods[1].finished);
         QCOMPARE(periods[1].first, 0);
         QCOMPARE(periods[1].second, 3);
-        const QList<boxscore::FlowPoint> points = boxscore::flow(log, 60);
+        const QList<boxscore::FlowPoint> points = boxscore::flow(log, {60, 300});
         QCOMPARE(points.size(), log.size());
         QCOMPARE(points.last().seconds, 60.0 + 30.0);
         QCOMPARE(points.last().lead, m.game().state.numa1 - m.game().state.numb1);
@@ -507,6 +516,118 @@ private slots:
         // Texts from the match are escaped.
         m.game().state.ballname1 = "<b>A&B</b>";
         QVERIFY(m.game().boxScore(QDate(2026, 5, 1)).contains("&lt;b&gt;A&amp;B&lt;/b&gt;"));
+    }
+
+    // The switch of ends before the third period: each team keeps its total, its players, its
+    // fouls and timeouts and its period scores on the box score.
+    void boxScoreAfterTheSwitchBeforeTheThirdPeriod() {
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        m.intoTheThirdPeriod();
+        QCOMPARE(m.game().state.ballname1, QStringLiteral("飞鹰"));
+        click(m.c().addcomd1[5]); // 猛龙, now side B, +3 to 张三
+        m.pick(1, 0);
+        click(m.c().a2[0]); // a foul of 赵六, now side A
+        m.pick(0, 0);
+        click(m.c().puascommd[1]); // a timeout of 猛龙
+        m.game().finishSaves();
+        const QString page = m.game().boxScore(QDate(2026, 5, 1));
+        QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 13 : 8 飞鹰</div>")));
+        QVERIFY2(page.contains(QStringLiteral("<tr><td>猛龙</td><td>10</td><td>3</td><td><b>13</b></td></tr>")),
+                 qPrintable(page.section("<table id=\"periods\">", 1).section("</table>", 0, 0)));
+        QVERIFY(page.contains(QStringLiteral("<th>[第二节]</th><th>[第三节]*</th>")));
+        QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>8</td><td>0</td><td><b>8</b></td></tr>")));
+        const QString lions = page.section(QStringLiteral("<th colspan=\"4\">猛龙</th>"), 1).section("</table>", 0, 0);
+        const QString eagles = page.section(QStringLiteral("<th colspan=\"4\">飞鹰</th>"), 1).section("</table>", 0, 0);
+        QVERIFY2(lions.contains(QStringLiteral("<td>7</td><td>张三</td><td>7</td><td>1</td>")), qPrintable(lions));
+        QVERIFY(lions.contains(QStringLiteral("<td colspan=\"2\">0 / 1</td>")));
+        QVERIFY(!lions.contains(QStringLiteral("赵六")));
+        QVERIFY2(eagles.contains(QStringLiteral("<td>5</td><td>赵六</td><td>8</td><td>3</td>")), qPrintable(eagles));
+        QVERIFY(eagles.contains(QStringLiteral("<td colspan=\"2\">1 / 0</td>")));
+        QVERIFY(!eagles.contains(QStringLiteral("张三")));
+        QVERIFY(page.indexOf(lions) < page.indexOf(eagles));
+    }
+
+    // A game into two overtimes: the log, the box score (a column for each overtime, the chart's
+    // points in the overtimes' zones), the report and the feed count them as overtimes.
+    void gameIntoOvertime() {
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        MatchState &s = m.game().state;
+        s.delalltime = 60;
+        s.delovertime = 30;
+        m.game().periods->selectNumlab(Periods::periodText(4));
+        m.game().clock->setAlltime(60);
+        m.game().clock->btime();
+        const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };
+        QCOMPARE(state()["period"].toInt(), 4);
+        QCOMPARE(state()["overtime"].toBool(), false);
+        click(m.c().OK);
+        m.time.advance(20000);
+        click(m.c().addcomd1[4]); // 飞鹰 +2: 10 all
+        m.pick(1, 0);
+        m.time.advance(40000 + 6000);
+        QCOMPARE(m.c().timelab->text(), QStringLiteral("30.0"));
+        QCOMPARE(state()["period"].toInt(), 5);
+        QCOMPARE(state()["overtime"].toBool(), true);
+        QCOMPARE(state()["periodText"].toString(), QStringLiteral("[加时]"));
+        click(m.c().OK);
+        m.time.advance(10000);
+        click(m.c().addcomd1[0]); // 猛龙 +1 ten seconds into the overtime
+        m.pick(0, 0);
+        m.time.advance(20000 + 6000);
+        click(m.c().OK);
+        m.time.advance(5000);
+        click(m.c().addcomd1[5]); // 飞鹰 +3
+        m.pick(1, 1);
+        QCOMPARE(state()["period"].toInt(), 6);
+        QCOMPARE(state()["periodText"].toString(), QStringLiteral("[加时2]"));
+        m.game().finishSaves();
+
+        const QString name = m.game().log.state().file;
+        QStringList actions;
+        for (const QString &line : logLines(m, name).mid(1))
+            actions << line.section(',', 1, 1) + " " + line.section(',', 7, 7) + " " + line.section(',', 8);
+        QCOMPARE(actions, (QStringList{"[第四节] [第四节]开始 10,8", "[第四节] +2 10,10", "[第四节] +2 10,10",
+                                       "[第四节] [第四节]结束 10,10", "[加时] [加时]开始 10,10", "[加时] +1 11,10",
+                                       "[加时] +1 11,10", "[加时] [加时]结束 11,10", "[加时2] [加时2]开始 11,10",
+                                       "[加时2] +3 11,13", "[加时2] +3 11,13"}));
+
+        const QString page = m.game().boxScore(QDate(2026, 5, 1));
+        QVERIFY(page.contains(QStringLiteral("<th>[第四节]</th><th>[加时]</th><th>[加时2]*</th><th>总分</th>")));
+        QVERIFY(page.contains(QStringLiteral("<tr><td>猛龙</td><td>10</td><td>1</td><td>0</td><td><b>11</b></td></tr>")));
+        QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>10</td><td>0</td><td>3</td><td><b>13</b></td></tr>")));
+        // The chart's zones: four periods, then the overtimes at their length; the overtime's
+        // point lies in its zone.
+        QList<double> bounds;
+        for (const QString &line : page.split('\n'))
+            if (line.contains("stroke=\"#ccc\"")) bounds << line.section("x1=\"", 1).section('"', 0, 0).toDouble();
+        QCOMPARE(bounds.size(), 7);
+        QCOMPARE((bounds[5] - bounds[4]) * 2, bounds[1] - bounds[0]);
+        QVERIFY(page.contains(QStringLiteral(">[加时]</text>")) && page.contains(QStringLiteral(">[加时2]</text>")));
+        const QList<boxscore::FlowPoint> points = boxscore::flow(boxscore::parseLog(m.read(name)), {60, 30});
+        QCOMPARE(points[5].seconds, 4 * 60 + 10.0);
+        QCOMPARE(points[9].seconds, 4 * 60 + 30 + 5.0);
+        const QString corners = page.section("<polyline id=\"lead\"", 1).section("points=\"", 1).section('"', 0, 0);
+        int inFirstOvertime = 0;
+        for (const QString &corner : corners.split(' ')) {
+            const double x = corner.section(',', 0, 0).toDouble();
+            if (x > bounds[4] && x < bounds[5]) ++inFirstOvertime;
+        }
+        QCOMPARE(inFirstOvertime, 2); // up to +1 there
+
+        // The report: a row for each period after the last rule.
+        m.game().reports->today = [] { return QDate(2026, 5, 1); };
+        click(m.c().outdatacommd);
+        const QStringList report = codepage::decodeLines(m.read(m.game().console.outfile));
+        const auto row = [](const QString &period, int a, int b) {
+            QString text = " " + period;
+            text += QString(26 - codepage::encode(text).size(), ' ') + QStringLiteral(" %1 ").arg(a);
+            text += QString(57 - codepage::encode(text).size(), ' ') + QStringLiteral(" %1 ").arg(b);
+            return text;
+        };
+        QCOMPARE(report.mid(22), (QStringList{row("[第四节]", 10, 10), row("[加时]", 1, 0), row("[加时2]*", 0, 3),
+                                              QString(66, '-')}));
     }
 
     // A field with a comma or a quote is quoted, and the line keeps its ten columns.

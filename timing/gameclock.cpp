@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "gamecontext.h"
 #include "periods.h"
+#include "periodtext.h"
 #include "scoreboardwindow.h"
 #include "vb.h"
 
@@ -94,7 +95,8 @@ void GameClock::okClick() {
     const qint16 alltime = m_game.state.alltime;
     if (alltime < 0 || runOut()) return;
     if (fr1->OK->caption() == kStart) {
-        const bool fullPeriod = m_countdown.remainingMs() == qint64(m_game.state.delalltime) * 1000;
+        const bool fullPeriod =
+            m_countdown.remainingMs() == qint64(periodtext::length(m_game.state, m_game.console)) * 1000;
         m_countdown.start();
         if (fullPeriod) emit periodStarted();
         schedule();

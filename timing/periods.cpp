@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "gameclock.h"
 #include "gamecontext.h"
+#include "periodtext.h"
 #include "scoreboardwindow.h"
 #include "vb.h"
 
@@ -14,31 +15,43 @@ Periods::Periods(GameContext &game, GameClock &clock)
 }
 
 QString Periods::periodText(int period) {
-    switch (period) {
-    case 1:
-        return QStringLiteral("[第一节]");
-    case 2:
-        return QStringLiteral("[第二节]");
-    case 3:
-        return QStringLiteral("[第三节]");
-    case 4:
-        return QStringLiteral("[第四节]");
-    default:
-        return {};
+    return periodtext::text(period);
+}
+
+QString Periods::currentText() const {
+    return periodtext::currentText(m_game.console);
+}
+
+void Periods::offerOvertimes(int count) {
+    count = qMin(count, periodtext::kMostOvertimes);
+    for (QComboBox *list : {m_game.fr1->numlab, m_game.fr1->Co1}) {
+        for (int overtime = 1; overtime <= count; ++overtime) {
+            const QString text = periodText(periodtext::kPeriods + overtime);
+            if (list->findText(text) < 0) list->addItem(text);
+        }
     }
 }
 
 void Periods::numlabClick() {
+    ConsoleFields &c = m_game.console;
     const QString text = m_game.fr1->numlab->currentText();
-    for (int period = 1; period <= 4; ++period) {
-        if (text == periodText(period)) m_game.console.sun = qint16(period);
+    const int period = periodtext::number(text);
+    if (period > periodtext::kPeriods) {
+        c.sun = qint16(periodtext::kPeriods);
+        c.overtime = qint16(period - periodtext::kPeriods);
+    } else if (period > 0) {
+        c.sun = qint16(period);
+        c.overtime = 0;
     }
+    // The next overtime can always be chosen.
+    offerOvertimes(c.overtime + 1);
     selectCo1(text);
     shownum();
     m_game.focusOK();
 }
 
 void Periods::selectNumlab(const QString &text) {
+    offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->numlab;
     const int index = list->findText(text);
     if (index < 0) return;
@@ -50,37 +63,46 @@ void Periods::selectNumlab(const QString &text) {
 }
 
 void Periods::selectCo1(const QString &text) {
+    offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->Co1;
     const int index = list->findText(text);
     if (index >= 0) list->setCurrentIndex(index);
 }
 
 void Periods::shownum() {
-    const QString text = periodText(m_game.console.sun);
+    const QString text = currentText();
     if (!text.isEmpty() && m_game.board) m_game.board->lab[6]->setCaption(text);
 }
 
 void Periods::detime() {
-    const qint16 length = m_game.state.delalltime;
     auto *fr1 = m_game.fr1;
-    if (length >= 60) {
-        fr1->settxt[0]->setText(QString::number(length / 60));
-        fr1->settxt[1]->setText(QString::number(length % 60));
-    } else {
-        fr1->settxt[0]->setText(QStringLiteral("0"));
-        fr1->settxt[1]->setText(QString::number(qMax<qint16>(0, length)));
-    }
+    const auto fill = [](const std::array<QLineEdit *, 2> &boxes, qint16 length) {
+        if (length >= 60) {
+            boxes[0]->setText(QString::number(length / 60));
+            boxes[1]->setText(QString::number(length % 60));
+        } else {
+            boxes[0]->setText(QStringLiteral("0"));
+            boxes[1]->setText(QString::number(qMax<qint16>(0, length)));
+        }
+    };
+    fill(fr1->settxt, m_game.state.delalltime);
+    fill(fr1->ottxt, m_game.state.delovertime);
 }
 
 void Periods::periodEndReset() {
     ConsoleFields &c = m_game.console;
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
-    if (c.sun < 4) ++c.sun;
+    // The fourth period is followed by overtimes, one after another.
+    if (c.sun < periodtext::kPeriods)
+        ++c.sun;
+    else if (c.sun == periodtext::kPeriods && c.overtime < periodtext::kMostOvertimes)
+        ++c.overtime;
     if (c.sun == 3 && switchEnds) switchEnds();
-    selectCo1(periodText(c.sun));
+    offerOvertimes(c.overtime + 1);
+    selectCo1(currentText());
     selectNumlab(fr1->Co1->currentText());
-    m_clock.setAlltime(s.delalltime);
+    m_clock.setAlltime(periodtext::length(s, c));
     fr1->OK->setCaption(QStringLiteral("开始"));
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);

@@ -14,7 +14,12 @@ class Periods : public QObject {
 public:
     Periods(GameContext &game, GameClock &clock);
 
-    static QString periodText(int period); // "[第一节]" … "[第四节]", empty otherwise
+    // "[第一节]" … "[第四节]", then the overtimes "[加时]", "[加时2]" …; empty below 1.
+    static QString periodText(int period);
+    // The period in play as the lists show it (empty for a period no list holds).
+    QString currentText() const;
+    // Both lists offer the overtimes up to this one.
+    void offerOvertimes(int count);
 
     // The Click of `numlab`: takes the period from the list.
     void numlabClick();

@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "gameclock.h"
 #include "gamecontext.h"
+#include "periodtext.h"
 #include "timesource.h"
 #include "vb.h"
 
@@ -94,7 +95,8 @@ void TimeSetDialog::cltime() {
 }
 
 void TimeSetDialog::motimeClick() {
-    fillBoxes(T1, m_game.state.delalltime, QStringLiteral("00"), QStringLiteral("00"));
+    // In an overtime, the overtime's length.
+    fillBoxes(T1, periodtext::length(m_game.state, m_game.console), QStringLiteral("00"), QStringLiteral("00"));
 }
 
 void TimeSetDialog::rangeCheck() {

@@ -215,6 +215,16 @@ void ConsoleWindow::buildSetupPanel() {
         settxt[i]->setEnabled(false);
         textboxes::digitsOnly(settxt[i]);
     }
+    // An overtime's length, beside the period length and locked with it; in the corner under
+    // side B's roster button, as the display switches are under side A's.
+    overtimeLabel = label(F1, QStringLiteral("加时时间：    分     秒"), 5010, 2430, 2070, 195);
+    for (int i = 0; i < 2; ++i) {
+        ottxt[i] = entry(F1, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
+                         i == 0 ? 5880 : 6480, 2400, 375, 270, 2);
+        ottxt[i]->setFont(vb::font(kSong, 9));
+        ottxt[i]->setEnabled(false);
+        textboxes::digitsOnly(ottxt[i]);
+    }
     save = PushButton::placed(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340,
                               2385, 345);
     commd1 = PushButton::placed(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710,
@@ -264,6 +274,7 @@ void ConsoleWindow::buildMatchPanel() {
     numlab = new QComboBox(F2);
     numlab->setObjectName(QStringLiteral("numlab"));
     numlab->setGeometry(vb::rect(3150, 1800, 945, 300));
+    // The four periods; the periods part adds the overtimes.
     numlab->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
                       QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
     numlab->setFocusPolicy(Qt::ClickFocus);

@@ -72,6 +72,8 @@ public:
     std::array<QLineEdit *, 6> t1{};
     QComboBox *Co1 = nullptr;
     std::array<QLineEdit *, 2> settxt{};
+    std::array<QLineEdit *, 2> ottxt{}; // an overtime's length, minutes and seconds
+    QLabel *overtimeLabel = nullptr;
     PushButton *save = nullptr;
     std::array<PushButton *, 2> colourcommd{}; // the teams' colours on the stream pages
     PushButton *commd1 = nullptr, *commd2 = nullptr;

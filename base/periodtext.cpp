@@ -1,0 +1,51 @@
+#include "periodtext.h"
+
+namespace periodtext {
+namespace {
+const QString kOvertime = QStringLiteral("[加时");
+} // namespace
+
+QString text(int number) {
+    switch (number) {
+    case 1: return QStringLiteral("[第一节]");
+    case 2: return QStringLiteral("[第二节]");
+    case 3: return QStringLiteral("[第三节]");
+    case 4: return QStringLiteral("[第四节]");
+    default: break;
+    }
+    if (number <= kPeriods) return {};
+    const int overtime = number - kPeriods;
+    return kOvertime + (overtime == 1 ? QString() : QString::number(overtime)) + u']';
+}
+
+int number(const QString &text) {
+    for (int n = 1; n <= kPeriods; ++n)
+        if (text == periodtext::text(n)) return n;
+    if (!text.startsWith(kOvertime) || !text.endsWith(u']')) return 0;
+    const QString count = text.mid(kOvertime.size(), text.size() - kOvertime.size() - 1);
+    if (count.isEmpty()) return kPeriods + 1;
+    bool ok = false;
+    const int overtime = count.toInt(&ok);
+    // Only the form text() writes: "[加时2]", not "[加时02]" or "[加时1]".
+    if (!ok || overtime < 2 || count != QString::number(overtime)) return 0;
+    return kPeriods + overtime;
+}
+
+bool inOvertime(const ConsoleFields &c) {
+    return c.sun == kPeriods && c.overtime > 0;
+}
+
+int current(const ConsoleFields &c) {
+    return inOvertime(c) ? kPeriods + c.overtime : c.sun;
+}
+
+QString currentText(const ConsoleFields &c) {
+    if (!inOvertime(c) && (c.sun < 1 || c.sun > kPeriods)) return {};
+    return text(current(c));
+}
+
+qint16 length(const MatchState &s, const ConsoleFields &c) {
+    return inOvertime(c) ? s.delovertime : s.delalltime;
+}
+
+} // namespace periodtext
