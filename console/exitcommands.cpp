@@ -14,6 +14,7 @@ ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) 
     connect(fr1, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
     connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::onokClick);
     connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::nocommdClick);
+    connect(fr1->Fer6->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
 }
 
 void ExitCommands::showNotice(const QString &text) {
@@ -66,6 +67,12 @@ void ExitCommands::onokClick() {
     if (matchReset) matchReset();
     m_game.fr1->Fer6->hide();
     m_game.focusOK();
+}
+
+// The third button is only offered with the report question.
+void ExitCommands::extraClick() {
+    if (!m_game.console.outfile.isEmpty() && openBoxScore) openBoxScore();
+    nocommdClick();
 }
 
 void ExitCommands::nocommdClick() {

@@ -18,13 +18,15 @@ public:
     void clearNotice() { m_notice = false; }
     void onokClick();
     void nocommdClick();
+    void extraClick();
 
     // Ends the program; tests replace it.
     std::function<void()> quit;
     // The reset question's "确定", once the match reset is there.
     std::function<void()> matchReset;
-    // The report question's "确定", once the export is there.
+    // The report question's "确定" and its third button, once the export is there.
     std::function<void()> openReport;
+    std::function<void()> openBoxScore;
 
 private:
     GameContext &m_game;

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
@@ -18,6 +19,7 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
     connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this,
             &ReportExport::outdatacommdClick);
     exits.openReport = [this] { openReport(); };
+    exits.openBoxScore = [this] { openBoxScore(); };
 }
 
 void ReportExport::outdatacommdClick() {
@@ -35,11 +37,8 @@ void ReportExport::outdatacommdClick() {
     else
         error = saveFileAtomically(m_game.folder.path(name), report::render(s, periods));
     // The box score beside it, under the same name.
-    if (error.isEmpty()) {
-        QString page = name;
-        page.replace(page.size() - 4, 4, QStringLiteral(".html"));
-        error = saveFileAtomically(m_game.folder.path(page), m_game.boxScore(today()).toUtf8());
-    }
+    if (error.isEmpty())
+        error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScore(today()).toUtf8());
     if (!error.isEmpty()) {
         m_exits.showNotice(QStringLiteral("导出失败：") + error);
         return;
@@ -47,9 +46,21 @@ void ReportExport::outdatacommdClick() {
     m_exits.clearNotice();
     m_game.console.askmode = false;
     m_game.console.outfile = name;
-    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？"));
+    // Which file, and where: the operator may want it on a stick or in a mail afterwards.
+    const QFileInfo file(m_game.folder.path(name));
+    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
+                                  QDir::toNativeSeparators(file.absolutePath()));
+    m_game.fr1->Fer6->offer(QStringLiteral("打开比赛统计"));
     m_game.focusOK();
     m_game.fr1->Fer6->fer6show();
+}
+
+QString ReportExport::boxScoreName(const QString &report) {
+    return report.left(report.size() - 4) + QStringLiteral(".html");
+}
+
+void ReportExport::openBoxScore() {
+    if (open) open(m_game.folder.path(boxScoreName(m_game.console.outfile)));
 }
 
 void ReportExport::openReport() {

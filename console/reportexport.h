@@ -23,6 +23,9 @@ public:
 
 private:
     void openReport();
+    void openBoxScore();
+    // The box score's file beside the report, under the same name.
+    static QString boxScoreName(const QString &report);
 
     GameContext &m_game;
     ExitCommands &m_exits;

@@ -46,6 +46,28 @@ QStringList fullMatch() {
 class TestCommands : public QObject {
     Q_OBJECT
 
+    // The question's label inside the panel and tall enough for all its lines, the buttons in
+    // a row under it.
+    static void checkPanelShowsItAll(YesNoPanel &panel) {
+        const QRect whole = panel.rect();
+        const QRect text = panel.labtxt->geometry();
+        QVERIFY(whole.contains(text));
+        const QSize needed = panel.labtxt->wordWrap() ? QSize(panel.labtxt->minimumSizeHint().width(),
+                                                              panel.labtxt->heightForWidth(text.width()))
+                                                      : panel.labtxt->sizeHint();
+        QVERIFY2(needed.width() <= text.width() && needed.height() <= text.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(text.width()).arg(text.height())));
+        QList<PushButton *> buttons = {panel.onok};
+        if (panel.extra->isVisible()) buttons << panel.extra;
+        buttons << panel.NOcommd;
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(whole.contains(buttons[i]->geometry()));
+            QVERIFY(buttons[i]->geometry().top() > text.bottom());
+            QVERIFY(buttons[i]->width() >= buttons[i]->sizeHint().width());
+            if (i > 0) QVERIFY(buttons[i - 1]->geometry().right() < buttons[i]->geometry().left());
+        }
+    }
+
     static void key(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                     const QString &text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -195,7 +217,9 @@ private slots:
         click(f.fr1().outdatacommd);
         const QString name = QStringLiteral("data/猛龙VSEagles(2025-3-7).txt");
         QCOMPARE(f.game().console.outfile, name);
-        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否要打开文件呢？"));
+        // The question names the file and its folder.
+        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否要打开文件呢？\n猛龙VSEagles(2025-3-7).txt\n文件夹：") +
+                                               QDir::toNativeSeparators(f.path("data")));
 
         QByteArray expected;
         expected += sp(28) + gb("春季联赛") + "\r\n" + kRule;
@@ -224,6 +248,7 @@ private slots:
         // "确定" opens it; the same day's second export replaces it.
         click(f.fr1().Fer6->onok);
         QCOMPARE(opened, f.path(name));
+        QVERIFY(f.fr1().Fer6->isHidden());
         f.game().state.numa1 = 53;
         click(f.fr1().outdatacommd);
         click(f.fr1().Fer6->NOcommd);
@@ -233,6 +258,67 @@ private slots:
         QString page = name;
         page.replace(".txt", ".html");
         QCOMPARE(QDir(f.path("data")).entryList(QDir::Files), (QStringList{QFileInfo(page).fileName(), QFileInfo(name).fileName()}));
+    }
+
+    // Beside the report the question offers the box score; "打开比赛统计" opens it.
+    void exportOffersTheReportAndTheBoxScore_data() {
+        QTest::addColumn<QString>("team");
+        QTest::newRow("short") << QStringLiteral("猛龙");
+        QTest::newRow("long names") << QString(20, u'龙');
+    }
+    void exportOffersTheReportAndTheBoxScore() {
+        QFETCH(QString, team);
+        AppFixture f({"ballname1=" + team, "ballname2=" + team + "B"});
+        f.game().reports->today = [] { return QDate(2025, 3, 7); };
+        QStringList opened;
+        f.game().reports->open = [&](const QString &path) { opened << path; };
+        click(f.fr1().outdatacommd);
+        YesNoPanel &panel = *f.fr1().Fer6;
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.question(), QStringLiteral("是否要打开文件呢？\n") + team + "VS" + team +
+                                       QStringLiteral("B(2025-3-7).txt\n文件夹：") + QDir::toNativeSeparators(f.path("data")));
+        QVERIFY(panel.extra->isVisible());
+        QCOMPARE(panel.extra->caption(), QStringLiteral("打开比赛统计"));
+        checkPanelShowsItAll(panel);
+        const QString report = f.path(f.game().console.outfile);
+        click(panel.extra);
+        QCOMPARE(opened, QStringList{report.left(report.size() - 4) + ".html"});
+        QVERIFY(panel.isHidden());
+        QVERIFY(f.game().console.outfile.isEmpty());
+        // Any other question has two buttons.
+        f.game().exits->exitClick();
+        QVERIFY(!panel.extra->isVisible());
+        checkPanelShowsItAll(panel);
+        click(panel.NOcommd);
+    }
+
+    // The panel shows a question whole, its buttons under it, however long its lines: a folder
+    // without a blank in it breaks at its separators.
+    void panelShowsTheWholeQuestion_data() {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("extra");
+        QTest::newRow("short") << QStringLiteral("是否真的要退出？") << false;
+        QTest::newRow("file and folder") << QStringLiteral("是否要打开文件呢？\n猛龙VS飞鹰(2025-3-7).txt\n文件夹：/home/a/Documents/Hooptally/data") << true;
+        QTest::newRow("long folder") << QStringLiteral("是否要打开文件呢？\nAVSB(2025-3-7).txt\n文件夹：") +
+                                            QStringLiteral("/a-very-long-folder-name-without-any-break").repeated(4) << true;
+        QTest::newRow("windows folder") << QStringLiteral("是否要打开文件呢？\nAVSB(2025-3-7).txt\n文件夹：C:\\Users\\Administrator\\Documents\\Hooptally\\data") << true;
+        QTest::newRow("long names") << QStringLiteral("是否要打开文件呢？\n") + QString(20, u'龙') + "VS" + QString(20, u'鹰') +
+                                           QStringLiteral("(2025-3-7).txt\n文件夹：/home/operator/Documents/Hooptally/data") << true;
+    }
+    void panelShowsTheWholeQuestion() {
+        QFETCH(QString, question);
+        QFETCH(bool, extra);
+        QWidget console;
+        console.resize(vb::px(8610), vb::px(4920));
+        YesNoPanel panel(&console);
+        panel.setQuestion(question);
+        if (extra) panel.offer(QStringLiteral("打开比赛统计"));
+        panel.fer6show();
+        console.show();
+        QCOMPARE(panel.question(), question);
+        QCOMPARE(panel.extra->isVisible(), extra);
+        checkPanelShowsItAll(panel);
+        QVERIFY(console.rect().contains(panel.geometry()));
     }
 
     void reportLayoutEdges() {

@@ -14,10 +14,21 @@ public:
 
     // Places, shows and raises the panel.
     void fer6show();
+    // A new question, with "确定" and "取消" only. A question too wide for the panel is wrapped in
+    // a smaller font, and the panel grows downwards until it holds all of it.
     void setQuestion(const QString &question);
-    QString question() const { return labtxt->text(); }
+    // A third choice between the two, for the question shown.
+    void offer(const QString &caption);
+    QString question() const { return m_question; }
 
     QLabel *labtxt = nullptr;
     PushButton *onok = nullptr;
+    PushButton *extra = nullptr; // hidden unless offered
     PushButton *NOcommd = nullptr;
+
+private:
+    void placeButtons();
+
+    QString m_question;
+    int m_height = 0;
 };
