@@ -204,5 +204,6 @@ QString MatchLog::flush() {
         if (!error.isEmpty()) return file + QStringLiteral("：") + error;
         QMutexLocker lock(&m_mutex);
         m_waiting.erase(m_waiting.begin(), m_waiting.begin() + qsizetype(count));
+        m_linesWritten += count;
     }
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <atomic>
 #include <deque>
 
 // The play-by-play log of a match: one CSV line for every operator action, undo and redo, and
@@ -68,6 +69,8 @@ public:
     // thread (or the caller's without a saver).
     QString flush();
     bool hasWaitingLines() const;
+    // How many lines have reached the disk since the start: it grows with each one written.
+    quint64 linesWritten() const { return m_linesWritten; }
     // Hands a write of the waiting lines to the saver (a retry after a failure).
     void retry();
 
@@ -92,4 +95,5 @@ private:
     State m_state;
     mutable QMutex m_mutex; // guards m_waiting, shared with the saver's thread
     std::deque<Waiting> m_waiting;
+    std::atomic<quint64> m_linesWritten = 0;
 };

@@ -41,6 +41,20 @@ struct MatchState {
     bool operator==(const MatchState &) const = default;
 };
 
+// The record without what belongs to the clocks, to open windows and to the display settings
+// file's reading: what the match itself is.
+inline MatchState matchPart(MatchState s) {
+    s.alltime = 0;
+    s.time24 = 0;
+    s.rostera = s.rosterb = false;
+    s.changea = s.changeb = false;
+    s.scrleft.clear();
+    s.scrtop.clear();
+    s.scrwidth.clear();
+    s.scrheight.clear();
+    return s;
+}
+
 // Match values that live on the console rather than in the record.
 struct ConsoleFields {
     qint16 sun = 0;      // current period, 1 to 4; it stays 4 through the overtimes

@@ -44,7 +44,7 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
     }
     showColours();
     // The box score of the game in progress.
-    m_feed.addPage(QStringLiteral("/boxscore"), [this] { return m_game.boxScore(QDate::currentDate()).toUtf8(); });
+    m_feed.addPage(QStringLiteral("/boxscore"), [this] { return m_game.boxScorePage(QDate::currentDate()); });
     // The state is built only after something it shows may have changed: an input event (every
     // operator action and typed text starts as one), a tick of the clocks or of the period-end
     // reset, and once a second the autosave's tick (the date and anything that changes without

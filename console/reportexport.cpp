@@ -38,7 +38,7 @@ void ReportExport::outdatacommdClick() {
         error = saveFileAtomically(m_game.folder.path(name), report::render(s, periods));
     // The box score beside it, under the same name.
     if (error.isEmpty())
-        error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScore(today()).toUtf8());
+        error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScorePage(today()));
     if (!error.isEmpty()) {
         m_exits.showNotice(QStringLiteral("导出失败：") + error);
         return;

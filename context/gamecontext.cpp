@@ -85,7 +85,18 @@ QList<boxscore::LogLine> GameContext::logLines() const {
 }
 
 QString GameContext::boxScore(QDate day) {
+    ++m_boxScoreBuilds;
     return boxscore::html(state, logLines(), log.state().swapped, {state.delalltime, state.delovertime}, day);
+}
+
+QByteArray GameContext::boxScorePage(QDate day) {
+    // The count is read before the page: a line written meanwhile makes the next request fresh.
+    BoxScoreSource source{matchPart(state), log.state(), log.linesWritten(), day};
+    if (source != m_boxScoreSource) {
+        m_boxScorePage = boxScore(day).toUtf8();
+        m_boxScoreSource = std::move(source);
+    }
+    return m_boxScorePage;
 }
 
 void GameContext::finishSaves() {

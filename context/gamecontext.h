@@ -62,6 +62,11 @@ struct GameContext {
     // The box score of the match in progress, from the record and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);
+    // The same page as the feed serves it, in UTF-8: kept, and built again only once the
+    // match or its log on disk has changed, so that a flood of requests costs the clock nothing.
+    QByteArray boxScorePage(QDate day);
+    // How often the page was built.
+    int boxScoreBuilds() const { return m_boxScoreBuilds; }
     // The match log's lines as they are on disk, as far as the box score reads them.
     QList<boxscore::LogLine> logLines() const;
     // Waits until every file handed to the saver is on disk.
@@ -79,4 +84,15 @@ private:
     qint16 m_lastOvertime = 0;
     bool m_matchWritten = false;
     QString m_unreadShown;
+    int m_boxScoreBuilds = 0;
+    // What the kept page was built from.
+    struct BoxScoreSource {
+        MatchState match;
+        MatchLog::State log;
+        quint64 linesWritten = 0;
+        QDate day;
+        bool operator==(const BoxScoreSource &) const = default;
+    };
+    std::optional<BoxScoreSource> m_boxScoreSource;
+    QByteArray m_boxScorePage;
 };

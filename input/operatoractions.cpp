@@ -25,19 +25,6 @@
 
 namespace {
 
-// The record without what belongs to the clocks and to open windows.
-MatchState matchPart(MatchState s) {
-    s.alltime = 0;
-    s.time24 = 0;
-    s.rostera = s.rosterb = false;
-    s.changea = s.changeb = false;
-    s.scrleft.clear();
-    s.scrtop.clear();
-    s.scrwidth.clear();
-    s.scrheight.clear();
-    return s;
-}
-
 bool sameRecord(const MatchState &a, const MatchState &b) {
     return matchPart(a) == matchPart(b);
 }

@@ -584,6 +584,42 @@ private slots:
         QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
     }
 
+    // A flood of box score requests costs one build: the page is kept until the match or its
+    // log changes, and the next request after a change gets the new page.
+    void boxScoreIsBuiltOncePerChange() {
+        LiveMatch m;
+        const int before = m.game().boxScoreBuilds();
+        QByteArray first;
+        for (int i = 0; i < 20; ++i) {
+            const auto [status, body] = m.get("/boxscore");
+            QCOMPARE(status, 200);
+            if (i == 0) first = body;
+            QCOMPARE(body, first);
+        }
+        QCOMPARE(m.game().boxScoreBuilds() - before, 1);
+        QVERIFY(first.contains("10 : 0"));
+        // A point: the record and the log change.
+        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        m.game().finishSaves();
+        const QByteArray scored = m.get("/boxscore").second;
+        QVERIFY(scored.contains("11 : 0"));
+        QCOMPARE(m.get("/boxscore").second, scored);
+        QCOMPARE(m.game().boxScoreBuilds() - before, 2);
+        // A line of the log alone (a new game time) moves the chart on.
+        m.game().clock->correct(300);
+        m.game().finishSaves();
+        QVERIFY(m.get("/boxscore").second != scored);
+        QCOMPARE(m.game().boxScoreBuilds() - before, 3);
+        // The clock running changes nothing the page shows.
+        QTest::mouseClick(m.fr1().OK, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i) {
+            m.time.advance(1000);
+            m.game().finishSaves();
+            m.get("/boxscore");
+        }
+        QCOMPARE(m.game().boxScoreBuilds() - before, 3);
+    }
+
     // Each team's colour: chosen on the set-up panel, kept in live.db by team name, following
     // its team through a switch of ends, in the feed's state; the board keeps its own colours.
     void teamColours() {
