@@ -184,14 +184,23 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengt
     const auto corner = [&](double seconds, int lead) {
         return QString::number(seconds * xScale, 'f', 1) + u',' + QString::number(mid - lead * yScale, 'f', 1);
     };
-    QStringList corners{corner(0, 0)};
+    // It starts level at the tip-off, or, for a log begun later (a match carried on from an
+    // older installation), where the log begins.
     int lead = 0;
+    double at = 0;
+    if (!points.isEmpty() && points.first().period > 1) {
+        lead = points.first().lead;
+        at = points.first().seconds;
+    }
+    QStringList corners{corner(at, lead)};
     for (const FlowPoint &p : points) {
         if (p.lead == lead) continue;
         corners << corner(p.seconds, lead) << corner(p.seconds, p.lead);
         lead = p.lead;
+        at = p.seconds;
     }
-    if (!points.isEmpty()) corners << corner(points.last().seconds, lead);
+    // On to the log's last moment.
+    if (!points.isEmpty() && points.last().seconds > at) corners << corner(points.last().seconds, lead);
     out += QStringLiteral("<polyline id=\"lead\" fill=\"none\" stroke=\"#c00\" stroke-width=\"2\" points=\"") +
            corners.join(u' ') + QStringLiteral("\"/>\n");
     out += QStringLiteral("</svg>\n</body></html>\n");

@@ -171,6 +171,21 @@ private slots:
         QVERIFY(leadAt(70) < mid && leadAt(530) == leadAt(70));
         QVERIFY(leadAt(545) > mid);
     }
+
+    // A log begun in a later period starts the chart where it begins, with its lead.
+    void chartOfALogBegunLater() {
+        const QList<boxscore::LogLine> log = {{QStringLiteral("[第四节]"), "08:00", QStringLiteral("继续比赛"), 78, 80},
+                                              {QStringLiteral("[第四节]"), "07:00", "+2", 80, 80}};
+        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
+        const double mid = page.section("<line x1=\"0\" y1=\"", 1).section('"', 0, 0).toDouble();
+        const QList<QPointF> corners = leadCorners(page);
+        QCOMPARE(corners.size(), 3);
+        QVERIFY(corners[0].x() > 0);
+        QVERIFY(corners[0].y() > mid); // behind by two
+        QCOMPARE(corners[1].y(), corners[0].y());
+        QCOMPARE(corners[2].x(), corners[1].x());
+        QCOMPARE(corners[2].y(), mid);
+    }
 };
 
 QTEST_MAIN(TestBoxScore)

@@ -510,9 +510,22 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("<td>5</td><td>赵六</td><td>11</td>")));
         QVERIFY(page.contains(QStringLiteral("<polyline id=\"lead\"")));
         QVERIFY(!page.contains("<script") && !page.contains("src=") && !page.contains("href="));
-        // Every point of the chart is one of the log's.
-        const QString polyline = page.section("points=\"", 1).section('"', 0, 0);
-        QCOMPARE(polyline.split(' ').size(), points.size() + 1);
+        // Every corner of the chart (a step chart) is at a moment of the log or the tip-off, and
+        // stands at one of the log's leads.
+        const QStringList corners = page.section("points=\"", 1).section('"', 0, 0).split(' ');
+        const double xScale = corners.last().section(',', 0, 0).toDouble() / points.last().seconds;
+        QSet<QString> moments = {QStringLiteral("0.0")};
+        QSet<int> leads = {0};
+        for (const boxscore::FlowPoint &p : points) {
+            moments << QString::number(p.seconds * xScale, 'f', 1);
+            leads << p.lead;
+        }
+        QSet<QString> heights;
+        for (const QString &corner : corners) {
+            QVERIFY2(moments.contains(corner.section(',', 0, 0)), qPrintable(corner));
+            heights << corner.section(',', 1);
+        }
+        QCOMPARE(heights.size(), leads.size());
         // Texts from the match are escaped.
         m.game().state.ballname1 = "<b>A&B</b>";
         QVERIFY(m.game().boxScore(QDate(2026, 5, 1)).contains("&lt;b&gt;A&amp;B&lt;/b&gt;"));
