@@ -28,6 +28,11 @@ QStringList consoleLines(AppFixture &f) {
             QStringLiteral("consolescreen=") + QGuiApplication::screenAt(f.fr1().frameGeometry().center())->name()};
 }
 
+// What the display settings hold after the scale: the console's place, the overtime's length.
+QStringList linesAfterTheScale(AppFixture &f) {
+    return consoleLines(f) << QStringLiteral("delovertime=300");
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -237,7 +242,7 @@ private slots:
         QTest::mouseRelease(&f.board(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=5055", "top=2850", "width=12000", "height=1995", "chst1=0",
-                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f) + QStringList{"delovertime=300"});
+                              "chst2=1", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + linesAfterTheScale(f));
     }
 
     void settingsWrittenByTheirCallers() {
@@ -278,7 +283,7 @@ private slots:
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{"left=1500", "top=750", "width=9195", "height=4740", "chst1=1",
-                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}) + consoleLines(f) + QStringList{"delovertime=300"});
+                              "chst2=0", "haomach0=1", "haomach1=1", "ch24=0", "scale=1:1"}) + linesAfterTheScale(f));
     }
 
     void secondCopyBringsTheFirstForwardAndEnds() {
@@ -361,7 +366,7 @@ private slots:
                  (QStringList{QStringLiteral("left=%1").arg(board.x() * 15), QStringLiteral("top=%1").arg(board.y() * 15),
                               QStringLiteral("width=%1").arg(board.width() * 15),
                               QStringLiteral("height=%1").arg(board.height() * 15), "chst1=1", "chst2=0",
-                              "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + consoleLines(f));
+                              "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + linesAfterTheScale(f));
         QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=%1 高=%2").arg(board.width()).arg(board.height()));
         // Usable settings say nothing.
         AppFixture good({}, {"left=0", "top=0", "width=8640", "height=4320"}, true);
