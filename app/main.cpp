@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,30 @@ const char *const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetco
 void print(FILE *to, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);
+}
+
+// Qt reads its options with the value as the next argument ("-platform offscreen"); the
+// command line also accepts "--platform=offscreen", which Qt would not see. Those are split in
+// two here, and the rest is passed on as it is.
+std::vector<QByteArray> argumentsForQt(int argc, char *argv[]) {
+    std::vector<QByteArray> out;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const qsizetype equals = argument.indexOf('=');
+        if (i > 0 && argument.startsWith('-') && equals > 0) {
+            const QByteArray name = argument.left(equals).mid(argument.startsWith("--") ? 2 : 1);
+            bool qtsOwn = false;
+            for (const char *option : kQtOptionsWithValue)
+                qtsOwn = qtsOwn || name == option;
+            if (qtsOwn) {
+                out.push_back('-' + name);
+                out.push_back(argument.mid(equals + 1));
+                continue;
+            }
+        }
+        out.push_back(argument);
+    }
+    return out;
 }
 
 } // namespace
@@ -62,7 +87,13 @@ int main(int argc, char *argv[]) {
 
     // Qt gets the whole command line, its own options among it.
     prepareWindowSystem();
-    QApplication app(argc, argv);
+    std::vector<QByteArray> forQt = argumentsForQt(argc, argv);
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : forQt)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(forQt.size());
+    QApplication app(qtArgc, qtArgv.data());
     QCoreApplication::setApplicationName(QStringLiteral("Hooptally"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HOOPTALLY_VERSION));
     if (!codepage::available()) {

@@ -108,22 +108,35 @@ private slots:
         QCOMPARE(code, 2);
         QVERIFY(err.contains("no-such-option") && err.contains("Usage: hooptally"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        // Qt's -platform reaches Qt: the program starts offscreen although xcb has no display.
-        QVERIFY(makeProgramFolder(dir.path()) || QFile::exists(dir.filePath(exeName())));
-        QFile live(dir.filePath("config/live.db"));
-        QDir(dir.path()).mkpath("config");
-        QVERIFY(live.open(QIODevice::WriteOnly) && live.write("port=0\r\n") > 0);
-        live.close();
+    }
+
+    // Qt's own options reach Qt in every spelling the command line accepts: the program starts
+    // offscreen although xcb has no display.
+    void qtOptionsReachQt_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+        QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
+        QTest::newRow("--platform=offscreen") << QStringList{"--platform=offscreen"};
+        QTest::newRow("-platform=offscreen") << QStringList{"-platform=offscreen"};
+    }
+    void qtOptionsReachQt() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QVERIFY(makeProgramFolder(dir.path()));
         QProcess p;
         p.setProgram(QDir(dir.path()).filePath(exeName()));
-        p.setArguments({"-platform", "offscreen"});
+        p.setArguments(arguments);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
         env.insert("QT_QPA_PLATFORM", "xcb");
         p.setProcessEnvironment(env);
         p.start();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("config/config.db")), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(dir.filePath("config/config.db")) ||
+                                      p.state() == QProcess::NotRunning,
+                                  qPrintable(QString::fromLocal8Bit(p.readAllStandardError())), 20000);
         QCOMPARE(p.state(), QProcess::Running);
+        QVERIFY(QFile::exists(dir.filePath("config/config.db")));
         p.kill();
         p.waitForFinished(10000);
     }
