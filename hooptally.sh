@@ -39,6 +39,13 @@ case "$mode" in
   run)
     # Only the program and its assets; the tests and benchmarks are the test command's.
     cmake --build "$tree" --target hooptally program_assets program_icons
+    # Earlier installations put the sounds and the font in ~/.local/share/hooptally, beside the
+    # data folder ~/.local/share/Hooptally; both now live in the data folder.
+    old="$HOME/.local/share/hooptally"
+    if [ -d "$old/sound" ] && [ ! "$old" -ef "$HOME/.local/share/Hooptally" ]; then
+      rm -f "$old"/sound/*.wav "$old/DS-DIGIB.ttf"
+      rmdir "$old/sound" "$old" 2>/dev/null || true
+    fi
     cmake --install "$tree" --prefix "$HOME/.local"
     command -v update-desktop-database >/dev/null && update-desktop-database -q "$HOME/.local/share/applications" || true
     exec "$HOME/.local/bin/hooptally" ;;

@@ -13,7 +13,7 @@ ProgramFolder::ProgramFolder(QString assets, QString appData, QString documents)
 
 ProgramFolder ProgramFolder::forExecutable(const QString &executableDir) {
     const QDir here(executableDir);
-    const QString shared = QDir::cleanPath(here.filePath(QStringLiteral("../share/hooptally")));
+    const QString shared = QDir::cleanPath(here.filePath(QStringLiteral("../share/Hooptally")));
     if (here.exists(QStringLiteral("sound")) || !QFileInfo::exists(shared + QStringLiteral("/sound")))
         return ProgramFolder(executableDir);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

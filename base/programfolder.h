@@ -18,7 +18,8 @@ public:
     ProgramFolder(QString assets, QString appData, QString documents);
 
     // Portable when the program's own folder holds its sounds; installed when they lie in
-    // ../share/hooptally beside the folder of the executable.
+    // ../share/Hooptally beside the folder of the executable. That is the data folder's own name,
+    // so that a user's installation under ~/.local keeps one folder, not two that differ in case.
     static ProgramFolder forExecutable(const QString &executableDir);
 
     bool portable() const { return m_portable; }

@@ -77,7 +77,7 @@ private slots:
     }
 
     // A portable folder keeps everything beside the program; an installed one reads its assets
-    // from share/hooptally and keeps the match, settings and lock in the user's data folder and
+    // from share/Hooptally and keeps the match, settings and lock in the user's data folder and
     // the reports and logs under the user's documents.
     void portableAndInstalledFolders() {
         const ProgramFolder portable("/games/hooptally");
@@ -87,20 +87,21 @@ private slots:
         QCOMPARE(portable.path("sound/2.wav"), QStringLiteral("/games/hooptally/sound/2.wav"));
         QCOMPARE(portable.lockFile(), QStringLiteral("/games/hooptally/hooptally.lock"));
 
-        const ProgramFolder installed("/usr/share/hooptally", "/home/op/.local/share/Hooptally", "/home/op/Documents/Hooptally");
+        const ProgramFolder installed("/usr/share/Hooptally", "/home/op/.local/share/Hooptally", "/home/op/Documents/Hooptally");
         QVERIFY(!installed.portable());
         QCOMPARE(installed.matchFile(), QStringLiteral("/home/op/.local/share/Hooptally/config/config.db"));
         QCOMPARE(installed.path("config/live.db"), QStringLiteral("/home/op/.local/share/Hooptally/config/live.db"));
         QCOMPARE(installed.lockFile(), QStringLiteral("/home/op/.local/share/Hooptally/hooptally.lock"));
         QCOMPARE(installed.path("data/AVSB(2026-5-1).txt"), QStringLiteral("/home/op/Documents/Hooptally/AVSB(2026-5-1).txt"));
         QCOMPARE(installed.dataDir(), QStringLiteral("/home/op/Documents/Hooptally"));
-        QCOMPARE(installed.fontFile(), QStringLiteral("/usr/share/hooptally/DS-DIGIB.ttf"));
-        QCOMPARE(installed.path("sound/2.wav"), QStringLiteral("/usr/share/hooptally/sound/2.wav"));
+        QCOMPARE(installed.fontFile(), QStringLiteral("/usr/share/Hooptally/DS-DIGIB.ttf"));
+        QCOMPARE(installed.path("sound/2.wav"), QStringLiteral("/usr/share/Hooptally/sound/2.wav"));
 
-        // Which is which is read off the folders beside the executable.
+        // Which is which is read off the folders beside the executable. Installed for a user
+        // (under ~/.local), the assets and the data share the one folder ~/.local/share/Hooptally.
         QTemporaryDir dir;
         QDir(dir.path()).mkpath("usr/bin");
-        QDir(dir.path()).mkpath("usr/share/hooptally/sound");
+        QDir(dir.path()).mkpath("usr/share/Hooptally/sound");
         QVERIFY(!ProgramFolder::forExecutable(dir.filePath("usr/bin")).portable());
         QDir(dir.path()).mkpath("usr/bin/sound");
         QVERIFY(ProgramFolder::forExecutable(dir.filePath("usr/bin")).portable());
