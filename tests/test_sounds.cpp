@@ -4,11 +4,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSet>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +81,22 @@ private slots:
         player.play(QStringLiteral("sound/2.wav"));
         player.play(QStringLiteral("sound/2.wav"));
         QCOMPARE(player.findChildren<QSoundEffect *>().size(), 1);
+    }
+
+    // On a computer without audio Qt Multimedia says "No audio device detected" for every sound
+    // it prepares; the player's fourteen sounds say it once.
+    void noAudioDeviceIsSaidOnce() {
+        if (QMediaDevices::audioOutputs().isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, "No audio device detected");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No audio device")));
+        WaveSoundPlayer player(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)), Signals::allFiles());
+        const auto effects = player.findChildren<QSoundEffect *>();
+        QCOMPARE(effects.size(), 14);
+        // Each sound is prepared once its file is read, off the event thread.
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(effects.begin(), effects.end(),
+                                              [](QSoundEffect *e) { return e->status() == QSoundEffect::Loading; }),
+                                 20000);
+        QCoreApplication::processEvents();
     }
 };
 
