@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -466,6 +467,80 @@ private slots:
         QTest::mouseClick(picker->options[4], Qt::LeftButton);
         QCOMPARE(m.s().namea[4], QStringLiteral("庚"));
         QCOMPARE(m.s().scorea[4], qint16(18));
+    }
+
+    // A name of four characters shows whole in its box, centred as the box centres it, whether
+    // its row is on court (silver, red) or not; the column heads stay over their columns.
+    void fourCharacterNamesShowWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("on court") << QStringLiteral("欧阳振华") << true;
+        QTest::newRow("on the bench") << QStringLiteral("司马相如") << false;
+    }
+    void fourCharacterNamesShowWhole() {
+        QFETCH(QString, name);
+        QFETCH(bool, ticked);
+        Match m;
+        RosterWindow *w = m.open(0);
+        w->setRow(3, {QStringLiteral("12"), name, QStringLiteral("0"), QStringLiteral("0"), ticked});
+        QLineEdit *box = w->Tex[3];
+        // The ink of the name as drawn in the box, and as drawn with room to spare.
+        const auto inkColumns = [](const QImage &image, QColor background) {
+            int left = image.width(), right = -1;
+            for (int y = 3; y < image.height() - 3; ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                            qAbs(c.blue() - background.blue()) > 120) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+                }
+            return std::make_pair(left, right);
+        };
+        const QColor base = box->palette().color(QPalette::Base);
+        QImage inBox = box->grab().toImage();
+        // The box's own frame lies at its edges; only what is inside it counts.
+        const QImage inner = inBox.copy(2, 0, inBox.width() - 4, inBox.height());
+        const auto [left, right] = inkColumns(inner, base);
+        QImage free(400, box->height(), QImage::Format_RGB32);
+        free.fill(base);
+        {
+            QPainter p(&free);
+            p.setFont(box->font());
+            p.setPen(box->palette().color(QPalette::Text));
+            p.drawText(free.rect(), Qt::AlignCenter, name);
+        }
+        const auto [freeLeft, freeRight] = inkColumns(free, base);
+        QVERIFY2(right >= left, "no name drawn");
+        QCOMPARE(right - left, freeRight - freeLeft);
+        const int leftGap = left, rightGap = inner.width() - 1 - right;
+        QVERIFY2(qAbs(leftGap - rightGap) <= 2, qPrintable(QStringLiteral("%1 %2").arg(leftGap).arg(rightGap)));
+        QVERIFY(leftGap >= 2);
+
+        // The heads' five words stand over their columns, whatever the widths.
+        QCOMPARE(w->Label3->text(), QStringLiteral("号码  姓名 上场 得分 犯规"));
+        const QImage heads = w->Label3->grab().toImage();
+        const QColor paper = w->Label3->palette().color(w->Label3->backgroundRole());
+        QList<int> centres;
+        int start = -1, last = -100;
+        for (int x = 0; x < heads.width(); ++x) {
+            if (inkColumns(heads.copy(x, 0, 1, heads.height()), paper).second < 0) continue;
+            if (start >= 0 && x - last > 4) {
+                centres << (start + last) / 2;
+                start = -1;
+            }
+            if (start < 0) start = x;
+            last = x;
+        }
+        if (start >= 0) centres << (start + last) / 2;
+        const QWidget *columns[5] = {w->ntxt1[3], w->Tex[3], w->Ch1[3], w->ntxt2[3], w->ntxt3[3]};
+        QCOMPARE(centres.size(), 5);
+        for (int c = 0; c < 5; ++c) {
+            const int head = w->Label3->x() + centres[c];
+            const int column = columns[c]->geometry().center().x();
+            QVERIFY2(qAbs(head - column) <= 3, qPrintable(QStringLiteral("column %1: head %2, box %3").arg(c).arg(head).arg(column)));
+        }
     }
 
     void focusReturnsHalfASecondAfterTheSave() {

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 const QString RosterWindow::kClearValues = QStringLiteral("是否清空数据（含 得分 与 犯规次数）");
@@ -19,6 +20,13 @@ const int kNameTops[kRosterSlots] = {300,  562,  824,  1086, 1348, 1610,
                                      1872, 2134, 2396, 2658, 2920, 3180};
 const int kTickTops[kRosterSlots] = {330,  591,  852,  1113, 1374, 1635,
                                      1896, 2157, 2418, 2679, 2940, 3210};
+// The rows' columns, left and width in twips within the frame. The name column holds four
+// characters of the box's font: 12 pixels each, with the box's frame and margins around them.
+constexpr int kNumberLeft = 60, kNameLeft = 420, kNameWidth = 870, kTickLeft = 1335, kPointsLeft = 1725,
+              kFoulsLeft = 2190, kFrameWidth = 2610;
+// The frame is wider than the design's 2385 twips by as much as the name column needed; the
+// window and the controls to the right of the frame move over by the same.
+constexpr int kWider = kFrameWidth - 2385;
 constexpr quint32 kSilver = 0x00C0C0C0;
 constexpr quint32 kLockedText = 0x00000000;
 
@@ -53,6 +61,28 @@ protected:
     }
 };
 
+// The column heads: the words of one caption, each centred over its column, so that the heads
+// stay over the boxes whatever the font makes of the spaces between them.
+class ColumnHeads : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setColumns(const QList<QWidget *> &columns) { m_columns = columns; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        const QStringList words = text().split(u' ', Qt::SkipEmptyParts);
+        for (int i = 0; i < words.size() && i < m_columns.size(); ++i) {
+            const int centre = m_columns[i]->geometry().center().x() - x();
+            p.drawText(QRect(centre - width(), 0, 2 * width(), height()), Qt::AlignHCenter | Qt::AlignTop, words[i]);
+        }
+    }
+
+private:
+    QList<QWidget *> m_columns;
+};
+
 } // namespace
 
 RosterWindow::RosterWindow(QWidget *console)
@@ -60,36 +90,37 @@ RosterWindow::RosterWindow(QWidget *console)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("userframe"));
     setWindowTitle(QStringLiteral("队员列表"));
-    setFixedSize(vb::px(3615), vb::px(4530));
+    setFixedSize(vb::px(3615 + kWider), vb::px(4530));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(vb::font(QStringLiteral("宋体"), 9));
 
     lab1[0] = new QLabel(QStringLiteral("球队名称:"), this);
     lab1[0]->move(vb::px(45), vb::px(120));
-    T1 = box(this, 900, 90, 2625, 285);
+    T1 = box(this, 900, 90, 2625 + kWider, 285);
     T1->setObjectName(QStringLiteral("T1"));
     lab1[1] = new QLabel(QStringLiteral("主教练:"), this);
-    lab1[1]->move(vb::px(2460), vb::px(510));
-    T2 = box(this, 2460, 720, 1065, 315);
+    lab1[1]->move(vb::px(2460 + kWider), vb::px(510));
+    T2 = box(this, 2460 + kWider, 720, 1065, 315);
     T2->setObjectName(QStringLiteral("T2"));
     T2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     F1 = new QFrame(this);
     F1->setObjectName(QStringLiteral("F1"));
-    F1->setGeometry(vb::rect(30, 420, 2385, 3555));
+    F1->setGeometry(vb::rect(30, 420, kFrameWidth, 3555));
     F1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label3 = new QLabel(QStringLiteral("号码  姓名 上场 得分 犯规"), F1);
-    Label3->move(vb::px(60), vb::px(120));
+    auto *heads = new ColumnHeads(QStringLiteral("号码  姓名 上场 得分 犯规"), F1);
+    Label3 = heads;
+    Label3->setGeometry(0, vb::px(120), F1->width(), Label3->sizeHint().height());
     auto *zero = new ZeroWhenEmpty(this);
     for (int r = 0; r < kRosterSlots; ++r) {
-        ntxt1[r] = numberBox(F1, 60, kNumberTops[r]);
-        Tex[r] = box(F1, 420, kNameTops[r], 735, 270);
+        ntxt1[r] = numberBox(F1, kNumberLeft, kNumberTops[r]);
+        Tex[r] = box(F1, kNameLeft, kNameTops[r], kNameWidth, 270);
         Ch1[r] = new QCheckBox(F1);
-        Ch1[r]->setGeometry(vb::rect(1230, kTickTops[r], 195, 195));
+        Ch1[r]->setGeometry(vb::rect(kTickLeft, kTickTops[r], 195, 195));
         Ch1[r]->resize(Ch1[r]->sizeHint().expandedTo(Ch1[r]->size()));
-        ntxt2[r] = numberBox(F1, 1500, kNumberTops[r]);
-        ntxt3[r] = numberBox(F1, 1980, kNumberTops[r]);
+        ntxt2[r] = numberBox(F1, kPointsLeft, kNumberTops[r]);
+        ntxt3[r] = numberBox(F1, kFoulsLeft, kNumberTops[r]);
         ntxt2[r]->installEventFilter(zero);
         ntxt3[r]->installEventFilter(zero);
         ntxt1[r]->setObjectName(QStringLiteral("ntxt1_%1").arg(r));
@@ -99,12 +130,13 @@ RosterWindow::RosterWindow(QWidget *console)
         ntxt3[r]->setObjectName(QStringLiteral("ntxt3_%1").arg(r));
         connect(Ch1[r], &QCheckBox::toggled, this, [this, r] { colourRow(r); });
     }
+    heads->setColumns({ntxt1[0], Tex[0], Ch1[0], ntxt2[0], ntxt3[0]});
     m_boxPalette = Tex[0]->palette();
 
     allclecommd = PushButton::placed(this, QStringLiteral("allclecommd"),
-                                     QStringLiteral("全部清空"), 2460, 2490, 1095, 435);
+                                     QStringLiteral("全部清空"), 2460 + kWider, 2490, 1095, 435);
     cleanumcommd = PushButton::placed(this, QStringLiteral("cleanumcommd"),
-                                      QStringLiteral("清空数值"), 2460, 2940, 1095, 435);
+                                      QStringLiteral("清空数值"), 2460 + kWider, 2940, 1095, 435);
     asavecommd = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
                                     4080, 1095, 405);
     cancelcommd = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
@@ -115,7 +147,8 @@ RosterWindow::RosterWindow(QWidget *console)
     PushButton **buttons[4] = {&importcommd, &exportcommd, &tolibrarycommd, &fromlibrarycommd};
     const char *objects[4] = {"importcommd", "exportcommd", "tolibrarycommd", "fromlibrarycommd"};
     for (int i = 0; i < 4; ++i)
-        *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460, 1140 + 330 * i, 1095, 300);
+        *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460 + kWider,
+                                         1140 + 330 * i, 1095, 300);
     connect(allclecommd, &QAbstractButton::clicked, this,
             [this] { ask(kClearAll, &RosterWindow::clearAll); });
     connect(cleanumcommd, &QAbstractButton::clicked, this,
