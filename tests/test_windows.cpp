@@ -269,6 +269,50 @@ private slots:
         }
     }
 
+    // Each cap of the key chart names its key and, beneath the name, what the key does; a key
+    // of one of the console's buttons says what the button says, without the key hint.
+    void keyChartSaysWhatEachKeyDoes() {
+        AppFixture f;
+        ConsoleWindow &fr1 = f.fr1();
+        const QList<KeyCap *> caps = fr1.F7->findChildren<KeyCap *>();
+        QCOMPARE(caps.size(), 24);
+        const auto cap = [&caps](const QString &name) -> KeyCap * {
+            for (KeyCap *c : caps)
+                if (c->objectName() == QStringLiteral("key_") + name)
+                    return c;
+            return nullptr;
+        };
+        const struct {
+            const char *key;
+            QAbstractButton *button;
+        } buttons[] = {{"F5", fr1.offsound[0]}, {"F6", fr1.offsound[1]}, {"F7", fr1.offsound[2]},
+                       {"F9", fr1.offsound[3]}, {"G", fr1.puascommd[0]}, {"H", fr1.puascommd[1]},
+                       {"P", fr1.ballxaohuncommd}, {"A", fr1.in14[0]}, {"D", fr1.in14[1]}};
+        for (const auto &b : buttons) {
+            KeyCap *c = cap(QString::fromLatin1(b.key));
+            QVERIFY2(c, b.key);
+            const QString action = b.button->text().remove(QString::fromLatin1(b.key)).trimmed();
+            QVERIFY2(c->caption().remove(u'\n').contains(action), qPrintable(c->caption() + " / " + action));
+        }
+        // Every cap draws its caption inside its face: compared with the same cap without one,
+        // the picture differs, and only within the face.
+        for (KeyCap *c : caps) {
+            QVERIFY2(!c->caption().isEmpty(), qPrintable(c->objectName()));
+            const QImage with = c->grab().toImage();
+            KeyCap bare(c->name(), QStringLiteral(" "), nullptr); // the name as drawn, no caption
+            bare.resize(c->size());
+            const QImage without = bare.grab().toImage();
+            QRect changed;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y))
+                        changed |= QRect(x, y, 1, 1);
+            QVERIFY2(!changed.isEmpty(), qPrintable(c->objectName()));
+            QVERIFY2(QRect(3, 2, c->width() - 6, c->height() - 8).contains(changed),
+                     qPrintable(c->objectName() + QStringLiteral(" %1,%2 %3x%4").arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
+        }
+    }
+
     void consoleDrag() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();

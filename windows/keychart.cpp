@@ -5,9 +5,31 @@
 #include <QPainter>
 #include <QPainterPath>
 
-KeyCap::KeyCap(const QString &name, QWidget *parent) : QWidget(parent), m_name(name) {
+KeyCap::KeyCap(const QString &name, QWidget *parent) : KeyCap(name, QString(), parent) {}
+
+KeyCap::KeyCap(const QString &name, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_name(name), m_caption(caption) {
     setObjectName(QStringLiteral("key_") + name);
 }
+
+namespace {
+
+// The largest font of `family`, from `points` down to a legible floor, in which every line of
+// `text` fits `room`.
+QFont fitted(const QString &family, double points, bool bold, const QStringList &lines, QSizeF room) {
+    QFont f = vb::font(family, points, bold);
+    for (double size = points; size >= 6.5; size -= 0.25) {
+        f.setPointSizeF(size);
+        const QFontMetricsF fm(f);
+        bool fits = fm.height() * lines.size() <= room.height();
+        for (const QString &line : lines)
+            fits = fits && fm.horizontalAdvance(line) <= room.width();
+        if (fits) break;
+    }
+    return f;
+}
+
+} // namespace
 
 void KeyCap::paintEvent(QPaintEvent *) {
     QPainter p(this);
@@ -25,29 +47,51 @@ void KeyCap::paintEvent(QPaintEvent *) {
     p.setBrush(face);
     p.drawRoundedRect(top, radius * 0.8, radius * 0.8);
     p.setPen(QColor(30, 30, 30));
-    QFont f = vb::font(QStringLiteral("Tahoma"), m_name.size() > 2 ? 9 : 12, true);
-    p.setFont(f);
-    p.drawText(top, Qt::AlignCenter, m_name);
+    if (m_caption.isEmpty()) {
+        p.setFont(vb::font(QStringLiteral("Tahoma"), m_name.size() > 2 ? 9 : 12, true));
+        p.drawText(top, Qt::AlignCenter, m_name);
+        return;
+    }
+    // The key's name at the top, what it does beneath: dark blue, as printed on a chart.
+    const QRectF text = top.adjusted(2, 1, -2, -1);
+    QRectF nameBox = text;
+    if (!m_name.isEmpty()) {
+        p.setFont(vb::font(QStringLiteral("Tahoma"), m_name.size() > 1 ? 8.25 : 9.75, true));
+        nameBox.setHeight(QFontMetricsF(p.font()).height());
+        p.drawText(nameBox, Qt::AlignHCenter | Qt::AlignTop, m_name);
+    } else {
+        nameBox.setHeight(0);
+    }
+    const QStringList lines = m_caption.split(u'\n');
+    const QRectF captionBox(text.left(), nameBox.bottom(), text.width(), text.bottom() - nameBox.bottom());
+    p.setFont(fitted(QStringLiteral("宋体"), 8.25, false, lines, captionBox.size()));
+    p.setPen(QColor(20, 40, 130));
+    p.drawText(captionBox, Qt::AlignCenter, m_caption);
 }
 
 void buildKeyChart(QWidget *panel) {
+    // Each key with what it does, in the words of its console button; "A" and "B" are the
+    // console's sides, left and right.
     struct Cap {
         const char16_t *name;
         int left, top;
+        const char16_t *caption;
     };
     const Cap caps[] = {
-        {u"F1", 60, 120},   {u"F2", 750, 120},  {u"F5", 1920, 150}, {u"F6", 2650, 150},
-        {u"F7", 3380, 150}, {u"F9", 4290, 150}, {u"1", 60, 690},    {u"2", 750, 690},
-        {u"W", 1500, 900},  {u"R", 2310, 750},  {u"T", 3053, 750},  {u"U", 3796, 750},
-        {u"I", 4539, 750},  {u"P", 5280, 750},  {u"A", 780, 1470},  {u"S", 1500, 1470},
-        {u"D", 2220, 1470}, {u"G", 3090, 1380}, {u"H", 3810, 1380}, {u"J", 4530, 1380},
-        {u"K", 5250, 1380}, {u"L", 5970, 1380}, {u"X", 1470, 2010},
+        {u"F1", 60, 120, u"A方-1"},       {u"F2", 750, 120, u"B方-1"},     {u"F5", 1920, 150, u"进攻号"},
+        {u"F6", 2650, 150, u"防守号"},    {u"F7", 3380, 150, u"全场号"},   {u"F9", 4290, 150, u"响铃"},
+        {u"1", 60, 690, u"A方+1"},        {u"2", 750, 690, u"B方+1"},      {u"W", 1500, 900, u"24秒+1"},
+        {u"R", 2310, 750, u"A犯规-1"},    {u"T", 3053, 750, u"A犯规+1"},   {u"U", 3796, 750, u"B犯规+1"},
+        {u"I", 4539, 750, u"B犯规-1"},    {u"P", 5280, 750, u"交换场地"},  {u"A", 780, 1470, u"14秒"},
+        {u"S", 1500, 1470, u"24秒启停"},  {u"D", 2220, 1470, u"24秒"},     {u"G", 3090, 1380, u"A方暂停"},
+        {u"H", 3810, 1380, u"B方暂停"},   {u"J", 4530, 1380, u"球权A方"},  {u"K", 5250, 1380, u"球权清除"},
+        {u"L", 5970, 1380, u"球权B方"},   {u"X", 1470, 2010, u"24秒-1"},
     };
     for (const Cap &c : caps) {
-        auto *cap = new KeyCap(QString::fromUtf16(c.name), panel);
+        auto *cap = new KeyCap(QString::fromUtf16(c.name), QString::fromUtf16(c.caption), panel);
         cap->setGeometry(vb::rect(c.left, c.top, 750, 615));
     }
-    auto *space = new KeyCap(QString(), panel);
+    auto *space = new KeyCap(QString(), QStringLiteral("比赛计时 开始/暂停"), panel);
     space->setObjectName(QStringLiteral("key_space"));
     space->setGeometry(vb::rect(2700, 2040, 2730, 600));
 }
