@@ -7,13 +7,30 @@
 #include "horns.h"
 #include "operatoractions.h"
 #include "points.h"
+#include "scoreboardwindow.h"
 #include "shotclock.h"
 #include "timeouts.h"
 #include "typingflag.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+// A control that takes typed text: there a key types, and the space bar too.
+bool takesText(const QWidget *w) {
+    if (!w) return false;
+    if (const auto *combo = qobject_cast<const QComboBox *>(w)) return combo->isEditable();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+} // namespace
 
 Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing,
                      ShotClock &shot, Horns &horns)
@@ -22,21 +39,59 @@ Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &ty
     qApp->installEventFilter(this);
 }
 
+// The console, the scoreboard and every window opened from the console; a popup (a list's
+// drop-down, a menu) keeps its keys.
+bool Shortcuts::isOwnWindow(const QWidget *window) const {
+    if (!window || !m_game.fr1 || window->windowType() == Qt::Popup) return false;
+    if (window == m_game.board) return true;
+    for (const QWidget *w = window; w; w = w->parentWidget())
+        if (w == m_game.fr1) return true;
+    return false;
+}
+
 bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
+    // The board takes no focus; should a window manager activate it all the same, the console
+    // gets the keyboard back once the activation is through. (The board, a tool window, is told
+    // of every activation of the program's windows: only its own counts.)
+    if (event->type() == QEvent::WindowActivate && watched == m_game.board && m_game.fr1) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ConsoleWindow *fr1 = m_game.fr1;
+                if (!m_game.board || QApplication::activeWindow() != m_game.board) return;
+                if (!fr1->isVisible() || fr1->isMinimized()) return;
+                fr1->activateWindow();
+                // Where the window system still has the console focused, only the program had
+                // moved on to the board: it follows the window system back.
+                if (QGuiApplication::focusWindow() == fr1->windowHandle()) QApplication::setActiveWindow(fr1);
+                m_game.focusOK();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    ConsoleWindow *fr1 = m_game.fr1;
-    if (!widget || !fr1 || widget->window() != fr1) return false;
+    if (!widget || !isOwnWindow(widget->window())) return false;
     // A key travels from the focused control up to the window; it is handled once, where it
     // starts.
     QWidget *focus = QApplication::focusWidget();
-    if (widget != (focus && focus->window() == fr1 ? focus : fr1)) return false;
+    if (widget != (focus && focus->window() == widget->window() ? focus : widget->window())) return false;
     return keyDown(static_cast<QKeyEvent *>(event));
 }
 
 bool Shortcuts::textBoxHasFocus() const {
     QWidget *focus = QApplication::focusWidget();
-    return focus && focus->window() == m_game.fr1 && qobject_cast<QLineEdit *>(focus);
+    return focus && isOwnWindow(focus->window()) && takesText(focus);
+}
+
+// The start/pause button holds the console's focus and takes the space bar itself; from
+// anywhere else the bar presses it here, once per press (a held bar does not toggle the clock).
+bool Shortcuts::spaceBar(QKeyEvent *event) {
+    if (textBoxHasFocus()) return false;
+    PushButton *ok = m_game.fr1->OK;
+    if (QApplication::focusWidget() == ok) return false;
+    if (!event->isAutoRepeat()) ok->click();
+    return true;
 }
 
 bool Shortcuts::keyDown(QKeyEvent *event) {
@@ -48,7 +103,30 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     else if (key == Qt::Key_At)
         key = Qt::Key_2;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    const bool typing = m_typing.isSet();
+    if (key == Qt::Key_Space) return spaceBar(event);
+    // The horns act from anywhere, also while a text box is being typed in.
+    switch (key) {
+    case Qt::Key_F5:
+        m_horns.offsoundClick(0);
+        return false;
+    case Qt::Key_F6:
+        m_horns.offsoundClick(1);
+        return false;
+    case Qt::Key_F7:
+        m_horns.offsoundClick(2);
+        return false;
+    case Qt::Key_F9:
+        if (fr1->offsound[3]->isEnabled()) m_horns.offsoundClick(3);
+        return false;
+    default:
+        break;
+    }
+    // The console's other keys wait while it holds its input back; the window that holds it
+    // keeps its own typing, the console's controls get nothing.
+    const QWidget *focus = QApplication::focusWidget();
+    if (fr1->inputHeld()) return !focus || focus->window() == fr1;
+    // Typing in a dialog's text box is typing as much as in a set-up box.
+    const bool typing = m_typing.isSet() || (textBoxHasFocus() && focus->window() != fr1);
 
     // Undo and redo, unless a set-up box is being edited: there the box keeps its own.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -117,24 +195,8 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
             break;
         }
     }
-    // Horns act from anywhere; the letters of this group only while no text box of the
-    // console has the focus, so that a name typed there stays a name.
-    switch (key) {
-    case Qt::Key_F5:
-        m_horns.offsoundClick(0);
-        return false;
-    case Qt::Key_F6:
-        m_horns.offsoundClick(1);
-        return false;
-    case Qt::Key_F7:
-        m_horns.offsoundClick(2);
-        return false;
-    case Qt::Key_F9:
-        if (fr1->offsound[3]->isEnabled()) m_horns.offsoundClick(3);
-        return false;
-    default:
-        break;
-    }
+    // The letters of this group only while no text box has the focus, so that a name typed
+    // there stays a name.
     if (textBoxHasFocus()) return false;
     switch (key) {
     case Qt::Key_G:

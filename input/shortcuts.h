@@ -9,9 +9,12 @@ class ShotClock;
 class Horns;
 class QKeyEvent;
 
-// The console's single-key shortcuts. The filter sees every key pressed in the console before
-// the control that has the focus; keys pressed in any other window (the scoreboard, a dialog)
-// reach no handler. Each key runs the Click of the button it stands for.
+// The console's single-key shortcuts. The filter sees every key pressed in any of the program's
+// windows (the console, the scoreboard, the dialogs) before the control that has the focus, so
+// the game runs from the keyboard whichever of them is active. Each key runs the Click of the
+// button it stands for; the space bar is the start/pause button's wherever the focus is, but in
+// a text box. While the console holds its input back (the roster window is open), only the
+// space bar and the horn keys act.
 class Shortcuts : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +29,8 @@ protected:
 
 private:
     bool textBoxHasFocus() const;
+    bool isOwnWindow(const QWidget *window) const;
+    bool spaceBar(QKeyEvent *event);
 
     GameContext &m_game;
     OperatorActions &m_actions;

@@ -52,8 +52,10 @@ void RosterEdits::a1Click(int side) {
     setballcommdaClick(side);
 }
 
-// The window is modal but does not block: the console's timers, the clock among them, go on
-// while it is open.
+// The window edits the record's roster of one side in its own boxes until the save. While it is
+// open the console keeps the start/pause button, the horn buttons and their keys (the clock
+// and its timers go on), and holds back everything else that could change the record beneath
+// the window's edits, another opening of the window among it.
 void RosterEdits::open() {
     if (m_window) m_window->close();
     auto *fr1 = m_game.fr1;
@@ -61,8 +63,10 @@ void RosterEdits::open() {
     connect(m_window, &QDialog::finished, this, [this] {
         m_game.state.changea = false;
         m_game.state.changeb = false;
+        m_game.fr1->holdInput(false);
         m_game.focusOK();
     });
+    fr1->holdInput(true);
     connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
     load();
     emit opened(m_window);

@@ -525,16 +525,130 @@ private slots:
         QCOMPARE(c.focusWidget(), c.OK);
     }
 
-    void keysOnTheScoreboardReachNoHandler() {
+    // Keys that reach the scoreboard act as they do on the console.
+    void keysOnTheScoreboardActAsOnTheConsole() {
         AppFixture f;
         f.fr1().tabClick(1);
         for (int k : {Qt::Key_G, Qt::Key_T, Qt::Key_1, Qt::Key_F5, Qt::Key_J})
             key(&f.board(), k);
         key(f.board().F22, Qt::Key_P);
         const MatchState &s = f.game().state;
-        QCOMPARE(s.puasea + s.allfan1 + s.numa1, 0);
-        QCOMPARE(s.ballname1, QStringLiteral("篮球社团A队"));
-        QVERIFY(f.player.played.isEmpty() || !f.player.played.last().contains("nbajin"));
+        // Side A's timeout, team foul and point have gone with its team to the right.
+        QCOMPARE(s.puaseb + s.allfan2 + s.numb1, 3);
+        QCOMPARE(s.ballname2, QStringLiteral("篮球社团A队"));
+        QVERIFY(f.player.played.contains("sound/nbajin01.wav"));
+        key(&f.board(), Qt::Key_Space);
+        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("暂停"));
+    }
+
+    // The board is for the audience: it never takes the keyboard. A click on it leaves the
+    // console's keys working; should a window manager activate it all the same, the console
+    // is activated again at once.
+    void boardNeverTakesTheKeyboard() {
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        ScoreboardWindow &board = f.board();
+        c.tabClick(1);
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        QVERIFY(board.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        for (bool scaled : {true, false}) {
+            board.setScaleToFit(scaled);
+            for (QWidget *w : board.findChildren<QWidget *>())
+                QVERIFY2(w->focusPolicy() == Qt::NoFocus, w->metaObject()->className());
+        }
+        // The key goes where the application sends the keyboard: its focus, or its active window.
+        const auto press = [](int k) {
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target ? target : QApplication::activeWindow(), Qt::Key(k));
+        };
+        QTest::mouseClick(board.F22, Qt::LeftButton, {}, QPoint(300, 150));
+        QVERIFY(c.isActiveWindow());
+        press(Qt::Key_Space);
+        QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
+        QApplication::setActiveWindow(&board);
+        QTRY_VERIFY(c.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), c.OK);
+        press(Qt::Key_Space);
+        QCOMPARE(c.OK->caption(), QStringLiteral("开始"));
+    }
+
+    // While any of the program's dialogs is open, the console's start/pause button and horn
+    // buttons take the operator's clicks, and the space bar starts and pauses the clock from
+    // wherever the focus is but a text box; the dialog stays open and its controls untouched.
+    void dialogsLeaveTheClockAndTheHornsFree_data() {
+        QTest::addColumn<QString>("opener"); // the console button that opens the dialog
+        QTest::newRow("roster window") << "setballcommda_0";
+        QTest::newRow("substitution") << "a1_0";
+        QTest::newRow("game-time dialog") << "com2";
+        QTest::newRow("position dialog") << "comd2_1";
+        QTest::newRow("live panel") << "livecommd";
+        QTest::newRow("exit question") << "comd2_3";
+    }
+    void dialogsLeaveTheClockAndTheHornsFree() {
+        QFETCH(QString, opener);
+        AppFixture f;
+        ConsoleWindow &c = f.fr1();
+        c.tabClick(1);
+        c.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&c));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        click(c.findChild<QWidget *>(opener));
+        QWidget *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w))
+                dialog = w;
+        // The exit question is a panel of the console.
+        QWidget *inDialog = dialog ? dialog : static_cast<QWidget *>(c.Fer6);
+        QVERIFY(inDialog->isVisible());
+        if (dialog) {
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+        }
+        const auto running = [&c] { return c.OK->caption() == QStringLiteral("暂停"); };
+        // The window system delivers clicks and keys to windows, and holds them back from a
+        // window that a modal one blocks.
+        const auto clickOnConsole = [&c](QWidget *button) {
+            QTest::mouseClick(c.windowHandle(), Qt::LeftButton, {}, button->mapTo(&c, button->rect().center()));
+        };
+        const auto press = [](int k) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(k)); };
+
+        // Space from a control that is not a text box: the clock, not the control.
+        QAbstractButton *control = nullptr;
+        for (QAbstractButton *b : inDialog->findChildren<QAbstractButton *>())
+            if (b->isEnabled() && b->isVisible() && b->focusPolicy() != Qt::NoFocus && !control)
+                control = b;
+        QVERIFY(control);
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        const bool checked = control->isChecked();
+        int clicks = 0;
+        connect(control, &QAbstractButton::clicked, this, [&clicks] { ++clicks; });
+        press(Qt::Key_Space);
+        QVERIFY(running());
+        QCOMPARE(clicks, 0);
+        QCOMPARE(control->isChecked(), checked);
+        // Space in a text box types.
+        if (QLineEdit *box = inDialog->findChild<QLineEdit *>()) {
+            if (box->isEnabled() && !box->isReadOnly()) {
+                box->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), box);
+                press(Qt::Key_Space);
+                QVERIFY(running());
+            }
+        }
+        // The horn keys from the dialog; the console's buttons by mouse.
+        f.player.played.clear();
+        press(Qt::Key_F6);
+        QCOMPARE(f.player.played, QStringList{"sound/nbafan01.wav"});
+        clickOnConsole(c.OK);
+        QVERIFY(!running());
+        clickOnConsole(c.offsound[0]);
+        QCOMPARE(f.player.played.last(), QStringLiteral("sound/nbajin01.wav"));
+        clickOnConsole(c.OK);
+        QVERIFY(running());
+        QVERIFY(inDialog->isVisible());
+        QCOMPARE(f.quits, 0);
     }
 };
 

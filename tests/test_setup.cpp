@@ -82,7 +82,9 @@ private slots:
         RosterWindow *w = m.open(0);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("队员列表"));
-        QVERIFY(w->isModal());
+        // Not modal: the console holds back all but its clock and horns instead.
+        QVERIFY(!w->isModal());
+        QVERIFY(m.c().inputHeld());
         QCOMPARE(w->pos(), m.c().pos() + QPoint(160, 10));
         QCOMPARE(w->T1->text(), QStringLiteral("猛龙"));
         QCOMPARE(w->T2->text(), QStringLiteral("王教练"));
@@ -102,6 +104,7 @@ private slots:
         w->Tex[0]->setText(QStringLiteral("改名"));
         w->close();
         QTRY_VERIFY(!m.window());
+        QVERIFY(!m.c().inputHeld());
         QCOMPARE(m.s().namea[0], QStringLiteral("甲"));
         m.open(0);
         click(m.window()->asavecommd);
@@ -541,6 +544,39 @@ private slots:
             const int column = columns[c]->geometry().center().x();
             QVERIFY2(qAbs(head - column) <= 3, qPrintable(QStringLiteral("column %1: head %2, box %3").arg(c).arg(head).arg(column)));
         }
+    }
+
+    // While the roster window is open, the console's clock and horns work, and nothing else of
+    // the console reaches the match beneath the window's edits: no other opening of the window,
+    // no switch of ends, no points, by mouse or key. Once it is closed, all of it works again.
+    void rosterWindowHoldsTheRestOfTheConsole() {
+        Match m;
+        ConsoleWindow &c = m.c();
+        c.tabClick(1);
+        const QPointer<RosterWindow> w = m.open(0);
+        w->Tex[0]->setText(QStringLiteral("改名"));
+        const auto clickOnConsole = [&c](QWidget *button) {
+            QTest::mouseClick(c.windowHandle(), Qt::LeftButton, {}, button->mapTo(&c, button->rect().center()));
+        };
+        const auto keyOnConsole = [&c](int k) { QTest::keyClick(c.windowHandle(), Qt::Key(k)); };
+        for (QWidget *button : {static_cast<QWidget *>(c.setballcommda[1]), static_cast<QWidget *>(c.a1[0]),
+                                static_cast<QWidget *>(c.ballxaohuncommd), static_cast<QWidget *>(c.addcomd1[8])})
+            clickOnConsole(button);
+        for (int k : {Qt::Key_P, Qt::Key_1, Qt::Key_G})
+            keyOnConsole(k);
+        QVERIFY(w && m.window() == w);
+        QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
+        QVERIFY(m.s().rostera && !m.s().rosterb);
+        QCOMPARE(m.s().ballname1, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().numa1 + m.s().puasea, 0);
+        clickOnConsole(c.OK);
+        QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
+        click(w->asavecommd);
+        QTRY_VERIFY(!m.window());
+        QCOMPARE(m.s().namea[0], QStringLiteral("改名"));
+        clickOnConsole(c.addcomd1[8]);
+        keyOnConsole(Qt::Key_G);
+        QCOMPARE(m.s().numa1 + m.s().puasea, 2);
     }
 
     void focusReturnsHalfASecondAfterTheSave() {

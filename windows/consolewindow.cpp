@@ -7,12 +7,14 @@
 #include "vb.h"
 #include "yesnopanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +80,34 @@ void fitPeriodList(QComboBox *list) {
         list->setGeometry(g.x() - (missing + 1) / 2, g.y(), g.width() + missing, g.height());
     }
 }
+
+// Holds back the mouse from the console's controls while its input is held, whatever window
+// the console is in front of.
+class InputGate : public QObject {
+public:
+    explicit InputGate(ConsoleWindow *console) : QObject(console), m_console(console) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && widget->window() == m_console && !m_console->takesHeldInput(widget);
+    }
+
+private:
+    ConsoleWindow *m_console;
+};
 
 } // namespace
 
@@ -509,6 +539,22 @@ void ConsoleWindow::buildStatusBar() {
 
 void ConsoleWindow::focusOK() {
     if (OK->isEnabled() && isVisible()) OK->setFocus(Qt::OtherFocusReason);
+}
+
+void ConsoleWindow::holdInput(bool held) {
+    if (held == inputHeld()) return;
+    if (held) {
+        m_inputGate = new InputGate(this);
+    } else {
+        delete m_inputGate;
+        m_inputGate = nullptr;
+    }
+}
+
+bool ConsoleWindow::takesHeldInput(const QWidget *widget) const {
+    for (const QWidget *w = widget; w && w != this; w = w->parentWidget())
+        if (w == OK || w == Tab1 || std::find(offsound.begin(), offsound.end(), w) != offsound.end()) return true;
+    return false;
 }
 
 void ConsoleWindow::bringToFront(QWidget *panelWidget) {

@@ -43,6 +43,15 @@ public:
     // Notes the current size as the one the window keeps.
     void noteFixedSize();
 
+    // While a window that edits part of the match is open (the roster window), the console
+    // answers only to the start/pause button, the horn buttons and the tab strip: its other
+    // controls get no clicks, so that nothing changes beneath that window's edits. The keys
+    // are the shortcuts' to hold back, by inputHeld().
+    void holdInput(bool held);
+    bool inputHeld() const { return m_inputGate != nullptr; }
+    // Whether a click on `widget` reaches it while the input is held.
+    bool takesHeldInput(const QWidget *widget) const;
+
     // Runs when the match tab is chosen while the game clock stands still.
     std::function<void()> onMatchTabWhileStopped;
     // Runs at the end of every Click of the tab strip, before the focus goes back to `OK`.
@@ -144,4 +153,5 @@ private:
     ConsoleFields &m_fields;
     QList<QWidget *> m_dragHandles;
     QList<QWidget *> m_focusReturners;
+    QObject *m_inputGate = nullptr;
 };

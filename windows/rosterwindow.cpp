@@ -91,7 +91,6 @@ RosterWindow::RosterWindow(QWidget *console)
     setObjectName(QStringLiteral("userframe"));
     setWindowTitle(QStringLiteral("队员列表"));
     setFixedSize(vb::px(3615 + kWider), vb::px(4530));
-    setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(vb::font(QStringLiteral("宋体"), 9));
 

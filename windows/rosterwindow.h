@@ -17,7 +17,7 @@
 // The roster window `userframe`: one side's team name, coach and twelve rows of number, name,
 // on-court tick, points and fouls. The window keeps what is typed to itself; only the save,
 // done by the roster editing, writes the record. It is made anew for every opening and removed
-// when it closes.
+// when it closes. It is not modal: the console's clock and horns stay in reach while it is open.
 class RosterWindow : public QDialog {
     Q_OBJECT
 public:

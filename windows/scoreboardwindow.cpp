@@ -86,8 +86,11 @@ const RowSpec kRows[kRosterSlots] = {
 } // namespace
 
 ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                          Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("main"));
+    // The board is for the audience: a click on it leaves the keyboard with the console.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("HooptallyLED标准版"));
     vb::setBackColor(this, vb::kBlack);
     setGeometry(vb::rect(5055, 2850, 9195, 4740));
@@ -404,6 +407,8 @@ void ScoreboardWindow::setScaleToFit(bool fit) {
         m_view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
         m_view->setCacheMode(QGraphicsView::CacheBackground);
         m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_view->setFocusPolicy(Qt::NoFocus);
+        m_view->viewport()->setFocusPolicy(Qt::NoFocus);
         m_view->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
         fitView();
         m_view->show();

@@ -10,7 +10,7 @@ class TimeSource;
 class Timer;
 
 // The scoreboard `main`: a borderless, always-on-top window without a taskbar entry that
-// shows one fixed board of 576 x 288 pixels. It holds no match data; the console writes every
+// shows one fixed board of 576 x 288 pixels, and never takes the keyboard focus. It holds no match data; the console writes every
 // value into its named elements.
 class ScoreboardWindow : public QWidget {
     Q_OBJECT
