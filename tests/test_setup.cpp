@@ -571,6 +571,18 @@ private slots:
         QCOMPARE(m.s().numa1 + m.s().puasea, 0);
         clickOnConsole(c.OK);
         QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
+        // The window's own question keeps the clock on the space bar and the horns on their keys.
+        click(w->allclecommd);
+        QVERIFY(w->question());
+        w->question()->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->question()->windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
+        QCOMPARE(c.OK->caption(), QStringLiteral("开始"));
+        m.player.played.clear();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F7);
+        QCOMPARE(m.player.played, QStringList{"sound/nbaall01.wav"});
+        answer(w, false);
+        QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
         QCOMPARE(m.s().namea[0], QStringLiteral("改名"));
