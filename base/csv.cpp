@@ -59,6 +59,7 @@ QList<Record> records(const QString &text, QChar separator) {
     }
     if (any || !value.isEmpty()) {
         current.fields << value;
+        current.unclosed = quoted;
         out << current;
     }
     return out;

@@ -15,6 +15,9 @@ QString field(const QString &text, const QString &alsoQuote = {});
 struct Record {
     int line = 0; // the text's line where the record starts, from 1
     QStringList fields;
+    // The text ended inside a quoted field that began in this record: its last field holds the
+    // rest of the text.
+    bool unclosed = false;
 };
 // The records of a text; a quoted field may hold separators, doubled quotes and line breaks.
 // Empty lines give no record.

@@ -5,6 +5,8 @@
 #include <array>
 
 inline constexpr int kRosterSlots = 12;
+// What the roster window's name box takes; a file's longer name is cut there.
+inline constexpr int kLongestPlayerName = 32;
 
 // The one record of the game in progress. Every window reads and writes it directly on the
 // event thread; it sends no notifications, the repaint routines copy values to the windows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "matchstate.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,14 +20,23 @@ struct Player {
 
 struct Read {
     QList<Player> players; // at most twelve, in the file's order
-    QStringList problems;  // each names the file and the line
-    QString colour;        // the team's colour ("#rrggbb") from a 颜色/colour column, if any
+    // What the operator is told, each naming the file: at most kShownProblems lines' problems,
+    // then how many more there were, then the players left out.
+    QStringList problems;
+    QString colour;       // the team's colour ("#rrggbb") from a 颜色/colour column, if any
+    bool refused = false; // the file is no roster: nothing of it was taken
 };
 
 inline constexpr int kMostPlayers = 12;
+// Twelve players take a few hundred bytes; a file larger than this is no roster.
+inline constexpr qint64 kMostBytes = 1024 * 1024;
+inline constexpr int kShownProblems = 10;
 
-// `fileName` is only used in the messages.
-Read parse(const QByteArray &bytes, const QString &fileName);
+// `fileName` is only used in the messages; names longer than `longestName` are cut. The work
+// grows with the file's size alone, and the messages stay a few lines whatever the file holds.
+Read parse(const QByteArray &bytes, const QString &fileName, int longestName = kLongestPlayerName);
+// The verdict on a file of `size` bytes, larger than kMostBytes, without reading it.
+Read tooLarge(qint64 size, const QString &fileName);
 
 // UTF-8 with a byte-order mark and CR LF, so that a spreadsheet opens it as it is; fields that
 // hold a separator, a quote or a line break are quoted.
@@ -33,7 +44,9 @@ Read parse(const QByteArray &bytes, const QString &fileName);
 // colour so).
 QByteArray write(const QList<Player> &players, const QString &colour = {});
 
-// The text of a file: UTF-8 when it has a byte-order mark or is valid UTF-8, else GB18030.
-QString decode(const QByteArray &bytes);
+// The text of a file: UTF-8 when it has a byte-order mark, else whichever of UTF-8 and GB18030
+// reads it with fewer bytes that fit neither (UTF-8 when both read it alike). `faults`, if
+// given, receives how many byte sequences fit the chosen encoding not.
+QString decode(const QByteArray &bytes, int *faults = nullptr);
 
 } // namespace rostercsv

@@ -70,7 +70,11 @@ bool RosterFiles::importFile(const QString &path) {
         w->tell(QStringLiteral("%1 无法读取：%2").arg(name, file.errorString()));
         return false;
     }
-    const rostercsv::Read read = rostercsv::parse(file.readAll(), name);
+    // A file far too large for a roster is not read at all; of one that only claims a small
+    // size (a device, a pipe) no more is read than a roster can hold.
+    const rostercsv::Read read = file.size() > rostercsv::kMostBytes
+                                     ? rostercsv::tooLarge(file.size(), name)
+                                     : rostercsv::parse(file.read(rostercsv::kMostBytes + 1), name);
     if (!read.players.isEmpty()) fill(read.players);
     m_readColour = read.colour;
     if (!read.problems.isEmpty()) w->tell(read.problems.join(u'\n'));

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -353,43 +355,156 @@ private slots:
         }
     }
 
-    // Roster files as spreadsheets write them, each with what it gives and what it says.
+    // Roster files as spreadsheets write them, and files that are no rosters, each with what it
+    // gives and what it says. Whatever the file, the message stays a few short lines.
     void rosterFilesAreRead_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("players"); // number:name
         QTest::addColumn<QStringList>("problems"); // parts of the messages
+        QTest::addColumn<QStringList>("absent");   // parts the messages must not have
+        QTest::addColumn<bool>("refused");
         QTest::newRow("spreadsheet UTF-8, BOM, CR LF, quoted")
             << QByteArray("\xEF\xBB\xBF\xE5\x8F\xB7\xE7\xA0\x81,\xE5\xA7\x93\xE5\x90\x8D,Position\r\n"
                           "7,\"Smith, John\",G\r\n23,\"O\"\"Neal\",C\r\n")
-            << QStringList{"7:Smith, John", "23:O\"Neal"} << QStringList{};
+            << QStringList{"7:Smith, John", "23:O\"Neal"} << QStringList{} << QStringList{} << false;
         QTest::newRow("GB18030, semicolons, columns the other way")
             << codepage::encode(QStringLiteral("姓名;备注;号码\r\n张三;;5\r\n李四;队长;12\r\n"))
-            << QStringList{"5:张三", "12:李四"} << QStringList{};
+            << QStringList{"5:张三", "12:李四"} << QStringList{} << QStringList{} << false;
         QTest::newRow("tabs, English header, no BOM")
-            << QByteArray("Name\tNumber\nAlice\t0\nBea\t99\n") << QStringList{"0:Alice", "99:Bea"} << QStringList{};
+            << QByteArray("Name\tNumber\nAlice\t0\nBea\t99\n") << QStringList{"0:Alice", "99:Bea"} << QStringList{}
+            << QStringList{} << false;
         QTest::newRow("bad number, empty name, duplicate")
             << QByteArray("number,name\n100,Too Big\nx,Letters\n8,\n4,Ann\n4,Again\n")
-            << QStringList{"4:Ann"} << QStringList{"第 2 行", "第 3 行", "第 4 行", "第 6 行", "重复"};
+            << QStringList{"4:Ann"} << QStringList{"第 2 行", "第 3 行", "第 4 行", "第 6 行", "重复"} << QStringList{}
+            << false;
         QByteArray many = "number,name\r\n";
         QStringList first12;
         for (int i = 1; i <= 14; ++i) {
             many += QByteArray::number(i) + ",P" + QByteArray::number(i) + "\r\n";
             if (i <= 12) first12 << QStringLiteral("%1:P%1").arg(i);
         }
-        QTest::newRow("more than twelve") << many << first12 << QStringList{"前 12 名", "2 名未读入"};
+        QTest::newRow("more than twelve") << many << first12 << QStringList{"前 12 名", "2 名未读入"} << QStringList{}
+                                          << false;
+
+        // Files that are no rosters are refused with one short message.
+        QByteArray badRows = "number,name\n";
+        while (badRows.size() <= 10 * 1024 * 1024)
+            badRows += "x" + QByteArray::number(badRows.size()) + ",\n";
+        QTest::newRow("10 MB of bad rows") << badRows << QStringList{} << QStringList{"不是名单文件", "1 MB"}
+                                           << QStringList{"第 2 行"} << true;
+        QByteArray noise(1024 * 1024, 0);
+        QRandomGenerator random(27);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        QTest::newRow("1 MB of random bytes") << noise << QStringList{} << QStringList{"不是名单文件"} << QStringList{}
+                                              << true;
+        QTest::newRow("a control byte") << QByteArray("number,name\n7,Ann\n8,B\x01ob\n") << QStringList{}
+                                        << QStringList{"不是名单文件", "第 3 行"} << QStringList{} << true;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFEn\0u\0m\0") << QStringList{} << QStringList{"UTF-16"}
+                                << QStringList{} << true;
+        QTest::newRow("no row with a number and a name")
+            << QByteArray("Lorem ipsum, dolor\nsit amet; consectetur\n" + QByteArray(5000, '9') + ",Ann\n")
+            << QStringList{} << QStringList{"不是名单文件", "第 1 行", "第 2 行", "第 3 行", "…"} << QStringList{} << true;
+        QTest::newRow("header only") << QByteArray("号码,姓名\r\n") << QStringList{} << QStringList{"没有球员"}
+                                     << QStringList{} << true;
+        QByteArray longList = "number,name\n1,Ann\n2,Bea\n";
+        for (int i = 0; i < 25; ++i)
+            longList += "x,Bad\n";
+        QTest::newRow("the first ten problems and how many more")
+            << longList << QStringList{"1:Ann", "2:Bea"} << QStringList{"第 4 行", "第 13 行", "另有 15 处"}
+            << QStringList{"第 14 行"} << false;
+
+        // Decoding: the encoding that reads the file, and a word on bytes that fit neither.
+        QTest::newRow("UTF-8 with a stray byte")
+            << QByteArray("号码,姓名,备注\n5,张三,\xFF\n12,李四,队长\n") << QStringList{"5:张三", "12:李四"}
+            << QStringList{"第 2 行", "既不是 UTF-8 也不是 GB18030"} << QStringList{"第 3 行"} << false;
+        QTest::newRow("GB18030 with a stray byte")
+            << codepage::encode(QStringLiteral("号码,姓名\n5,王五\n")) + QByteArray("12,\xC0\xEE\xFF\n")
+            << QStringList{"5:王五", "12:李\uFFFD"} << QStringList{"第 3 行", "既不是 UTF-8 也不是 GB18030"}
+            << QStringList{"第 2 行"} << false;
+        QTest::newRow("unclosed quote") << QByteArray("number,name\n7,Ann\n8,\"Bob\n9,Cid\n10,Dan\n")
+                                        << QStringList{"7:Ann"} << QStringList{"第 3 行", "引号没有结束"}
+                                        << QStringList{"Cid"} << false;
+        QTest::newRow("5000-character name")
+            << QByteArray("number,name\n7," + QByteArray(5000, 'a') + "\n8,Bo\n")
+            << QStringList{"7:" + QString(kLongestPlayerName, u'a'), "8:Bo"}
+            << QStringList{"第 2 行", QString::number(kLongestPlayerName) + " 个字"} << QStringList{} << false;
     }
     void rosterFilesAreRead() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, players);
         QFETCH(QStringList, problems);
+        QFETCH(QStringList, absent);
+        QFETCH(bool, refused);
         const rostercsv::Read read = rostercsv::parse(bytes, "team.csv");
         QStringList got;
         for (const auto &p : read.players) got << p.number + ":" + p.name;
         QCOMPARE(got, players);
+        QCOMPARE(read.refused, refused);
         const QString said = read.problems.join("\n");
         for (const QString &part : problems)
-            QVERIFY2(said.contains(part) && said.contains("team.csv"), qPrintable(said));
+            QVERIFY2(said.contains(part) && said.contains("team.csv"), qPrintable(said.left(2000)));
+        for (const QString &part : absent)
+            QVERIFY2(!said.contains(part), qPrintable(said.left(2000)));
         if (problems.isEmpty()) QCOMPARE(said, QString());
+        // Ten lines' problems, how many more, the players left out and a verdict at most.
+        QVERIFY2(read.problems.size() <= rostercsv::kShownProblems + 3, qPrintable(said.left(2000)));
+        for (const QString &line : read.problems)
+            QVERIFY2(line.size() <= 100, qPrintable(line.left(2000)));
+    }
+
+    // What the window says of a file that is no roster, or of one full of faults, fits the
+    // screen with its button; the rows stay as they were.
+    void rosterImportMessageFitsTheScreen_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray badRows = "number,name\n";
+        while (badRows.size() < 10 * 1024 * 1024)
+            badRows += "x" + QByteArray::number(badRows.size()) + "," + QByteArray(20, 'n') + "\n";
+        QTest::newRow("10 MB of bad rows") << badRows;
+        QTest::newRow("1 MB of bad rows") << badRows.left(rostercsv::kMostBytes - 100);
+        QByteArray noise(1024 * 1024, 0);
+        QRandomGenerator random(26);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        QTest::newRow("1 MB of random bytes") << noise;
+    }
+    void rosterImportMessageFitsTheScreen() {
+        QFETCH(QByteArray, bytes);
+        Match m;
+        RosterWindow *w = m.open(0);
+        m.write("sheet.csv", bytes);
+        m.game().rosterFiles->chooseFileToRead = [&] { return m.path("sheet.csv"); };
+        click(w->importcommd);
+        QMessageBox *box = w->notice();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(box->frameGeometry().width()).arg(box->frameGeometry().height())));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QVERIFY(ok && ok->isVisible());
+        QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        QCOMPARE(w->row(0).name, QStringLiteral("甲"));
+        click(ok);
+        QTRY_VERIFY(!w->notice());
+    }
+
+    // A name longer than the name box takes is cut to it at the import, and the box then takes
+    // no more typing than any other name.
+    void importedNamesKeepToTheNameBox() {
+        Match m;
+        RosterWindow *w = m.open(0);
+        m.write("sheet.csv", "号码,姓名\r\n9," + QByteArray(5000, 'a') + "\r\n");
+        m.game().rosterFiles->chooseFileToRead = [&] { return m.path("sheet.csv"); };
+        click(w->importcommd);
+        QCOMPARE(w->row(0).name, QString(kLongestPlayerName, u'a'));
+        QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("第 2 行")));
+        click(w->notice()->button(QMessageBox::Ok));
+        w->Tex[0]->setFocus();
+        w->Tex[0]->end(false);
+        QTest::keyClicks(w->Tex[0], "bb");
+        QCOMPARE(w->row(0).name, QString(kLongestPlayerName, u'a'));
+        w->Tex[1]->setFocus();
+        QTest::keyClicks(w->Tex[1], QString(kLongestPlayerName + 5, u'c'));
+        QCOMPARE(w->row(1).name, QString(kLongestPlayerName, u'c'));
     }
 
     // A file is named in the messages as it is, markers such as "%2" included (a team library

@@ -115,6 +115,7 @@ RosterWindow::RosterWindow(QWidget *console)
     for (int r = 0; r < kRosterSlots; ++r) {
         ntxt1[r] = numberBox(F1, kNumberLeft, kNumberTops[r]);
         Tex[r] = box(F1, kNameLeft, kNameTops[r], kNameWidth, 270);
+        textboxes::limitTyping(Tex[r], kLongestPlayerName);
         Ch1[r] = new QCheckBox(F1);
         Ch1[r]->setGeometry(vb::rect(kTickLeft, kTickTops[r], 195, 195));
         Ch1[r]->resize(Ch1[r]->sizeHint().expandedTo(Ch1[r]->size()));
@@ -163,7 +164,7 @@ RosterWindow::Row RosterWindow::row(int r) const {
 void RosterWindow::setRow(int r, const Row &row) {
     // What the window is given shows whole, even beyond what may be typed.
     textboxes::writeWhole(ntxt1[r], row.number);
-    Tex[r]->setText(row.name);
+    textboxes::writeWhole(Tex[r], row.name);
     Tex[r]->setCursorPosition(0); // a name longer than its box shows its beginning
     textboxes::writeWhole(ntxt2[r], row.points);
     textboxes::writeWhole(ntxt3[r], row.fouls);
