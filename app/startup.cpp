@@ -289,6 +289,7 @@ void Hooptally::alldataload() {
     else if (g.saveStatus)
         g.saveStatus->matchReadEarlyEnd({});
     if (g.storage.heldOverlongText() && g.saveStatus) g.saveStatus->matchHeldOverlongText();
+    if (g.log.ignoredStoredName() && g.saveStatus) g.saveStatus->logNameIgnored();
 }
 
 void Hooptally::bringConsoleForward() {

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 BackgroundSaver::BackgroundSaver(QObject *parent) : QObject(parent) {
     m_thread.reset(QThread::create([this] { run(); }));
     m_thread->setObjectName(QStringLiteral("saver"));
@@ -29,6 +31,16 @@ void BackgroundSaver::submit(const QString &key, Job job) {
     m_wake.wakeAll();
 }
 
+void BackgroundSaver::retryFailed() {
+    QMutexLocker lock(&m_mutex);
+    for (const auto &[key, job] : m_failed) {
+        const bool newer = (m_busy && m_running == key) ||
+                           std::any_of(m_queue.begin(), m_queue.end(), [&key](const Pending &p) { return p.key == key; });
+        if (!newer) m_queue.push_back({key, job});
+    }
+    if (!m_queue.empty()) m_wake.wakeAll();
+}
+
 void BackgroundSaver::waitForIdle() {
     QMutexLocker lock(&m_mutex);
     while (m_busy || !m_queue.empty())
@@ -45,12 +57,17 @@ void BackgroundSaver::run() {
         Pending next = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;
+        m_running = next.key;
         lock.unlock();
         const Outcome outcome = next.job();
         QMetaObject::invokeMethod(
             this, [this, key = next.key, outcome] { emit finished(key, outcome); },
             Qt::QueuedConnection);
         lock.relock();
+        if (outcome.error.isEmpty())
+            m_failed.erase(next.key);
+        else
+            m_failed[next.key] = std::move(next.job);
         m_busy = false;
         if (m_queue.empty()) m_idle.wakeAll();
     }

@@ -20,6 +20,9 @@ struct Values {
 // deep red, so that the two teams never look alike on the stream pages.
 inline const QString kDefaultColours[2] = {QStringLiteral("#0c1c40"), QStringLiteral("#6b1020")};
 
+// The key of the file's writes in the saver, by which their failures are told and retried.
+inline const QString kSaverKey = QStringLiteral("live");
+
 QStringList lines(const Values &values);
 // Unknown or malformed lines keep the defaults.
 Values parse(const QStringList &lines);

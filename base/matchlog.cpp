@@ -8,12 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 const QString MatchLog::kSaverKey = QStringLiteral("log");
+const QString MatchLog::kStateSaverKey = QStringLiteral("logstate");
 
 namespace {
 
 const QString kStateFile = QStringLiteral("config/log.db");
+// log.db holds two short lines; of a damaged one no more is read than this.
+constexpr qint64 kMostStateBytes = 64 * 1024;
 
 // A line cut off by a crash is dropped, so that the next line starts where a line begins. The
 // last line end is looked for as far back as it is: a cut line may be of any length.
@@ -44,21 +50,28 @@ QString appendLines(const QString &path, const QByteArray &lines) {
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
         return QStringLiteral("cannot make the folder %1").arg(folder.dirName());
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return file.errorString();
+    // Unbuffered, so that every write reaches the system at once and a failing one says why.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return file.errorString();
     if (!dropUnfinishedLine(file)) return file.errorString();
     const qint64 before = file.size();
     QByteArray bytes;
     if (before == 0) bytes = "\xEF\xBB\xBF" + MatchLog::header().toUtf8() + "\r\n";
     bytes += lines;
-    const auto fail = [&] {
-        const QString error =
-            file.errorString().isEmpty() ? QStringLiteral("write failed") : file.errorString();
+    const auto fail = [&](QString error) {
+        if (error.isEmpty()) error = file.errorString().isEmpty() ? QStringLiteral("write failed") : file.errorString();
         file.resize(before);
         return error;
     };
-    if (!file.seek(before) || file.write(bytes) != bytes.size() || !file.flush()) return fail();
-    if (!syncToDevice(file)) return fail();
+    if (!file.seek(before)) return fail({});
+    if (QString error = writeAll(file, bytes); !error.isEmpty()) return fail(error);
+    if (!syncToDevice(file)) return fail({});
     return {};
+}
+
+bool isWindowsDeviceName(const QString &name) {
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return device.match(name.section(u'.', 0, 0).trimmed()).hasMatch();
 }
 
 } // namespace
@@ -66,18 +79,42 @@ QString appendLines(const QString &path, const QByteArray &lines) {
 MatchLog::MatchLog(ProgramFolder folder, BackgroundSaver *saver)
     : m_folder(std::move(folder)), m_saver(saver) {
     QFile file(m_folder.path(kStateFile));
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QString &line : codepage::decodeLines(file.readAll())) {
-            if (line.startsWith(QLatin1String("file=")))
-                m_state.file = line.mid(5);
-            else if (line.startsWith(QLatin1String("swapped=")))
-                m_state.swapped = line.mid(8).trimmed() == QLatin1String("1");
-        }
-    }
-    // A name from the file is taken only as a log under data/.
-    if (!m_state.file.startsWith(QLatin1String("data/")) ||
-        m_state.file.contains(QLatin1String("..")))
+    if (file.open(QIODevice::ReadOnly)) m_state = parseState(file.read(kMostStateBytes));
+    if (m_state.file.isEmpty()) return;
+    // Only a plain CSV file in data/ is taken: a damaged or planted name (a folder, a link, a
+    // path, a name no file can have) would leave every line unwritten or write elsewhere.
+    const QFileInfo stored(m_folder.path(m_state.file));
+    if (!isLogName(m_state.file) || stored.isSymLink() || (stored.exists() && !stored.isFile())) {
         m_state = {};
+        m_ignoredStoredName = true;
+    }
+}
+
+QByteArray MatchLog::stateBytes(const State &state) {
+    return codepage::encodeLines({QStringLiteral("file=") + state.file,
+                                  QStringLiteral("swapped=") + (state.swapped ? QStringLiteral("1") : QStringLiteral("0"))});
+}
+
+MatchLog::State MatchLog::parseState(const QByteArray &bytes) {
+    State state;
+    for (const QString &line : codepage::decodeLines(bytes)) {
+        if (line.startsWith(QLatin1String("file=")))
+            state.file = line.mid(5);
+        else if (line.startsWith(QLatin1String("swapped=")))
+            state.swapped = line.mid(8).trimmed() == QLatin1String("1");
+    }
+    return state;
+}
+
+bool MatchLog::isLogName(const QString &file) {
+    if (!file.startsWith(QLatin1String("data/"))) return false;
+    const QString name = file.mid(5);
+    if (name.size() <= 4 || !name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || !name.isValidUtf16())
+        return false;
+    if (name.toUtf8().size() > kLongestName || isWindowsDeviceName(name)) return false;
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || unsafe.contains(c); });
 }
 
 MatchLog::~MatchLog() {
@@ -112,10 +149,19 @@ QString MatchLog::csvName(const QString &ballname1, const QString &ballname2, QD
 }
 
 QString MatchLog::newFileName(const QString &ballname1, const QString &ballname2, QDate day) const {
-    // A log already there belongs to an earlier match of the same teams that day.
-    const QString plain = csvName(ballname1, ballname2, day);
+    // Names as long as the boxes take fit every file system; longer ones (from a damaged match
+    // file) are cut, the longer first, leaving room for a number.
+    QString first = ballname1, second = ballname2;
+    QString plain = csvName(first, second, day);
+    while (plain.toUtf8().size() - 5 > kLongestName - 8) {
+        QString &longer = first.size() >= second.size() ? first : second;
+        longer.chop(longer.size() > 1 && longer.back().isLowSurrogate() ? 2 : 1);
+        plain = csvName(first, second, day);
+    }
+    // A log already there, or one begun and not yet written, belongs to an earlier match of the
+    // same teams that day.
     QString name = plain;
-    for (int n = 2; QFileInfo::exists(m_folder.path(name)); ++n) {
+    for (int n = 2; m_begun.contains(name) || QFileInfo::exists(m_folder.path(name)); ++n) {
         name = plain;
         name.insert(name.size() - 4, QStringLiteral("-%1").arg(n));
     }
@@ -138,17 +184,14 @@ void MatchLog::startNew() {
 }
 
 void MatchLog::keepState() {
-    const QByteArray bytes =
-        codepage::encodeLines({QStringLiteral("file=") + m_state.file,
-                               QStringLiteral("swapped=") +
-                                   (m_state.swapped ? QStringLiteral("1") : QStringLiteral("0"))});
+    const QByteArray bytes = stateBytes(m_state);
     const QString path = m_folder.path(kStateFile);
     const auto write = [path, bytes] {
         QDir().mkpath(QFileInfo(path).path());
         return saveFileAtomically(path, bytes);
     };
     if (m_saver)
-        m_saver->submit(QStringLiteral("logstate"), [write] {
+        m_saver->submit(kStateSaverKey, [write] {
             return BackgroundSaver::Outcome{write(), {}};
         });
     else
@@ -159,6 +202,7 @@ void MatchLog::add(const QString &ballname1, const QString &ballname2, const Ent
     if (m_state.file.isEmpty()) {
         m_state.file = newFileName(ballname1, ballname2, entry.wallClock.date());
         m_state.swapped = false;
+        m_begun.insert(m_state.file);
         keepState();
     }
     Entry e = entry;

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <deque>
@@ -45,8 +46,9 @@ public:
         bool operator==(const State &) const = default;
     };
 
-    // Reads the state kept in config/log.db. Without a saver, lines are written at once on the
-    // calling thread (tests of the file format).
+    // Reads the state kept in config/log.db; a file it names that the log cannot take is
+    // ignored (ignoredStoredName()), and the next line begins a new log. Without a saver,
+    // lines are written at once on the calling thread (tests of the file format).
     MatchLog(ProgramFolder folder, BackgroundSaver *saver);
     // Waits for the saver: its jobs write through this log.
     ~MatchLog();
@@ -54,6 +56,8 @@ public:
     MatchLog &operator=(const MatchLog &) = delete;
 
     const State &state() const { return m_state; }
+    // config/log.db named a file that is no plain CSV file in data/ (or not a file at all).
+    bool ignoredStoredName() const { return m_ignoredStoredName; }
     // Sets the state (an undo brings an earlier log back) and keeps it.
     void setState(const State &state);
     // The ends were switched: the total columns keep to their teams.
@@ -74,7 +78,16 @@ public:
     // Hands a write of the waiting lines to the saver (a retry after a failure).
     void retry();
 
-    static const QString kSaverKey; // the key of the log's writes in the saver
+    static const QString kSaverKey;      // the key of the log's writes in the saver
+    static const QString kStateSaverKey; // and of config/log.db's
+
+    // config/log.db's content, and what it says; the file name as it stands, unchecked.
+    static QByteArray stateBytes(const State &state);
+    static State parseState(const QByteArray &bytes);
+    // Whether `file` is "data/" and a name a log can have on any system: no folder, no
+    // character a file name cannot hold, ".csv" at its end, not longer than kLongestName bytes.
+    static bool isLogName(const QString &file);
+    static constexpr int kLongestName = 255; // the longest file name Linux and Windows hold
 
     static QString csvLine(const Entry &entry);
     static QString header();
@@ -93,6 +106,9 @@ private:
     ProgramFolder m_folder;
     BackgroundSaver *m_saver;
     State m_state;
+    bool m_ignoredStoredName = false;
+    // The names this log has begun; one of them may not be on the disk yet.
+    QSet<QString> m_begun;
     mutable QMutex m_mutex; // guards m_waiting, shared with the saver's thread
     std::deque<Waiting> m_waiting;
     std::atomic<quint64> m_linesWritten = 0;

@@ -18,13 +18,27 @@ QString saveFileAtomically(const QString &path, const QByteArray &content) {
         file.cancelWriting();
         return error.isEmpty() ? QStringLiteral("write failed") : error;
     };
-    if (file.write(content) != content.size()) return fail();
+    if (const QString error = writeAll(file, content); !error.isEmpty()) {
+        file.cancelWriting();
+        return error;
+    }
     // The data sits in Qt's buffer until here; a full disk reports itself at this flush, which
     // commit() would do without telling.
     if (!file.flush() || file.error() != QFileDevice::NoError) return fail();
     if (file.size() != content.size()) return fail();
     if (!file.commit())
         return file.errorString().isEmpty() ? QStringLiteral("commit failed") : file.errorString();
+    return {};
+}
+
+QString writeAll(QFileDevice &file, const QByteArray &bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("write failed");
+        done += written;
+    }
     return {};
 }
 

@@ -16,6 +16,11 @@ QString saveFileAtomically(const QString &path, const QByteArray &content);
 // (the target's name, a dot and six letters or digits).
 bool isLeftoverOfSave(const QString &fileName, const QString &target);
 
+// Writes all of `bytes` to `file`. A write the system takes only in part (a nearly full disk
+// takes what fits and says nothing) is followed by one for the rest, whose failure carries the
+// system's reason. Returns an empty string on success, otherwise the reason.
+QString writeAll(QFileDevice &file, const QByteArray &bytes);
+
 // Asks the system to put what was written to `file` on the device itself, past its caches (a
 // flush only hands it to the system). Returns whether it did.
 bool syncToDevice(QFileDevice &file);

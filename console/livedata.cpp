@@ -177,7 +177,7 @@ void LiveData::setLocalNetwork(bool open) {
 void LiveData::saveSettings() {
     const QString path = m_game.folder.path(QStringLiteral("config/live.db"));
     const QByteArray bytes = codepage::encodeLines(livesettings::lines(m_settings));
-    m_game.saver.submit(QStringLiteral("live"), [path, bytes] {
+    m_game.saver.submit(livesettings::kSaverKey, [path, bytes] {
         return BackgroundSaver::Outcome{saveFileAtomically(path, bytes), {}};
     });
 }

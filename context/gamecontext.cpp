@@ -2,6 +2,7 @@
 
 #include "boxscore.h"
 #include "consolewindow.h"
+#include "livesettings.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
 #include "vb.h"
@@ -55,27 +56,26 @@ void GameContext::noteConsolePlace() {
 }
 
 void GameContext::alldatasave() {
-    // A display settings write that failed is tried again with every autosave.
-    if (m_settingsUnsaved) systemset();
-    // So does a console the operator has moved since (the window manager's title bar moves it
-    // without telling the program otherwise).
-    else if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
+    // A console the operator has moved since is written into the display settings (the window
+    // manager's title bar moves it without telling the program otherwise).
+    if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
         systemset();
-    // Log lines that could not be written are tried again.
-    if (log.hasWaitingLines()) log.retry();
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
-    if (m_matchWritten && state == m_lastMatch && console.sun == m_lastPeriod &&
-        console.overtime == m_lastOvertime)
-        return;
-    m_lastMatch = state;
-    m_lastPeriod = console.sun;
-    m_lastOvertime = console.overtime;
-    m_matchWritten = true;
-    saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
-        BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
-        return outcome;
-    });
+    if (!m_matchWritten || state != m_lastMatch || console.sun != m_lastPeriod ||
+        console.overtime != m_lastOvertime) {
+        m_lastMatch = state;
+        m_lastPeriod = console.sun;
+        m_lastOvertime = console.overtime;
+        m_matchWritten = true;
+        saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
+            BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
+            return outcome;
+        });
+    }
+    // Every other file whose last write failed (the display and live settings, the log and
+    // log.db) is tried again with its latest content.
+    saver.retryFailed();
 }
 
 QList<boxscore::LogLine> GameContext::logLines() const {
@@ -114,10 +114,13 @@ void GameContext::onSaved(const QString &key, const BackgroundSaver::Outcome &ou
     if (key == kMatchKey && !outcome.error.isEmpty()) m_matchWritten = false;
     if (!saveStatus) return;
     if (key == kSettingsKey) {
-        m_settingsUnsaved = !outcome.error.isEmpty();
         saveStatus->saved(SaveStatus::File::Settings, outcome.error);
+    } else if (key == livesettings::kSaverKey) {
+        saveStatus->saved(SaveStatus::File::LiveSettings, outcome.error);
     } else if (key == MatchLog::kSaverKey) {
         saveStatus->saved(SaveStatus::File::Log, outcome.error);
+    } else if (key == MatchLog::kStateSaverKey) {
+        saveStatus->saved(SaveStatus::File::LogState, outcome.error);
     } else if (key == kMatchKey) {
         saveStatus->saved(SaveStatus::File::Match, outcome.error);
         if (!outcome.note.isEmpty() && outcome.note != m_unreadShown) {

@@ -56,8 +56,8 @@ struct GameContext {
     // The console's place as the start-up gave it: the autosave writes the settings when the
     // console has moved from there (or from where the last write found it).
     void noteConsolePlace();
-    // The autosave: a snapshot of the record is taken here and written by the saver; log lines
-    // that could not be written are tried again.
+    // The autosave: a snapshot of the record is taken here and written by the saver; every
+    // other file that could not be written is tried again.
     void alldatasave();
     // The box score of the match in progress, from the record and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
@@ -76,7 +76,6 @@ struct GameContext {
 
 private:
     void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
-    bool m_settingsUnsaved = false;
     QPoint m_consoleWritten;
     // What the last match write handed to the saver held, and whether it has not failed.
     MatchState m_lastMatch;

@@ -6,19 +6,32 @@
 #include <QEvent>
 #include <cstdio>
 
+namespace {
+
+// The name each file's failure is told with; the log's own error names its file already.
+QString nameOf(SaveStatus::File file) {
+    switch (file) {
+    case SaveStatus::File::Match: return QStringLiteral("config.db");
+    case SaveStatus::File::Settings: return QStringLiteral("system.db");
+    case SaveStatus::File::LiveSettings: return QStringLiteral("live.db");
+    case SaveStatus::File::LogState: return QStringLiteral("log.db");
+    case SaveStatus::File::Log: break;
+    }
+    return {};
+}
+
+bool isLog(SaveStatus::File file) { return file == SaveStatus::File::Log || file == SaveStatus::File::LogState; }
+
+} // namespace
+
 SaveStatus::SaveStatus(QLabel *notice, QObject *parent) : QObject(parent), m_notice(notice) {
     m_notice->installEventFilter(this);
     refresh();
 }
 
 void SaveStatus::saved(File file, const QString &error) {
-    QString &slot = file == File::Match      ? m_matchError
-                    : file == File::Settings ? m_settingsError
-                                             : m_logError;
-    // The log's error names its file already.
-    const QString name = file == File::Match      ? QStringLiteral("config.db")
-                         : file == File::Settings ? QStringLiteral("system.db")
-                                                  : QString();
+    QString &slot = m_errors[size_t(file)];
+    const QString name = nameOf(file);
     const QString reason = error.isEmpty()  ? QString()
                            : name.isEmpty() ? error
                                             : name + QStringLiteral("：") + error;
@@ -27,8 +40,7 @@ void SaveStatus::saved(File file, const QString &error) {
     QSet<QString> &printed = m_printed[size_t(file)];
     if (!reason.isEmpty() && !printed.contains(reason)) {
         printed.insert(reason);
-        std::fprintf(stderr, "hooptally: cannot %s %s\n",
-                     file == File::Log ? "write the match log" : "save",
+        std::fprintf(stderr, "hooptally: cannot %s %s\n", isLog(file) ? "write the match log" : "save",
                      qPrintable(name.isEmpty() ? error : name + QStringLiteral(": ") + error));
         std::fflush(stderr);
     }
@@ -56,6 +68,13 @@ void SaveStatus::matchHeldOverlongText() {
     refresh();
 }
 
+void SaveStatus::logNameIgnored() {
+    m_logNameNotice = QStringLiteral("log.db 中的比赛记录文件名无法使用，比赛记录另起新文件");
+    refresh();
+    std::fprintf(stderr, "hooptally: config/log.db names no file the match log can take; the log starts a new one\n");
+    std::fflush(stderr);
+}
+
 void SaveStatus::setPlaceNotice(const QString &text) {
     m_placeNotice = text;
     refresh();
@@ -68,15 +87,11 @@ void SaveStatus::setFeedNotice(const QString &text) {
 
 void SaveStatus::dismissReadNotice() {
     m_readNotice.clear();
+    m_logNameNotice.clear();
     refresh();
 }
 
-bool SaveStatus::failing(File file) const {
-    return !(file == File::Match      ? m_matchError
-             : file == File::Settings ? m_settingsError
-                                      : m_logError)
-                .isEmpty();
-}
+bool SaveStatus::failing(File file) const { return !m_errors[size_t(file)].isEmpty(); }
 
 QString SaveStatus::text() const {
     return m_notice->isHidden() ? QString() : m_notice->text();
@@ -89,14 +104,15 @@ bool SaveStatus::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void SaveStatus::refresh() {
-    QStringList reasons;
-    for (const QString &r : {m_matchError, m_settingsError})
-        if (!r.isEmpty()) reasons << r;
+    QStringList saves, logs;
+    for (size_t i = 0; i < kFiles; ++i)
+        if (!m_errors[i].isEmpty()) (isLog(File(i)) ? logs : saves) << m_errors[i];
     QStringList parts;
-    if (!reasons.isEmpty())
-        parts << QStringLiteral("比赛数据无法保存：") + reasons.join(QStringLiteral("；"));
-    if (!m_logError.isEmpty()) parts << QStringLiteral("比赛记录无法写入：") + m_logError;
-    if (parts.isEmpty() && !m_readNotice.isEmpty()) parts << m_readNotice;
+    if (!saves.isEmpty()) parts << QStringLiteral("比赛数据无法保存：") + saves.join(QStringLiteral("；"));
+    if (!logs.isEmpty()) parts << QStringLiteral("比赛记录无法写入：") + logs.join(QStringLiteral("；"));
+    if (parts.isEmpty())
+        for (const QString &note : {m_readNotice, m_logNameNotice})
+            if (!note.isEmpty()) parts << note;
     if (!m_placeNotice.isEmpty()) parts << m_placeNotice;
     if (!m_feedNotice.isEmpty()) parts << m_feedNotice;
     const QString text = parts.join(QStringLiteral("  "));

@@ -6,13 +6,14 @@
 #include <array>
 #include <QString>
 
-// Tells the operator on the console's status bar when the match file, the display settings or
-// the match log cannot be written, and when the match file could not be read to its end. A failure
-// is also printed once to standard error; the first good write of the file clears its message.
+// Tells the operator on the console's status bar when a file the program keeps (the match file,
+// the display and live settings, the match log and config/log.db) cannot be written, and when
+// the match file could not be read to its end. A failure is also printed once to standard
+// error; the first good write of the file clears its message.
 class SaveStatus : public QObject {
     Q_OBJECT
 public:
-    enum class File { Match, Settings, Log };
+    enum class File { Match, Settings, LiveSettings, Log, LogState };
 
     SaveStatus(QLabel *notice, QObject *parent);
 
@@ -23,6 +24,8 @@ public:
     void dismissReadNotice();
     // The match file held a text longer than any box, cut at the load.
     void matchHeldOverlongText();
+    // config/log.db named a file the log cannot take: the log starts a new one.
+    void logNameIgnored();
     // Where the board is shown instead of its stored place; empty when it is at its place.
     void setPlaceNotice(const QString &text);
     // Why the live feed does not run although it is switched on; empty while it runs.
@@ -37,10 +40,13 @@ protected:
 private:
     void refresh();
 
+    static constexpr size_t kFiles = 5;
+
     QLabel *m_notice;
-    QString m_matchError, m_settingsError, m_logError;
+    std::array<QString, kFiles> m_errors; // of each file, empty while it writes
     QString m_readNotice;
+    QString m_logNameNotice;
     QString m_placeNotice;
     QString m_feedNotice;
-    std::array<QSet<QString>, 3> m_printed; // what was printed of each file's failures
+    std::array<QSet<QString>, kFiles> m_printed; // what was printed of each file's failures
 };

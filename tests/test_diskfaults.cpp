@@ -7,6 +7,9 @@
 #include "vb.h"
 #include "clocktext.h"
 #include "gameclock.h"
+#include "livedata.h"
+#include "matchlog.h"
+#include "operatoractions.h"
 
 #include <QMutex>
 #include <QProcess>
@@ -57,6 +60,15 @@ public:
         return true;
     }
     void release() { QFile::remove(m_dir + QStringLiteral("/filler")); }
+    // What the system says of a write to the full disk.
+    QString reason() const {
+        QFile probe(m_dir + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return probe.errorString();
+        probe.write("x");
+        const QString said = probe.errorString();
+        probe.remove();
+        return said;
+    }
 
     bool setReadOnly(bool readOnly) {
         return QProcess::execute(QStringLiteral("mount"),
@@ -161,6 +173,80 @@ private slots:
         QVERIFY(f.lines("config/config.db").contains("numa1=99"));
         QVERIFY(f.lines("config/system.db").contains("width=9300"));
         QVERIFY(readsToTheEnd(f.read("config/config.db")));
+    }
+
+    // Every file the program keeps goes the same way on a full disk: the last complete file
+    // stays, the status bar names it with the system's own reason, and the once-a-second retry
+    // writes it as soon as space comes back, with no operator action.
+    void everyFileIsWrittenOnceSpaceComesBack_data() {
+        QTest::addColumn<QString>("folder"); // the folder on the small disk
+        QTest::addColumn<QString>("change"); // what asks for the write
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("notice"); // how the status bar names the file
+        QTest::addColumn<QString>("line");   // a line the file holds once written
+        const QString log = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
+        QTest::newRow("match file") << "config" << "score" << "config/config.db"
+                                    << "比赛数据无法保存：config.db：" << "numa1=53";
+        QTest::newRow("display settings") << "config" << "width" << "config/system.db"
+                                          << "比赛数据无法保存：system.db：" << "width=9300";
+        QTest::newRow("live settings") << "config" << "feed off" << "config/live.db"
+                                       << "比赛数据无法保存：live.db：" << "on=0";
+        QTest::newRow("log.db") << "config" << "score" << "config/log.db" << "比赛记录无法写入：log.db："
+                                << "file=" + log;
+        // The log's file has room left in its last block: the line that fills it is taken in part.
+        QTest::newRow("match log") << "data" << "many scores" << log << "比赛记录无法写入：" + log + "："
+                                   << ",+1,133,48";
+    }
+    void everyFileIsWrittenOnceSpaceComesBack() {
+        QFETCH(QString, folder);
+        QFETCH(QString, change);
+        QFETCH(QString, file);
+        QFETCH(QString, notice);
+        QFETCH(QString, line);
+        SmallDisk disk;
+        AppFixture f(kMatch, {}, false, [&](const QString &root) { disk.mount(root + "/" + folder); });
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        f.fr1().tabClick(1);
+        f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        const auto score = [&f] { QTest::mouseClick(f.fr1().addcomd1[8], Qt::LeftButton); };
+        const bool isLog = file.startsWith("data/");
+        if (isLog)
+            score(); // the log begins while there is room
+        f.time.advance(1000);
+        QCOMPARE(statusText(f), QString());
+        const QByteArray before = f.read(file);
+
+        QVERIFY(disk.fill());
+        const QString reason = disk.reason();
+        QVERIFY(!reason.isEmpty());
+        if (change == "width")
+            f.board().setWidthTwips(9300);
+        else if (change == "feed off")
+            f.game().live->setOn(false);
+        else
+            for (int i = change == "score" ? 79 : 0; i < 80; ++i)
+                score();
+        for (int tick = 0; tick < 3; ++tick)
+            f.time.advance(1000);
+        const QString shown = statusText(f);
+        QVERIFY2(shown.contains(notice + reason), qPrintable(shown));
+        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
+        if (isLog)
+            QVERIFY(f.read(file).endsWith("\r\n")); // the lines that went through, whole
+        else
+            QCOMPARE(f.read(file), before);
+
+        disk.release();
+        f.time.advance(1000);
+        QCOMPARE(statusText(f), QString());
+        if (isLog) {
+            const QStringList lines = QString::fromUtf8(f.read(file).mid(3)).split("\r\n", Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), 1 + 81);
+            QVERIFY2(lines.last().endsWith(line), qPrintable(lines.last()));
+        } else {
+            QVERIFY2(f.lines(file).contains(line), qPrintable(f.lines(file).join(" | ")));
+        }
     }
 
     void readOnlyConfigIsReportedUntilItCanBeWritten() {

@@ -7,6 +7,7 @@
 #include "matchfile.h"
 #include "boxscore.h"
 #include "matchlog.h"
+#include "savestatus.h"
 #include "vb.h"
 #include "operatoractions.h"
 #include "rosteredits.h"
@@ -25,6 +26,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QWaitCondition>
 #include <QRadioButton>
 #include <QTest>
 
@@ -334,15 +338,64 @@ private slots:
         click(m.c().addcomd1[8]); // 飞鹰 on side A now
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QStringList lines = logLines(m, first);
+        QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10"), qPrintable(lines.last()));
         m.game().commands->comd2Click(2);
         m.actions().matchReset();
         const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
         QCOMPARE(m.game().log.state().file, second);
-        QVERIFY(logLines(m, second).last().endsWith(",比赛复位,0,0"));
+        lines = logLines(m, second);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().endsWith(",比赛复位,0,0"));
         click(m.c().undocommd);
         QCOMPARE(m.game().log.state().file, first);
-        QVERIFY(logLines(m, first).last().endsWith(",撤销 比赛复位,10,10"));
+        lines = logLines(m, first);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().endsWith(",撤销 比赛复位,10,10"));
+    }
+
+    // A reset before any switch of ends keeps the team names in their places: the next match
+    // of the same teams that day gets a log of its own, even while the first one's lines are
+    // still on their way to the disk.
+    void secondMatchOfTheDayGetsItsOwnLog_data() {
+        QTest::addColumn<bool>("diskHeld");
+        QTest::newRow("lines written") << false;
+        QTest::newRow("lines still waiting") << true;
+    }
+    void secondMatchOfTheDayGetsItsOwnLog() {
+        QFETCH(bool, diskHeld);
+        Match m;
+        m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        QMutex mutex;
+        QWaitCondition opened;
+        bool open = !diskHeld;
+        const auto letGo = [&] {
+            QMutexLocker lock(&mutex);
+            open = true;
+            opened.wakeAll();
+        };
+        const auto released = qScopeGuard(letGo);
+        m.game().saver.submit(QStringLiteral("held"), [&] {
+            QMutexLocker lock(&mutex);
+            while (!open) opened.wait(&mutex);
+            return BackgroundSaver::Outcome{};
+        });
+        click(m.c().addcomd1[8]); // 猛龙 +1
+        if (!diskHeld)
+            m.game().finishSaves();
+        m.game().commands->comd2Click(2);
+        m.actions().matchReset();
+        click(m.c().addcomd1[8]); // 猛龙 +1 in the new match
+        letGo();
+        const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
+        const QString second = "data/猛龙VS飞鹰(2026-5-1)-2.csv";
+        QCOMPARE(m.game().log.state().file, second);
+        const QStringList one = logLines(m, first), two = logLines(m, second);
+        QCOMPARE(one.size(), 2);
+        QVERIFY2(one.last().endsWith(",+1,11,8"), qPrintable(one.last()));
+        QCOMPARE(two.size(), 3);
+        QVERIFY2(two[1].endsWith(",比赛复位,0,0"), qPrintable(two[1]));
+        QVERIFY2(two[2].endsWith(",+1,1,0"), qPrintable(two[2]));
     }
 
     // A new game time from the game-time dialog is a line with the time before and after it,
@@ -371,8 +424,15 @@ private slots:
     }
 
     // With data/ unwritable the game goes on, the status bar says so, and the lines wait; once
-    // the folder can be written the lines reach the file in order and the message goes.
+    // the folder can be written the lines reach the file in order and the message goes, at the
+    // next line or at the once-a-second retry without one.
+    void logThatCannotBeWrittenWaitsAndHeals_data() {
+        QTest::addColumn<bool>("lineAfter");
+        QTest::newRow("with a line after") << true;
+        QTest::newRow("by the retry alone") << false;
+    }
     void logThatCannotBeWrittenWaitsAndHeals() {
+        QFETCH(bool, lineAfter);
         AppFixture f(rosterMatch(), {}, false, [](const QString &root) {
             QFile blocker(root + "/data"); // a file where the folder should be
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -394,7 +454,8 @@ private slots:
         QVERIFY(f.game().log.hasWaitingLines());
 
         QVERIFY(QFile::remove(f.path("data")));
-        click(f.fr1().addcomd1[7]);
+        if (lineAfter)
+            click(f.fr1().addcomd1[7]);
         f.time.advance(1000);
         f.game().finishSaves();
         QTRY_VERIFY(f.fr1().St1Notice->isHidden());
@@ -402,7 +463,10 @@ private slots:
         QStringList totals;
         for (const QString &line : logLines(f, name).mid(1))
             totals << line.section(',', 7);
-        QCOMPARE(totals, (QStringList{"+1,11,8", "+1,12,8", "+1,13,8", "-1,12,8"}));
+        QStringList expected = {"+1,11,8", "+1,12,8", "+1,13,8"};
+        if (lineAfter)
+            expected << "-1,12,8";
+        QCOMPARE(totals, expected);
     }
 
     // After a crash the match file may lack the last actions of the log: the resumed program's
@@ -425,6 +489,73 @@ private slots:
         AppFixture fresh(rosterMatch());
         QVERIFY(!QFileInfo::exists(fresh.path("config/log.db")));
         QCOMPARE(QDir(fresh.path("data")).entryList(QDir::Files).size(), 0);
+    }
+
+    // A name in config/log.db is taken only as a plain CSV file in data/; any other starts a
+    // new log, and the status bar says so.
+    void namesFromLogDb_data() {
+        QTest::addColumn<QByteArray>("stored"); // the file= value as bytes
+        QTest::addColumn<QString>("folder");    // a folder made beforehand
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << codepage::encode("data/猛龙VS飞鹰(2026-4-30).csv") << QString() << true;
+        QTest::newRow("two dots inside") << QByteArray("data/A..BVSC(2026-4-30).csv") << QString() << true;
+        QTest::newRow("5000 characters") << "data/" + QByteArray(5000, 'a') + ".csv" << QString() << false;
+        QTest::newRow("a folder") << QByteArray("data/old.csv") << QStringLiteral("data/old.csv") << false;
+        QTest::newRow("NUL and invalid bytes") << QByteArray("data/\0\xFF\xFE", 8) << QString() << false;
+        QTest::newRow("NUL before .csv") << QByteArray("data/a\0.csv", 11) << QString() << false;
+        QTest::newRow("not .csv") << QByteArray("data/report.txt") << QString() << false;
+        QTest::newRow("a sub-folder") << QByteArray("data/sub/x.csv") << QStringLiteral("data/sub") << false;
+        QTest::newRow("up and out") << QByteArray("data/../config/x.csv") << QString() << false;
+        QTest::newRow("outside data") << QByteArray("config/config.db") << QString() << false;
+        QTest::newRow("backslash") << QByteArray("data/..\\x.csv") << QString() << false;
+        QTest::newRow("a device on Windows") << QByteArray("data/CON.csv") << QString() << false;
+        QTest::newRow("a colon") << QByteArray("data/C:x.csv") << QString() << false;
+    }
+    void namesFromLogDb() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, folder);
+        QFETCH(bool, kept);
+        AppFixture f(rosterMatch(), {}, false, [&](const QString &root) {
+            QDir(root).mkpath("config");
+            QDir(root).mkpath("data");
+            if (!folder.isEmpty())
+                QDir(root).mkpath(folder);
+            QFile state(root + "/config/log.db");
+            QVERIFY(state.open(QIODevice::WriteOnly));
+            state.write("file=" + stored + "\r\nswapped=1\r\n");
+        });
+        const QString ignored = QStringLiteral("log.db 中的比赛记录文件名无法使用");
+        const QString said = f.game().saveStatus->text();
+        QVERIFY2(said.contains(ignored) != kept, qPrintable(said));
+        f.fr1().tabClick(1);
+        f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
+        click(f.fr1().addcomd1[8]);
+        const QString expected = kept ? codepage::decode(stored) : MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
+        QCOMPARE(f.game().log.state().file, expected);
+        // Kept: the match goes on in the stored file, its columns as they were.
+        const QStringList lines = logLines(f, expected);
+        QCOMPARE(lines.size(), kept ? 3 : 2);
+        QVERIFY2(lines.last().endsWith(kept ? ",+1,8,11" : ",+1,11,8"), qPrintable(lines.last()));
+        QCOMPARE(QDir(f.path("data")).entryList(QDir::Files), QStringList{QFileInfo(expected).fileName()});
+        // The notice goes with a click, as the other read notices do.
+        if (!kept) {
+            QTest::mouseClick(f.fr1().St1Notice, Qt::LeftButton);
+            QVERIFY(!f.game().saveStatus->text().contains(ignored));
+        }
+    }
+
+    // The names the log gives itself are names it takes back after a restart, however long
+    // the team names (a damaged match file holds up to a thousand characters each).
+    void logNamesOfLongTeams() {
+        const QString longName(1000, u'队');
+        AppFixture f({"ballname1=" + longName, "ballname2=" + longName + "B"});
+        f.fr1().tabClick(1);
+        click(f.fr1().addcomd1[8]);
+        const QString name = f.game().log.state().file;
+        QVERIFY2(MatchLog::isLogName(name), qPrintable(name));
+        QVERIFY(name.startsWith("data/" + QString(10, u'队')));
+        QCOMPARE(logLines(f, name).size(), 2);
+        QVERIFY(MatchLog(f.app->game().folder, nullptr).state().file == name);
     }
 
     void logCutByAKillGoesOnAfterARestart() {
