@@ -211,13 +211,20 @@ private slots:
     // operator is told, and the rest of the file is read as usual.
     void overlongTextsAreCutAtTheLoad() {
         const QString huge(2'000'000, u'名');
-        AppFixture f({"ballname1=" + huge, "allname=" + huge, "numa1=12", "A=7|" + huge + "|1|2", "A=8|乙|0|0"});
+        const QString longer(3000, u'长');
+        AppFixture f({"ballname1=" + huge, "allname=" + huge, "numa1=12", "A=7|" + huge + "|1|2", "A=8|乙|0|0",
+                      "ballname2=" + longer, "ballxao1=" + longer, "ballxao2=" + longer, "ballzai1=" + longer,
+                      "ballzai2=" + longer, "B=4|" + longer + "|0|0", "B=5|丙|0|0"});
         const MatchState &s = f.game().state;
         QCOMPARE(s.ballname1, QString(1000, u'名'));
         QCOMPARE(s.allname.size(), 1000);
         QCOMPARE(s.namea[0].size(), 1000);
         QCOMPARE(s.namea[1], QStringLiteral("乙"));
         QCOMPARE(s.numa1, qint16(12));
+        // Every other text of the file, side B's names too.
+        for (const QString *text : {&s.ballname2, &s.ballxao1, &s.ballxao2, &s.ballzai1, &s.ballzai2, &s.nameb[0]})
+            QCOMPARE(*text, QString(1000, u'长'));
+        QCOMPARE(s.nameb[1], QStringLiteral("丙"));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("过长")), qPrintable(f.game().saveStatus->text()));
         QCOMPARE(f.fr1().t1[4]->text().size(), 1000);
         // Ordinary files say nothing.
