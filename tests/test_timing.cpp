@@ -478,14 +478,30 @@ private slots:
             QCOMPARE(h.board().lab24->text(), QString::number(length));
         }
 
+        // Both clocks running with the same time left: the shot clock stays in play at every
+        // tick, to the end of the period.
+        for (const int length : {24, 14}) {
+            AppFixture e;
+            e.fr1().Ch24->setChecked(true);
+            setTime(e, length);
+            e.game().shot->in14Click(length == 24 ? 1 : 0);
+            clickOK(e);
+            for (int left = length - 1; left >= 1; --left) {
+                e.time.advance(1000);
+                QVERIFY2(!e.game().console.run24, qPrintable(QStringLiteral("%1 s left").arg(left)));
+                QCOMPARE(e.board().lab24->text(), QString::number(left));
+                QCOMPARE(e.game().state.alltime, qint16(left));
+            }
+        }
+
         // Running shot clock outlasting the game clock: out at its next tick.
         AppFixture g;
         g.fr1().Ch24->setChecked(true);
         setTime(g, 30);
         clickOK(g);
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
-        for (int i = 0; i < 6; ++i)
-            g.game().shot->in14Click(3); // shot 12.5, shows 13
+        for (int i = 0; i < 7; ++i)
+            g.game().shot->in14Click(3); // shot 13.5, shows 14
         QVERIFY(!g.game().console.run24);
         g.time.advance(500);
         QVERIFY(g.game().console.run24);

@@ -137,15 +137,19 @@ void ShotClock::in14Click(int index) {
 void ShotClock::tick() {
     MatchState &s = m_game.state;
     if (m_game.console.run24) return;
-    if (s.alltime < s.time24) {
+    const bool counting = m_game.fr1->Ch24->isChecked();
+    // The game clock is held against the count this tick shows, whichever clock ticked first:
+    // equal time left keeps the shot clock in play.
+    const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.time24;
+    if (s.alltime < next) {
         on24notshow();
         return;
     }
-    if (!m_game.fr1->Ch24->isChecked()) {
+    if (!counting) {
         Timer7->start(1000); // ticks do nothing more while the shot clock is switched off
         return;
     }
-    s.time24 = qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs()));
+    s.time24 = next;
     on24set();
     if (m_enabled) sync();
 }
