@@ -222,6 +222,7 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
         if (name.size() > longestName) {
             name.truncate(longestName);
             if (name.back().isHighSurrogate()) name.chop(1);
+            name = name.trimmed(); // a cut between words leaves no blank at the end
             problem(l.line, QStringLiteral("姓名超过 %1 个字，只读入了前 %1 个字").arg(longestName));
         }
         numbers.insert(value);

@@ -428,6 +428,10 @@ private slots:
             << QByteArray("number,name\n7," + QByteArray(5000, 'a') + "\n8,Bo\n")
             << QStringList{"7:" + QString(kLongestPlayerName, u'a'), "8:Bo"}
             << QStringList{"第 2 行", QString::number(kLongestPlayerName) + " 个字"} << QStringList{} << false;
+        QTest::newRow("long name cut between words")
+            << "number,name\n7," + QByteArray(kLongestPlayerName - 1, 'a') + " bbbb\n"
+            << QStringList{"7:" + QString(kLongestPlayerName - 1, u'a')} << QStringList{"第 2 行"} << QStringList{}
+            << false;
     }
     void rosterFilesAreRead() {
         QFETCH(QByteArray, bytes);
