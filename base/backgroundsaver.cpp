@@ -33,10 +33,11 @@ void BackgroundSaver::submit(const QString &key, Job job) {
 
 void BackgroundSaver::retryFailed() {
     QMutexLocker lock(&m_mutex);
-    for (const auto &[key, job] : m_failed) {
+    for (const auto &failed : m_failed) {
+        const QString &key = failed.first;
         const bool newer = (m_busy && m_running == key) ||
                            std::any_of(m_queue.begin(), m_queue.end(), [&key](const Pending &p) { return p.key == key; });
-        if (!newer) m_queue.push_back({key, job});
+        if (!newer) m_queue.push_back({key, failed.second});
     }
     if (!m_queue.empty()) m_wake.wakeAll();
 }
