@@ -2,35 +2,45 @@
 # Installs what is missing, builds, and then installs the program for this user under ~/.local
 # (with its menu entry) and starts it (run), or runs the tests (test).
 # "sanitize" builds a second tree with the address and undefined-behaviour sanitizers in
-# build-sanitize/ and runs the tests there.
+# build-sanitize/ and runs the tests there; "fuzz" builds the fuzz targets with clang and
+# libFuzzer in build-fuzz/ and runs each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
+mode="${1:-run}"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-dev
           qt6-httpserver-dev qt6-5compat-dev libgl-dev fonts-dseg fonts-wqy-zenhei fonts-arphic-uming
           fonts-dejavu-core)
-# The tests also drive the program's web pages in a real browser.
-[ "${1:-run}" = run ] || packages+=(chromium)
-# The window tests also run on a real X server with a small window manager.
-[ "${1:-run}" = run ] || packages+=(xvfb openbox x11-utils)
-# The package test builds a Debian package and computes its library dependencies.
-[ "${1:-run}" = run ] || packages+=(dpkg-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
+case "$mode" in
+  test|sanitize)
+    # The tests also drive the program's web pages in a real browser.
+    packages+=(chromium)
+    # The window tests also run on a real X server with a small window manager.
+    packages+=(xvfb openbox x11-utils)
+    # The package test builds a Debian package and computes its library dependencies.
+    packages+=(dpkg-dev) ;;
+  fuzz) packages+=(clang) ;;
+esac
+install_missing() {
+  local missing=() p sudo=""
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+}
+install_missing "${packages[@]}"
+# libFuzzer comes with clang's run-time libraries of the same version (libclang-rt-14-dev on
+# Debian 12).
+[ "$mode" != fuzz ] || install_missing "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
 
-mode="${1:-run}"
 case "$mode" in
   run|test) tree=build; preset=linux ;;
   sanitize) tree=build-sanitize; preset=linux-sanitize ;;
-  *) echo "usage: $0 [run|test|sanitize]" >&2; exit 2 ;;
+  fuzz) tree=build-fuzz; preset=linux-fuzz ;;
+  *) echo "usage: $0 [run|test|sanitize|fuzz]" >&2; exit 2 ;;
 esac
 
 cmake --preset "$preset"
@@ -59,4 +69,6 @@ case "$mode" in
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     cd "$tree" && exec ctest --output-on-failure -j "$(nproc)" ;;
+  # Each target a few seconds (HOOPTALLY_FUZZ_SECONDS), side by side.
+  fuzz) cd "$tree" && exec ctest --output-on-failure -j "$(nproc)" ;;
 esac

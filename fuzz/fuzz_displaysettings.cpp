@@ -1,0 +1,50 @@
+// The display settings file: the values a file gives are written and read again, and must
+// give the same values as the file keeps them (places with seven significant digits).
+#include "codepage.h"
+#include "displaysettings.h"
+#include "fuzzsupport.h"
+
+namespace {
+
+using displaysettings::Check;
+
+struct Recorder : displaysettings::Target {
+    displaysettings::Values values;
+    void setScoreboardLeft(float twips) override { values.left = twips; }
+    void setScoreboardTop(float twips) override { values.top = twips; }
+    void setScoreboardWidth(float twips) override { values.width = twips; }
+    void setScoreboardHeight(float twips) override { values.height = twips; }
+    void setChecked(Check box, bool checked) override {
+        switch (box) {
+        case Check::Chst1: values.chst1 = checked; break;
+        case Check::Chst2: values.chst2 = checked; break;
+        case Check::Haomach0: values.haomach0 = checked; break;
+        case Check::Haomach1: values.haomach1 = checked; break;
+        case Check::Ch24: values.ch24 = checked; break;
+        }
+    }
+    void setScaleToFit(bool fit) override { values.fit = fit; }
+};
+
+displaysettings::Values read(const QByteArray &bytes, bool *complete = nullptr) {
+    MatchState state;
+    Recorder recorder;
+    const bool whole = displaysettings::apply(codepage::decodeLines(bytes), state, recorder);
+    if (complete) *complete = whole;
+    return recorder.values;
+}
+
+QByteArray written(const displaysettings::Values &values) {
+    return codepage::encodeLines(displaysettings::lines(values));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray once = written(read(fuzz::bytes(data, size)));
+    bool complete = false;
+    const QByteArray twice = written(read(once, &complete));
+    fuzz::require(complete, "the written file does not read to its end", once);
+    fuzz::require(twice == once, "the file read back writes differently", once, twice);
+    return 0;
+}
