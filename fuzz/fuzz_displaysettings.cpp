@@ -1,5 +1,6 @@
 // The display settings file: the values a file gives are written and read again, and must
-// give the same values as the file keeps them (places with seven significant digits).
+// give the same values as the file keeps them (places with seven significant digits), all of
+// them usable.
 #include "codepage.h"
 #include "displaysettings.h"
 #include "fuzzsupport.h"
@@ -24,13 +25,18 @@ struct Recorder : displaysettings::Target {
         }
     }
     void setScaleToFit(bool fit) override { values.fit = fit; }
+    void setConsolePlace(float left, float top, const QString &screen) override {
+        values.consoleLeft = left;
+        values.consoleTop = top;
+        values.consoleScreen = screen;
+    }
 };
 
-displaysettings::Values read(const QByteArray &bytes, bool *complete = nullptr) {
+displaysettings::Values read(const QByteArray &bytes, bool *usable = nullptr) {
     MatchState state;
     Recorder recorder;
-    const bool whole = displaysettings::apply(codepage::decodeLines(bytes), state, recorder);
-    if (complete) *complete = whole;
+    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), state, recorder);
+    if (usable) *usable = !read.unusable;
     return recorder.values;
 }
 
@@ -42,9 +48,9 @@ QByteArray written(const displaysettings::Values &values) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray once = written(read(fuzz::bytes(data, size)));
-    bool complete = false;
-    const QByteArray twice = written(read(once, &complete));
-    fuzz::require(complete, "the written file does not read to its end", once);
+    bool usable = false;
+    const QByteArray twice = written(read(once, &usable));
+    fuzz::require(usable, "the written file holds a value the reader cannot use", once);
     fuzz::require(twice == once, "the file read back writes differently", once, twice);
     return 0;
 }
