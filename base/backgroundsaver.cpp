@@ -31,11 +31,11 @@ void BackgroundSaver::submit(const QString &key, Job job) {
     m_wake.wakeAll();
 }
 
-void BackgroundSaver::retryFailed() {
+void BackgroundSaver::retryFailed(const QString &except) {
     QMutexLocker lock(&m_mutex);
     for (const auto &failed : m_failed) {
         const QString &key = failed.first;
-        const bool newer = (m_busy && m_running == key) ||
+        const bool newer = key == except || (m_busy && m_running == key) ||
                            std::any_of(m_queue.begin(), m_queue.end(), [&key](const Pending &p) { return p.key == key; });
         if (!newer) m_queue.push_back({key, failed.second});
     }

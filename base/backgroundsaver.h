@@ -29,8 +29,9 @@ public:
     ~BackgroundSaver() override;
 
     void submit(const QString &key, Job job);
-    // Hands in again each kept failed job whose key has no newer job waiting or running.
-    void retryFailed();
+    // Hands in again each kept failed job whose key has no newer job waiting or running, but
+    // for the key `except` (a file whose caller writes its latest content itself).
+    void retryFailed(const QString &except = {});
     // Blocks until every job handed in so far has run.
     void waitForIdle();
 

@@ -56,6 +56,9 @@ void GameContext::noteConsolePlace() {
 }
 
 void GameContext::alldatasave() {
+    // Every file whose last write failed (the display and live settings, the log and log.db)
+    // is tried again with its latest content; the match file below with what it holds now.
+    saver.retryFailed(kMatchKey);
     // A console the operator has moved since is written into the display settings (the window
     // manager's title bar moves it without telling the program otherwise).
     if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
@@ -73,9 +76,6 @@ void GameContext::alldatasave() {
             return outcome;
         });
     }
-    // Every other file whose last write failed (the display and live settings, the log and
-    // log.db) is tried again with its latest content.
-    saver.retryFailed();
 }
 
 QList<boxscore::LogLine> GameContext::logLines() const {
