@@ -30,6 +30,7 @@ struct Recorder : displaysettings::Target {
         values.consoleTop = top;
         values.consoleScreen = screen;
     }
+    void setOvertimeLength(int seconds) override { values.overtime = seconds; }
 };
 
 displaysettings::Values read(const QByteArray &bytes, bool *usable = nullptr) {
