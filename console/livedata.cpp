@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
@@ -182,9 +183,26 @@ void LiveData::saveSettings() {
     });
 }
 
+// Open to the local network, the pages are shown with the address other computers reach: this
+// computer's first IPv4 address on an interface that is up, or the loopback one without any.
+QString LiveData::hallAddress() {
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback() && !ip.isLinkLocal())
+                return ip.toString();
+        }
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
 QString LiveData::pageAddress(const QString &path) const {
     QString host = m_settings.address;
-    if (host == QLatin1String("0.0.0.0")) host = QStringLiteral("127.0.0.1");
+    if (host == QLatin1String("0.0.0.0")) host = hallAddress();
     const quint16 port = m_feed.running() ? m_feed.port() : m_settings.port;
     return QStringLiteral("http://%1:%2%3").arg(host).arg(port).arg(path);
 }

@@ -37,6 +37,7 @@ public:
     const livesettings::Values &settings() const { return m_settings; }
     QString problem() const { return m_problem; }
     QString pageAddress(const QString &path) const;
+    static QString hallAddress();
 
     void liveClick(); // the Click of the command column's "直播数据"
     LivePanel *panel() const { return m_panel; }

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -716,6 +717,37 @@ private slots:
     // The panel shows the full address of every page, selectable and with a copy button, and
     // changes the port: kept in the settings, the feed on it at once, a taken one said there and
     // in the status bar until a free one is chosen.
+    // Open to the hall's network, the panel gives the address other computers use, and the page
+    // answers there; closed again, the loopback address.
+    void panelShowsTheHallsAddressWhenOpen() {
+        LiveMatch m;
+        click(m.fr1().livecommd);
+        LivePanel *panel = m.live().panel();
+        QVERIFY(panel);
+        panel->localNetwork->click();
+        QTRY_VERIFY(m.live().feed().running());
+        const QUrl shown(panel->stateAddress->text());
+        const QHostAddress host(shown.host());
+        QVERIFY2(!host.isNull(), qPrintable(shown.toString()));
+        const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+        const bool hasOther = std::any_of(own.begin(), own.end(), [](const QHostAddress &a) {
+            return a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback() && !a.isLinkLocal();
+        });
+        if (hasOther) {
+            QVERIFY2(!host.isLoopback(), qPrintable(shown.toString()));
+            QVERIFY(own.contains(host));
+        }
+        QCOMPARE(shown.port(), int(m.live().feed().port()));
+        QNetworkAccessManager net;
+        QNetworkReply *reply = net.get(QNetworkRequest(shown));
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        delete reply;
+        panel->localNetwork->click();
+        QTRY_COMPARE(QUrl(panel->stateAddress->text()).host(), QStringLiteral("127.0.0.1"));
+    }
+
     void panelShowsTheAddressesAndChangesThePort() {
         LiveMatch m;
         click(m.fr1().livecommd);
