@@ -162,6 +162,7 @@ Hooptally::Start Hooptally::load() {
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
     own(g.rosterFiles, g, rosterEdits);
+    QObject::connect(&ends, &Ends::switched, &rosterEdits, &RosterEdits::followEnds);
     fr1->onTabClick = [&typing] { typing.clear(); };
     Screens &screens = *(g.screens = new Screens(fr1));
     BoardPlacement &placement = own(g.placement, g, screens);

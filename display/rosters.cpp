@@ -10,11 +10,17 @@
 Rosters::Rosters(GameContext &game, BoardNames &names)
     : QObject(game.fr1), m_game(game), m_names(names) {}
 
+// The side flags also say which side an open roster window edits: they are set for the repaint
+// alone and then given back as they were, so that a repaint beneath the window never loses its
+// save.
 void Rosters::repaintSide(int side) {
-    bool &flag = side == 0 ? m_game.state.rostera : m_game.state.rosterb;
-    flag = true;
+    MatchState &s = m_game.state;
+    const bool editsA = s.rostera, editsB = s.rosterb;
+    s.rostera = side == 0;
+    s.rosterb = side == 1;
     showballset();
-    flag = false;
+    s.rostera = editsA;
+    s.rosterb = editsB;
 }
 
 void Rosters::repaintBoth() {

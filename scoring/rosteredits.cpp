@@ -9,6 +9,8 @@
 #include "scoringwidgets.h"
 #include "vb.h"
 
+#include <utility>
+
 namespace {
 
 qint16 whole(const QString &text) {
@@ -71,6 +73,13 @@ void RosterEdits::open() {
     load();
     emit opened(m_window);
     m_window->show();
+}
+
+void RosterEdits::followEnds() {
+    if (!m_window) return;
+    MatchState &s = m_game.state;
+    std::swap(s.rostera, s.rosterb);
+    std::swap(s.changea, s.changeb);
 }
 
 void RosterEdits::load() {

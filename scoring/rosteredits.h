@@ -21,6 +21,8 @@ public:
     void setballcommdaClick(int side);
     void a1Click(int side); // substitution
     void save();
+    // The ends were switched: an open window goes on editing its team, now on the other side.
+    void followEnds();
 
     RosterWindow *window() const { return m_window; }
 

@@ -710,6 +710,40 @@ private slots:
         QCOMPARE(m.s().numa1 + m.s().puasea, 2);
     }
 
+    // The clock runs while the window is open, so a period's end can repaint the board and switch
+    // the ends beneath it: the save still goes to the team the window was opened for.
+    void saveBeneathARepaintOrASwitchOfEnds_data() {
+        QTest::addColumn<bool>("switchEnds");
+        QTest::newRow("repaint") << false;
+        QTest::newRow("switch of ends") << true;
+    }
+    void saveBeneathARepaintOrASwitchOfEnds() {
+        QFETCH(bool, switchEnds);
+        Match m;
+        const QStringList otherTeam = [&] {
+            QStringList out;
+            for (const QString &n : m.s().nameb)
+                if (!n.isEmpty()) out << n;
+            return out;
+        }();
+        const QPointer<RosterWindow> w = m.open(0);
+        w->Tex[0]->setText(QStringLiteral("改名"));
+        if (switchEnds)
+            m.game().ends->ballxaohuncommdClick();
+        else
+            m.game().rosters->repaintBoth();
+        click(w->asavecommd);
+        QTRY_VERIFY(!m.window());
+        const auto &edited = switchEnds ? m.s().nameb : m.s().namea;
+        const auto &other = switchEnds ? m.s().namea : m.s().nameb;
+        QCOMPARE(edited[0], QStringLiteral("改名"));
+        QCOMPARE(switchEnds ? m.s().ballname2 : m.s().ballname1, QStringLiteral("猛龙"));
+        QStringList otherNow;
+        for (const QString &n : other)
+            if (!n.isEmpty()) otherNow << n;
+        QCOMPARE(otherNow, otherTeam);
+    }
+
     void focusReturnsHalfASecondAfterTheSave() {
         Match m;
         RosterWindow *w = m.open(1);
