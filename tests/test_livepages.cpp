@@ -290,6 +290,51 @@ private slots:
         QCOMPARE(problems, QStringLiteral("none"));
     }
 
+    // Team names and the title keep to their boxes as on the board: a long one is drawn smaller,
+    // never below the legible size, and cut there; no name reaches "VS" or the other name.
+    void boardPageLongNamesKeepClearOfVs_data() {
+        QTest::addColumn<QString>("nameA");
+        QTest::addColumn<QString>("nameB");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("seven") << "广东宏远华南虎" << "辽宁本钢飞豹队" << "全国男子篮球联赛总决赛";
+        QTest::newRow("eleven") << "新疆伊力特雪莲山骏马队" << "浙江广厦控股篮球俱乐部" << "2026年全国男子篮球联赛总决赛第七场";
+        QTest::newRow("latin") << "Golden State Warriors" << "Los Angeles Lakers" << "Spring Cup";
+    }
+    void boardPageLongNamesKeepClearOfVs() {
+        QFETCH(QString, nameA);
+        QFETCH(QString, nameB);
+        QFETCH(QString, title);
+        Match m({"allname=" + title, "ballname1=" + nameA, "ballname2=" + nameB});
+        Browser browser;
+        QVERIFY(browser.start(m.page("/board"), QSize(576, 288)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), nameA, 20000);
+        const QString problems = browser.eval(R"js((() => {
+            const out = [];
+            // Where the characters are drawn, not the box: a text running over its box shows here,
+            // unless the box cuts it.
+            const ink = (el) => { const r = document.createRange(); r.selectNodeContents(el);
+                                  const b = r.getBoundingClientRect(); const c = el.getBoundingClientRect();
+                                  if (getComputedStyle(el).overflow !== "hidden") return b;
+                                  return {left: Math.max(b.left, c.left), right: Math.min(b.right, c.right)}; };
+            const vs = [...document.getElementById("board").querySelectorAll("div")].find((d) => d.textContent === "VS");
+            const v = ink(vs), a = ink(document.getElementById("teamA")), b = ink(document.getElementById("teamB"));
+            if (a.right > v.left) out.push("A reaches VS " + a.right + ">" + v.left);
+            if (b.left < v.right) out.push("B reaches VS " + b.left + "<" + v.right);
+            for (const id of ["teamA", "teamB", "title"]) {
+                const el = document.getElementById(id);
+                const size = parseFloat(getComputedStyle(el).fontSize);
+                if (size < 12) out.push(id + " small " + size);
+                if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).overflow !== "hidden")
+                    out.push(id + " runs over its box");
+            }
+            const t = ink(document.getElementById("title"));
+            if (t.left < 0 || t.right > 576) out.push("title off the board");
+            return out.join(";") || "none";
+        })())js");
+        browser.screenshot().save(QDir::temp().filePath(QStringLiteral("hooptally-board-%1.png").arg(QTest::currentDataTag())));
+        QCOMPARE(problems, QStringLiteral("none"));
+    }
+
     // The box score of the game in progress, in a window an A4 page wide: the chart is drawn,
     // and nothing runs over the page's width.
     void boxScorePage() {
