@@ -143,8 +143,8 @@ Hooptally::Start Hooptally::load() {
     QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
     // The parts, each built after the parts it calls and given them: an order that cannot work
     // does not compile.
-    GameClock &clock = own(g.clock, g);
-    ShotClock &shot = own(g.shot, g, clock);
+    GameClockControl &clock = own(g.clock, g);
+    ShotClockControl &shot = own(g.shot, g, clock);
     Periods &periods = own(g.periods, g, clock);
     g.horns = new Horns(*fr1, g.console, g.sounds);
     own(g.timeSet, g, clock);

@@ -19,7 +19,7 @@ const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                               GameClock &clock, Figures &figures, Rosters &rosters, Screens &screens,
+                               GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
                                BoardPlacement &placement)
     : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <cstdio>
 
-LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
+LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot)
     : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
@@ -58,7 +58,7 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LiveData::publish);
     qApp->installEventFilter(this);
-    connect(&clock, &GameClock::displayed, this, &LiveData::markChanged);
+    connect(&clock, &GameClockControl::displayed, this, &LiveData::markChanged);
     // (The game clock's own ticks show through `displayed`: a tick that changes nothing shown
     // needs no new state.)
     for (Timer *tick : {shot.Timer7, shot.Timer8, game.Timer5})

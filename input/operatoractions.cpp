@@ -59,7 +59,7 @@ private:
 };
 
 OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names,
-                                 Rosters &rosters, Figures &figures, GameClock &clock,
+                                 Rosters &rosters, Figures &figures, GameClockControl &clock,
                                  Periods &periods, Ends &ends, Points &points, Fouls &fouls,
                                  Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup,
                                  ColumnCommands &commands, ExitCommands &exits)
@@ -104,13 +104,13 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNam
 
     // What changes the match by itself goes into the log too.
     connect(&ends, &Ends::switched, this, &OperatorActions::endsSwitched);
-    connect(&clock, &GameClock::periodStarted, this,
+    connect(&clock, &GameClockControl::periodStarted, this,
             [this] { logEvent(m_periods.currentText() + QStringLiteral("开始")); });
     connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
-    connect(&clock, &GameClock::corrected, this, [this](const QString &before, const QString &after) {
+    connect(&clock, &GameClockControl::corrected, this, [this](const QString &before, const QString &after) {
         logEvent(QStringLiteral("修改比赛时间 ") + before + QStringLiteral(" → ") + after);
     });
-    connect(&clock, &GameClock::periodEnded, this,
+    connect(&clock, &GameClockControl::periodEnded, this,
             [this] { logEvent(m_periods.currentText() + QStringLiteral("结束")); });
 }
 

@@ -14,7 +14,7 @@ class TypingFlag;
 class BoardNames;
 class Rosters;
 class Figures;
-class GameClock;
+class GameClockControl;
 class Periods;
 class Ends;
 class Points;
@@ -33,7 +33,7 @@ class OperatorActions : public QObject {
     Q_OBJECT
 public:
     OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters,
-                    Figures &figures, GameClock &clock, Periods &periods, Ends &ends,
+                    Figures &figures, GameClockControl &clock, Periods &periods, Ends &ends,
                     Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits,
                     SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
 
@@ -116,7 +116,7 @@ private:
     BoardNames &m_names;
     Rosters &m_rosters;
     Figures &m_figures;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
     Periods &m_periods;
     Ends &m_ends;
     Points &m_points;

@@ -33,7 +33,7 @@ bool takesText(const QWidget *w) {
 } // namespace
 
 Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing,
-                     ShotClock &shot, Horns &horns)
+                     ShotClockControl &shot, Horns &horns)
     : QObject(game.fr1), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
       m_horns(horns) {
     qApp->installEventFilter(this);

@@ -7,7 +7,7 @@
 #include "gameclock.h"
 #include "gamecontext.h"
 
-Timeouts::Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures)
+Timeouts::Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures)
     : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {}
 
 void Timeouts::puascommdClick(int side) {

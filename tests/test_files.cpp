@@ -421,6 +421,37 @@ private slots:
         QCOMPARE(matchfile::lines(back, console.sun, console.overtime), lines);
     }
 
+    // The file's keys name the match's fields: each key reads into its field and is written
+    // from it, in the file's order.
+    void matchFieldsOfTheKeys() {
+        const QStringList lines = {
+            QStringLiteral("allname=杯赛"), "delalltime=600", "alltime=437",
+            "ballname1= Lions ", "ballname2=Eagles", "ballxao1=Coach A", "ballxao2=Coach B",
+            "ballzai1=Ref 1", "ballzai2=Ref 2", "allfan1=3", "allfan2=4", "puasea=1",
+            "puaseb=2", "numa1=52", "numb1=48", "sun=4", "A=7|Ann|2|10", "B=4|Bob|1|3",
+            "B=5|Cid|0|0", "overtime=1"};
+        Match m;
+        QList<int> selected;
+        QVERIFY(matchfile::apply(lines, m, [&](int p) { selected << p; }).complete);
+        QCOMPARE(m.title, QStringLiteral("杯赛"));
+        QCOMPARE(m.periodLength, qint16(600));
+        QCOMPARE(m.gameClock.tenths, 4370);
+        QCOMPARE(m.team(Side::A).name, QStringLiteral("Lions"));
+        QCOMPARE(m.team(Side::B).coach, QStringLiteral("Coach B"));
+        QCOMPARE(m.referees[1], QStringLiteral("Ref 2"));
+        QCOMPARE(m.team(Side::A).teamFouls, qint16(3));
+        QCOMPARE(m.team(Side::B).timeouts, qint16(2));
+        QCOMPARE(m.team(Side::A).total, qint16(52));
+        QCOMPARE(m.period, qint16(4));
+        QCOMPARE(m.overtime, qint16(1));
+        QCOMPARE(selected, (QList<int>{4, 5}));
+        QCOMPARE(m.team(Side::A).player(0), (Player{7, QStringLiteral("Ann"), 2, 10}));
+        QCOMPARE(m.team(Side::B).player(1), (Player{5, QStringLiteral("Cid"), 0, 0}));
+        QStringList expected = lines;
+        expected[3] = QStringLiteral("ballname1=Lions");
+        QCOMPARE(matchfile::lines(m), expected);
+    }
+
     void storageKeepsUnreadFile() {
         QTemporaryDir dir;
         MatchStorage storage{ProgramFolder(dir.path())};

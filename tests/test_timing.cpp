@@ -424,7 +424,7 @@ private slots:
     void shotClockButtons() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();
-        ShotClock &shot = *f.game().shot;
+        ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         shot.in14Click(2); // the game clock stands: the shot clock does not start
         QVERIFY(!shot.running());
@@ -455,7 +455,7 @@ private slots:
     void shotClockOutOfPlay() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();
-        ShotClock &shot = *f.game().shot;
+        ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         setTime(f, 14);
         shot.in14Click(0); // exactly 14: stays in play

@@ -12,38 +12,38 @@ const QString kStart = QStringLiteral("开始");
 const QString kPause = QStringLiteral("暂停");
 } // namespace
 
-GameClock::GameClock(GameContext &game)
+GameClockControl::GameClockControl(GameContext &game)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
     Timer1 = game.time.createTimer(this, 1000, true);
     Timer2 = game.time.createTimer(this, 94, true);
-    connect(Timer1, &Timer::timeout, this, &GameClock::wake);
-    connect(Timer2, &Timer::timeout, this, &GameClock::wake);
-    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClock::okClick);
+    connect(Timer1, &Timer::timeout, this, &GameClockControl::wake);
+    connect(Timer2, &Timer::timeout, this, &GameClockControl::wake);
+    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::okClick);
 }
 
-bool GameClock::runOut() const {
+bool GameClockControl::runOut() const {
     return m_game.state.alltime == 0 && m_game.console.tenth == 10;
 }
 
-void GameClock::writeBoth(const QString &text) {
+void GameClockControl::writeBoth(const QString &text) {
     m_game.fr1->timelab->setText(text);
     if (m_game.board) m_game.board->timelab->setCaption(text);
     emit displayed(text);
 }
 
-QString GameClock::sstime(int seconds) {
+QString GameClockControl::sstime(int seconds) {
     const QString text = clocktext::sstime(seconds);
     writeBoth(text);
     return text;
 }
 
-QString GameClock::mstime(int seconds) {
+QString GameClockControl::mstime(int seconds) {
     const QString text = clocktext::mstime(seconds, m_game.console.tenth);
     writeBoth(text);
     return text;
 }
 
-void GameClock::apply(const clocktext::Reading &reading) {
+void GameClockControl::apply(const clocktext::Reading &reading) {
     m_game.state.alltime = reading.alltime;
     m_game.console.tenth = reading.tenth;
     if (reading.tenth == 10)
@@ -52,21 +52,21 @@ void GameClock::apply(const clocktext::Reading &reading) {
         mstime(reading.alltime);
 }
 
-void GameClock::setAlltime(int seconds) {
+void GameClockControl::setAlltime(int seconds) {
     m_countdown.set(qint64(seconds) * 1000);
     m_game.state.alltime = qint16(seconds);
     m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
     if (m_countdown.running()) schedule();
 }
 
-void GameClock::btime() {
+void GameClockControl::btime() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
     auto *fr1 = m_game.fr1;
     if (m_game.state.alltime < 60 && fr1->Ch24->isChecked() && m_game.console.run24)
         fr1->lab24->setText(fr1->timelab->text());
 }
 
-void GameClock::correct(int seconds) {
+void GameClockControl::correct(int seconds) {
     const QString before = m_game.fr1->timelab->text();
     setAlltime(seconds);
     btime();
@@ -82,15 +82,15 @@ void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
 }
 } // namespace
 
-void GameClock::commdhide() {
+void GameClockControl::commdhide() {
     setLockedButtonsEnabled(m_game.fr1, false);
 }
 
-void GameClock::commdshow() {
+void GameClockControl::commdshow() {
     setLockedButtonsEnabled(m_game.fr1, true);
 }
 
-void GameClock::okClick() {
+void GameClockControl::okClick() {
     auto *fr1 = m_game.fr1;
     const qint16 alltime = m_game.state.alltime;
     if (alltime < 0 || runOut()) return;
@@ -118,7 +118,7 @@ void GameClock::okClick() {
 }
 
 // Colours, caption and locked buttons of a clock that has just started or stopped.
-void GameClock::showRunState(bool running) {
+void GameClockControl::showRunState(bool running) {
     auto *fr1 = m_game.fr1;
     const quint32 colour = running ? vb::kGreen : vb::kRed;
     vb::setForeColor(fr1->timelab, colour);
@@ -131,7 +131,7 @@ void GameClock::showRunState(bool running) {
         commdshow();
 }
 
-void GameClock::schedule() {
+void GameClockControl::schedule() {
     const qint64 remaining = m_countdown.remainingMs();
     const bool wholeSeconds = clocktext::gameReading(qMax<qint64>(remaining, 0)).tenth == 10;
     Timer *next = wholeSeconds ? Timer1 : Timer2;
@@ -141,7 +141,7 @@ void GameClock::schedule() {
 }
 
 // A wake that is due but not yet handled (the event loop was busy) is handled first.
-void GameClock::catchUp() {
+void GameClockControl::catchUp() {
     if (!m_countdown.running()) return;
     const auto reading = clocktext::gameReading(qMax<qint64>(m_countdown.remainingMs(), 0));
     if (m_countdown.remainingMs() <= 0 ||
@@ -149,7 +149,7 @@ void GameClock::catchUp() {
         wake();
 }
 
-void GameClock::wake() {
+void GameClockControl::wake() {
     if (!m_countdown.running()) return;
     const qint64 remaining = m_countdown.remainingMs();
     if (remaining <= 0) {
@@ -167,7 +167,7 @@ void GameClock::wake() {
     schedule();
 }
 
-void GameClock::reachZero() {
+void GameClockControl::reachZero() {
     m_countdown.set(0);
     m_countdown.pause();
     Timer1->setEnabled(false);

@@ -12,10 +12,10 @@ class Timer;
 // `timelab`, in minutes and seconds and then in tenths during the last minute. The remaining
 // time is kept against the monotonic clock; `Timer1` (whole seconds) and `Timer2` (tenths)
 // only wake the display at the moment the shown value changes.
-class GameClock : public QObject {
+class GameClockControl : public QObject {
     Q_OBJECT
 public:
-    explicit GameClock(GameContext &game);
+    explicit GameClockControl(GameContext &game);
 
     // The Click of `OK`: start or pause.
     void okClick();

@@ -7,11 +7,11 @@
 #include "scoreboardwindow.h"
 #include "vb.h"
 
-Periods::Periods(GameContext &game, GameClock &clock)
+Periods::Periods(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
     Timer4 = game.time.createTimer(this, 5000, true);
     connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
-    connect(&clock, &GameClock::resetDue, this, [this] { Timer4->setEnabled(true); });
+    connect(&clock, &GameClockControl::resetDue, this, [this] { Timer4->setEnabled(true); });
 }
 
 QString Periods::periodText(int period) {

@@ -7,34 +7,34 @@
 #include "scoreboardwindow.h"
 #include "vb.h"
 
-ShotClock::ShotClock(GameContext &game, GameClock &clock)
+ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    connect(&clock, &GameClock::shotClockStart, this, [this] { in14Click(2); });
-    connect(&clock, &GameClock::shotClockPause, this, [this] { in14Click(5); });
-    connect(&clock, &GameClock::shotClockBackInPlay, this, &ShotClock::on24show);
+    connect(&clock, &GameClockControl::shotClockStart, this, [this] { in14Click(2); });
+    connect(&clock, &GameClockControl::shotClockPause, this, [this] { in14Click(5); });
+    connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::on24show);
     Timer7 = game.time.createTimer(this, 1000, true);
     Timer8 = game.time.createTimer(this, 1000, true);
-    connect(Timer7, &Timer::timeout, this, &ShotClock::tick);
-    connect(Timer8, &Timer::timeout, this, &ShotClock::refill);
+    connect(Timer7, &Timer::timeout, this, &ShotClockControl::tick);
+    connect(Timer8, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
         connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
     connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
 }
 
-void ShotClock::setTime24(int seconds) {
+void ShotClockControl::setTime24(int seconds) {
     m_game.state.time24 = qint16(seconds);
     m_countdown.set(qint64(seconds) * 1000);
     sync();
 }
 
-void ShotClock::setRunning(bool running) {
+void ShotClockControl::setRunning(bool running) {
     m_enabled = running;
     sync();
 }
 
 // Time counts while the shot clock runs and is in play; while it is out of play its ticks do
 // nothing, so no time is lost then either.
-void ShotClock::sync() {
+void ShotClockControl::sync() {
     const bool counting = m_enabled && !m_game.console.run24;
     if (counting)
         m_countdown.start();
@@ -47,12 +47,12 @@ void ShotClock::sync() {
         Timer7->setEnabled(false);
 }
 
-void ShotClock::setColours(quint32 bgr) {
+void ShotClockControl::setColours(quint32 bgr) {
     vb::setForeColor(m_game.fr1->lab24, bgr);
     if (m_game.board) vb::setForeColor(m_game.board->lab24, bgr);
 }
 
-void ShotClock::pauseSteps() {
+void ShotClockControl::pauseSteps() {
     auto *fr1 = m_game.fr1;
     fr1->Ch24->setEnabled(true);
     setRunning(false);
@@ -61,7 +61,7 @@ void ShotClock::pauseSteps() {
     setColours(vb::kRed);
 }
 
-void ShotClock::in14Click(int index) {
+void ShotClockControl::in14Click(int index) {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     if (!fr1->Ch24->isChecked() || s.alltime == 0) {
@@ -134,7 +134,7 @@ void ShotClock::in14Click(int index) {
     m_game.focusOK();
 }
 
-void ShotClock::tick() {
+void ShotClockControl::tick() {
     MatchState &s = m_game.state;
     if (m_game.console.run24) return;
     const bool counting = m_game.fr1->Ch24->isChecked();
@@ -154,7 +154,7 @@ void ShotClock::tick() {
     if (m_enabled) sync();
 }
 
-void ShotClock::on24set() {
+void ShotClockControl::on24set() {
     MatchState &s = m_game.state;
     const QString text = QString::number(s.time24);
     m_game.fr1->lab24->setText(text);
@@ -169,7 +169,7 @@ void ShotClock::on24set() {
     setTime24(24);
 }
 
-void ShotClock::refill() {
+void ShotClockControl::refill() {
     setTime24(24);
     on24set();
     setColours(vb::kGreen);
@@ -177,7 +177,7 @@ void ShotClock::refill() {
     Timer8->setEnabled(false);
 }
 
-void ShotClock::on24notshow() {
+void ShotClockControl::on24notshow() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(false);
@@ -190,7 +190,7 @@ void ShotClock::on24notshow() {
     setTime24(24);
 }
 
-void ShotClock::on24show() {
+void ShotClockControl::on24show() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(true);

@@ -5,16 +5,16 @@
 #include <QObject>
 
 struct GameContext;
-class GameClock;
+class GameClockControl;
 class Timer;
 
 // The 24/14-second shot clock on the console's and the scoreboard's `lab24`. It counts running
 // time against the monotonic clock: a pause keeps the part of a second already run, and
 // `Timer7` only wakes the display when the shown second changes.
-class ShotClock : public QObject {
+class ShotClockControl : public QObject {
     Q_OBJECT
 public:
-    ShotClock(GameContext &game, GameClock &clock);
+    ShotClockControl(GameContext &game, GameClockControl &clock);
 
     // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
     // more, 4 one second less, 5 pause.

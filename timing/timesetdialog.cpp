@@ -36,7 +36,7 @@ void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString 
 
 } // namespace
 
-TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent)
+TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent)
     : QDialog(parent,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_game(game), m_clock(clock) {
@@ -156,7 +156,7 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock)
+TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
     connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
     connect(game.Timer9, &Timer::timeout, this, [this] {
