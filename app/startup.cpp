@@ -57,7 +57,7 @@ public:
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
-    void setOvertimeLength(int seconds) override { m_game.state.delovertime = qint16(seconds); }
+    void setOvertimeLength(int seconds) override { m_game.state.overtimeLength = qint16(seconds); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *fr1 = m_game.fr1;
         QCheckBox *target = nullptr;
@@ -201,16 +201,16 @@ Hooptally::Start Hooptally::load() {
     // Start values of the record and the console fields.
     MatchState &s = g.state;
     ConsoleFields &c = g.console;
-    s.allname = fr1->Text1->text();
-    s.ballname1 = fr1->t1[4]->text();
-    s.ballname2 = fr1->t1[5]->text();
-    s.delalltime = 720;
-    s.delovertime = displaysettings::kOvertimeLength;
+    s.title = fr1->Text1->text();
+    s.teamNameA = fr1->t1[4]->text();
+    s.teamNameB = fr1->t1[5]->text();
+    s.periodLength = 720;
+    s.overtimeLength = displaysettings::kOvertimeLength;
     g.shot->setTime24(24);
-    s.alltime = s.delalltime;
+    s.gameTime = s.periodLength;
     c.tenth = 10;
-    c.jinnum = c.fannum = c.allnum = 0;
-    c.adda = c.addb = 1;
+    c.offenceHornTake = c.defenceHornTake = c.fullCourtHornTake = 0;
+    c.waitingPointsA = c.waitingPointsB = 1;
     fr1->noteFixedSize();
     fr1->Tab1->move(0, 0);
 
@@ -227,9 +227,9 @@ Hooptally::Start Hooptally::load() {
     for (int period = 1; period <= 4; ++period)
         fr1->Co1->addItem(Periods::periodText(period));
     fr1->Co1->setCurrentIndex(0);
-    c.sun = 1;
+    c.period = 1;
     g.periods->selectNumlab(Periods::periodText(1));
-    s.numa1 = s.numb1 = s.allfan1 = s.allfan2 = 0;
+    s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
     fr1->F1->move(vb::px(30), vb::px(330));
     fr1->F2->move(fr1->F1->pos());
     fr1->F3->setGeometry(fr1->F1->geometry());
@@ -237,7 +237,7 @@ Hooptally::Start Hooptally::load() {
 
     // The stored match and display settings, then both windows painted from the record.
     alldataload();
-    g.clock->setAlltime(s.alltime);
+    g.clock->setAlltime(s.gameTime);
     g.clock->btime();
     g.names->showballtile();
     g.names->ballnashow();
@@ -259,8 +259,8 @@ Hooptally::Start Hooptally::load() {
     fr1->show();
     g.noteConsolePlace();
     g.typing->set();
-    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
-    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
+    textboxes::writeWhole(fr1->t1[3], s.umpire);
     g.board->show();
     g.board->bringOnTop();
     g.focusOK();

@@ -222,20 +222,20 @@ LoadResult apply(const QStringList &lines, Match &m,
 
 Match toMatch(const MatchState &s, const ConsoleFields &c) {
     Match m;
-    m.title = s.allname;
-    m.periodLength = s.delalltime;
-    m.overtimeLength = s.delovertime;
-    m.gameClock.tenths = qint32(s.alltime) * 10;
-    m.referees = {s.ballzai1, s.ballzai2};
-    m.period = c.sun;
+    m.title = s.title;
+    m.periodLength = s.periodLength;
+    m.overtimeLength = s.overtimeLength;
+    m.gameClock.tenths = qint32(s.gameTime) * 10;
+    m.referees = {s.chiefReferee, s.umpire};
+    m.period = c.period;
     m.overtime = c.overtime;
-    const std::array<QString, 2> names{s.ballname1, s.ballname2};
-    const std::array<QString, 2> coaches{s.ballxao1, s.ballxao2};
-    const std::array<qint16, 2> totals{s.numa1, s.numb1}, timeouts{s.puasea, s.puaseb},
-        teamFouls{s.allfan1, s.allfan2};
-    const std::array<const std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbera, &s.numberb},
-        fouls{&s.fana, &s.fanb}, points{&s.scorea, &s.scoreb};
-    const std::array<const std::array<QString, kRosterSlots> *, 2> playerNames{&s.namea, &s.nameb};
+    const std::array<QString, 2> names{s.teamNameA, s.teamNameB};
+    const std::array<QString, 2> coaches{s.coachA, s.coachB};
+    const std::array<qint16, 2> totals{s.totalA, s.totalB}, timeouts{s.timeoutsA, s.timeoutsB},
+        teamFouls{s.teamFoulsA, s.teamFoulsB};
+    const std::array<const std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbersA, &s.numbersB},
+        fouls{&s.foulsA, &s.foulsB}, points{&s.pointsA, &s.pointsB};
+    const std::array<const std::array<QString, kRosterSlots> *, 2> playerNames{&s.namesA, &s.namesB};
     for (const Side side : kSides) {
         const std::size_t i = index(side);
         Team &team = m.team(side);
@@ -252,20 +252,20 @@ Match toMatch(const MatchState &s, const ConsoleFields &c) {
 }
 
 void takeMatch(const Match &m, MatchState &s, ConsoleFields &c) {
-    s.allname = m.title;
-    s.delalltime = m.periodLength;
-    s.alltime = m.gameClock.seconds();
-    s.ballzai1 = m.referees[0];
-    s.ballzai2 = m.referees[1];
-    c.sun = m.period;
+    s.title = m.title;
+    s.periodLength = m.periodLength;
+    s.gameTime = m.gameClock.seconds();
+    s.chiefReferee = m.referees[0];
+    s.umpire = m.referees[1];
+    c.period = m.period;
     c.overtime = m.overtime;
-    const std::array<QString *, 2> names{&s.ballname1, &s.ballname2},
-        coaches{&s.ballxao1, &s.ballxao2};
-    const std::array<qint16 *, 2> totals{&s.numa1, &s.numb1}, timeouts{&s.puasea, &s.puaseb},
-        teamFouls{&s.allfan1, &s.allfan2};
-    const std::array<std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbera, &s.numberb},
-        fouls{&s.fana, &s.fanb}, points{&s.scorea, &s.scoreb};
-    const std::array<std::array<QString, kRosterSlots> *, 2> playerNames{&s.namea, &s.nameb};
+    const std::array<QString *, 2> names{&s.teamNameA, &s.teamNameB},
+        coaches{&s.coachA, &s.coachB};
+    const std::array<qint16 *, 2> totals{&s.totalA, &s.totalB}, timeouts{&s.timeoutsA, &s.timeoutsB},
+        teamFouls{&s.teamFoulsA, &s.teamFoulsB};
+    const std::array<std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbersA, &s.numbersB},
+        fouls{&s.foulsA, &s.foulsB}, points{&s.pointsA, &s.pointsB};
+    const std::array<std::array<QString, kRosterSlots> *, 2> playerNames{&s.namesA, &s.namesB};
     for (const Side side : kSides) {
         const std::size_t i = index(side);
         const Team &team = m.team(side);
@@ -284,9 +284,9 @@ void takeMatch(const Match &m, MatchState &s, ConsoleFields &c) {
     }
 }
 
-QStringList lines(const MatchState &state, qint16 sun, qint16 overtime) {
+QStringList lines(const MatchState &state, qint16 period, qint16 overtime) {
     ConsoleFields console;
-    console.sun = sun;
+    console.period = period;
     console.overtime = overtime;
     return lines(toMatch(state, console));
 }

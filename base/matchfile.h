@@ -19,7 +19,7 @@ QStringList lines(const Match &match);
 // All sixteen entries and the roster rows of the filled slots, in the autosave's order; in an
 // overtime one entry more at the end, "overtime=" and its number, which older readers skip
 // ("sun=" stays 4).
-QStringList lines(const MatchState &state, qint16 sun, qint16 overtime = 0);
+QStringList lines(const MatchState &state, qint16 period, qint16 overtime = 0);
 
 // The file written when none exists: title, period length, time, names, coaches, fouls,
 // timeouts; no roster rows.

@@ -41,9 +41,9 @@ public:
     // latest-points labels and the possession arrow. The clocks are not part of it.
     struct Snapshot {
         MatchState record;
-        qint16 sun = 0;
+        qint16 period = 0;
         qint16 overtime = 0;
-        qint16 adda = 0, addb = 0;
+        qint16 waitingPointsA = 0, waitingPointsB = 0;
         std::array<QString, 2> latest;
         Ends::Arrow arrow = Ends::Arrow::None;
         MatchLog::State log;

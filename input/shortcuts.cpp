@@ -141,7 +141,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     }
 
     // The shot clock, while it is in play.
-    if (!typing && fr1->Ch24->isChecked() && !m_game.console.run24) {
+    if (!typing && fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay) {
         switch (key) {
         case Qt::Key_W:
             m_shot.in14Click(3);

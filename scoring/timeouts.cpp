@@ -13,10 +13,10 @@ Timeouts::Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figur
 void Timeouts::puascommdClick(int side) {
     MatchState &s = m_game.state;
     if (side == 0) {
-        counts::plus(s.puasea, 1);
+        counts::plus(s.timeoutsA, 1);
         m_ends.leftlabClick();
     } else {
-        counts::plus(s.puaseb, 1);
+        counts::plus(s.timeoutsB, 1);
         m_ends.rightlabClick();
     }
     m_figures.showpuase();
@@ -30,7 +30,7 @@ void Timeouts::puascommdClick(int side) {
 }
 
 void Timeouts::takeBack(int side) {
-    counts::minusOne(side == 0 ? m_game.state.puasea : m_game.state.puaseb);
+    counts::minusOne(side == 0 ? m_game.state.timeoutsA : m_game.state.timeoutsB);
     m_figures.showfan();
     m_figures.showpuase();
     m_game.focusOK();

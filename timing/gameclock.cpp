@@ -22,7 +22,7 @@ GameClockControl::GameClockControl(GameContext &game)
 }
 
 bool GameClockControl::runOut() const {
-    return m_game.state.alltime == 0 && m_game.console.tenth == 10;
+    return m_game.state.gameTime == 0 && m_game.console.tenth == 10;
 }
 
 void GameClockControl::writeBoth(const QString &text) {
@@ -44,17 +44,17 @@ QString GameClockControl::mstime(int seconds) {
 }
 
 void GameClockControl::apply(const clocktext::Reading &reading) {
-    m_game.state.alltime = reading.alltime;
+    m_game.state.gameTime = reading.gameTime;
     m_game.console.tenth = reading.tenth;
     if (reading.tenth == 10)
-        sstime(reading.alltime);
+        sstime(reading.gameTime);
     else
-        mstime(reading.alltime);
+        mstime(reading.gameTime);
 }
 
 void GameClockControl::setAlltime(int seconds) {
     m_countdown.set(qint64(seconds) * 1000);
-    m_game.state.alltime = qint16(seconds);
+    m_game.state.gameTime = qint16(seconds);
     m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
     if (m_countdown.running()) schedule();
 }
@@ -62,7 +62,7 @@ void GameClockControl::setAlltime(int seconds) {
 void GameClockControl::btime() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
     auto *fr1 = m_game.fr1;
-    if (m_game.state.alltime < 60 && fr1->Ch24->isChecked() && m_game.console.run24)
+    if (m_game.state.gameTime < 60 && fr1->Ch24->isChecked() && m_game.console.shotOutOfPlay)
         fr1->lab24->setText(fr1->timelab->text());
 }
 
@@ -92,8 +92,8 @@ void GameClockControl::commdshow() {
 
 void GameClockControl::okClick() {
     auto *fr1 = m_game.fr1;
-    const qint16 alltime = m_game.state.alltime;
-    if (alltime < 0 || runOut()) return;
+    const qint16 gameTime = m_game.state.gameTime;
+    if (gameTime < 0 || runOut()) return;
     if (fr1->OK->caption() == kStart) {
         const bool fullPeriod =
             m_countdown.remainingMs() == qint64(periodtext::length(m_game.state, m_game.console)) * 1000;
@@ -145,7 +145,7 @@ void GameClockControl::catchUp() {
     if (!m_countdown.running()) return;
     const auto reading = clocktext::gameReading(qMax<qint64>(m_countdown.remainingMs(), 0));
     if (m_countdown.remainingMs() <= 0 ||
-        reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth})
+        reading != clocktext::Reading{m_game.state.gameTime, m_game.console.tenth})
         wake();
 }
 
@@ -157,11 +157,11 @@ void GameClockControl::wake() {
         return;
     }
     const auto reading = clocktext::gameReading(remaining);
-    if (reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth}) {
+    if (reading != clocktext::Reading{m_game.state.gameTime, m_game.console.tenth}) {
         apply(reading);
         // The shot clock comes back into play once the game clock holds more time again.
-        if (m_game.console.run24 &&
-            (reading.tenth == 10 || m_game.state.time24 < m_game.state.alltime))
+        if (m_game.console.shotOutOfPlay &&
+            (reading.tenth == 10 || m_game.state.shotTime < m_game.state.gameTime))
             emit shotClockBackInPlay();
     }
     schedule();
@@ -172,7 +172,7 @@ void GameClockControl::reachZero() {
     m_countdown.pause();
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    m_game.state.alltime = 0;
+    m_game.state.gameTime = 0;
     m_game.console.tenth = 0;
     mstime(0);
     if (m_game.board) {

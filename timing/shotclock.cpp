@@ -22,7 +22,7 @@ ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
 }
 
 void ShotClockControl::setTime24(int seconds) {
-    m_game.state.time24 = qint16(seconds);
+    m_game.state.shotTime = qint16(seconds);
     m_countdown.set(qint64(seconds) * 1000);
     sync();
 }
@@ -35,7 +35,7 @@ void ShotClockControl::setRunning(bool running) {
 // Time counts while the shot clock runs and is in play; while it is out of play its ticks do
 // nothing, so no time is lost then either.
 void ShotClockControl::sync() {
-    const bool counting = m_enabled && !m_game.console.run24;
+    const bool counting = m_enabled && !m_game.console.shotOutOfPlay;
     if (counting)
         m_countdown.start();
     else
@@ -64,14 +64,14 @@ void ShotClockControl::pauseSteps() {
 void ShotClockControl::in14Click(int index) {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
-    if (!fr1->Ch24->isChecked() || s.alltime == 0) {
+    if (!fr1->Ch24->isChecked() || s.gameTime == 0) {
         m_game.focusOK();
         return;
     }
     switch (index) {
     case 0:
         setTime24(14);
-        if (s.alltime >= 14) {
+        if (s.gameTime >= 14) {
             on24set();
         } else {
             on24notshow();
@@ -81,7 +81,7 @@ void ShotClockControl::in14Click(int index) {
         break;
     case 1:
         setTime24(24);
-        if (s.alltime < 24) {
+        if (s.gameTime < 24) {
             m_game.focusOK();
             on24notshow();
             return;
@@ -94,7 +94,7 @@ void ShotClockControl::in14Click(int index) {
             m_game.focusOK();
             return;
         }
-        if (s.time24 > s.alltime) {
+        if (s.shotTime > s.gameTime) {
             on24notshow();
             m_game.focusOK();
             return;
@@ -106,25 +106,25 @@ void ShotClockControl::in14Click(int index) {
         setColours(vb::kGreen);
         break;
     case 3:
-        if (s.time24 < 32767) {
+        if (s.shotTime < 32767) {
             m_countdown.set(m_countdown.remainingMs() + 1000);
-            s.time24 = qint16(s.time24 + 1);
+            s.shotTime = qint16(s.shotTime + 1);
             sync();
         }
-        fr1->lab24->setText(QString::number(s.time24));
+        fr1->lab24->setText(QString::number(s.shotTime));
         break;
     case 4:
-        if (s.time24 > 0) {
+        if (s.shotTime > 0) {
             m_countdown.set(qMax<qint64>(0, m_countdown.remainingMs() - 1000));
-            s.time24 = qint16(s.time24 - 1);
+            s.shotTime = qint16(s.shotTime - 1);
             sync();
-            fr1->lab24->setText(QString::number(s.time24));
+            fr1->lab24->setText(QString::number(s.shotTime));
         }
         break;
     case 5:
         // A wake that is due but not yet handled is handled before the pause.
-        if (m_enabled && !m_game.console.run24 &&
-            clocktext::shotSeconds(m_countdown.remainingMs()) != s.time24)
+        if (m_enabled && !m_game.console.shotOutOfPlay &&
+            clocktext::shotSeconds(m_countdown.remainingMs()) != s.shotTime)
             tick();
         pauseSteps();
         break;
@@ -136,12 +136,12 @@ void ShotClockControl::in14Click(int index) {
 
 void ShotClockControl::tick() {
     MatchState &s = m_game.state;
-    if (m_game.console.run24) return;
+    if (m_game.console.shotOutOfPlay) return;
     const bool counting = m_game.fr1->Ch24->isChecked();
     // The game clock is held against the count this tick shows, whichever clock ticked first:
     // equal time left keeps the shot clock in play.
-    const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.time24;
-    if (s.alltime < next) {
+    const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.shotTime;
+    if (s.gameTime < next) {
         on24notshow();
         return;
     }
@@ -149,23 +149,23 @@ void ShotClockControl::tick() {
         Timer7->start(1000); // ticks do nothing more while the shot clock is switched off
         return;
     }
-    s.time24 = next;
+    s.shotTime = next;
     on24set();
     if (m_enabled) sync();
 }
 
 void ShotClockControl::on24set() {
     MatchState &s = m_game.state;
-    const QString text = QString::number(s.time24);
+    const QString text = QString::number(s.shotTime);
     m_game.fr1->lab24->setText(text);
     if (m_game.board) m_game.board->lab24->setCaption(text);
-    if (s.time24 != 0) return;
+    if (s.shotTime != 0) return;
     setColours(vb::kRed);
     Timer8->setEnabled(true);
     m_game.Timer10->setEnabled(true);
     setRunning(false);
     m_game.sounds.pausesoundset();
-    m_game.console.run24 = false;
+    m_game.console.shotOutOfPlay = false;
     setTime24(24);
 }
 
@@ -184,7 +184,7 @@ void ShotClockControl::on24notshow() {
     fr1->lab24->setText(QStringLiteral("0"));
     if (m_game.board) m_game.board->lab24->setCaption(QString());
     fr1->F8->setEnabled(false);
-    m_game.console.run24 = true;
+    m_game.console.shotOutOfPlay = true;
     sync();
     in14Click(5);
     setTime24(24);
@@ -196,7 +196,7 @@ void ShotClockControl::on24show() {
         b->setEnabled(true);
     fr1->lab24->setText(QStringLiteral("24"));
     if (m_game.board) m_game.board->lab24->setCaption(QStringLiteral("24"));
-    m_game.console.run24 = false;
+    m_game.console.shotOutOfPlay = false;
     fr1->F8->setEnabled(true);
     sync();
 }

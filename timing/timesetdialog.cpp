@@ -91,7 +91,7 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget
 }
 
 void TimeSetDialog::cltime() {
-    fillBoxes(T1, m_game.state.alltime, QStringLiteral("0"), QStringLiteral("0"));
+    fillBoxes(T1, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TimeSetDialog::motimeClick() {
