@@ -136,11 +136,11 @@ Hooptally::Start Hooptally::load() {
     g.fr1 = fr1;
     g.saveStatus = new SaveStatus(fr1->St1Notice, fr1);
     g.watchSaves();
-    g.Timer5 = g.time.createTimer(fr1, 1000);
-    g.Timer9 = g.time.createTimer(fr1, 500, true);
-    g.Timer10 = g.time.createTimer(fr1, 2000, true);
-    QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
-    QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
+    g.autosaveTimer = g.time.createTimer(fr1, 1000);
+    g.focusTimer = g.time.createTimer(fr1, 500, true);
+    g.hornGuard = g.time.createTimer(fr1, 2000, true);
+    QObject::connect(g.autosaveTimer, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
+    QObject::connect(g.hornGuard, &Timer::timeout, fr1, [&g] { g.hornGuard->setEnabled(false); });
     // The parts, each built after the parts it calls and given them: an order that cannot work
     // does not compile.
     GameClockControl &clock = own(g.clock, g);
@@ -157,8 +157,8 @@ Hooptally::Start Hooptally::load() {
     Ends &ends = own(g.ends, g, names, rosters, figures, points);
     Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
     Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
-    g.Timer11 = g.time.createTimer(fr1, 20000);
-    TypingFlag &typing = *(g.typing = new TypingFlag(g.Timer11, fr1));
+    g.typingTimer = g.time.createTimer(fr1, 20000);
+    TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, fr1));
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
     own(g.rosterFiles, g, rosterEdits);
@@ -268,7 +268,7 @@ Hooptally::Start Hooptally::load() {
     g.actions->matchResumed();
     // Settings with a value that could not be used are written again with what replaced it.
     if (m_storedPlaces.unusable) g.systemset();
-    g.Timer5->setEnabled(true);
+    g.autosaveTimer->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();
     return Start::Started;

@@ -61,7 +61,7 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotC
     connect(&clock, &GameClockControl::displayed, this, &LiveData::markChanged);
     // (The game clock's own ticks show through `displayed`: a tick that changes nothing shown
     // needs no new state.)
-    for (Timer *tick : {shot.Timer7, shot.Timer8, game.Timer5})
+    for (Timer *tick : {shot.tickTimer, shot.refillTimer, game.autosaveTimer})
         connect(tick, &Timer::timeout, this, &LiveData::markChanged);
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();

@@ -24,8 +24,8 @@ constexpr int kShotButtonPicker = 230; // below an open picker
 Points::Points(GameContext &game, Figures &figures)
     : QObject(game.fr1), m_game(game), m_figures(figures) {
     auto *fr1 = game.fr1;
-    Timer3 = game.time.createTimer(this, 3000, true);
-    connect(Timer3, &Timer::timeout, this, &Points::endLockout);
+    lockoutTimer = game.time.createTimer(this, 3000, true);
+    connect(lockoutTimer, &Timer::timeout, this, &Points::endLockout);
     for (int side = 0; side < 2; ++side) {
         connect(fr1->fancommdw[side], &QAbstractButton::clicked, this,
                 [this, side] { cancel(side); });
@@ -68,7 +68,7 @@ void Points::addcomd1Click(int index) {
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
         fr1->addcomd1[index]->setEnabled(false);
-        Timer3->start(3000);
+        lockoutTimer->start(3000);
     }
     // The totals on both windows.
     m_figures.datanum();
@@ -91,7 +91,7 @@ void Points::colourSmallPair(int pressed, int partner) {
 void Points::endLockout() {
     for (int i = 0; i < 6; ++i)
         m_game.fr1->addcomd1[i]->setEnabled(true);
-    Timer3->setEnabled(false);
+    lockoutTimer->setEnabled(false);
 }
 
 void Points::showpick(int side) {

@@ -138,6 +138,6 @@ void RosterEdits::save() {
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
     if (m_game.fr1->picker(side)->isVisible()) m_points.showpick(side);
-    m_game.Timer9->setEnabled(true);
+    m_game.focusTimer->setEnabled(true);
     w->accept();
 }

@@ -22,7 +22,7 @@ void Timeouts::puascommdClick(int side) {
     m_figures.showpuase();
     if (m_game.fr1->OK->caption() == QStringLiteral("暂停")) {
         // The guard keeps the clock's own stop signal quiet; the timeout signal follows.
-        m_game.Timer10->setEnabled(true);
+        m_game.hornGuard->setEnabled(true);
         m_clock.okClick();
     }
     m_game.sounds.pausesoundset();

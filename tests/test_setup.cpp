@@ -714,7 +714,7 @@ private slots:
         Match m;
         RosterWindow *w = m.open(1);
         click(w->asavecommd);
-        QVERIFY(m.game().Timer9->isEnabled());
+        QVERIFY(m.game().focusTimer->isEnabled());
         m.c().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m.c()));
         m.c().Text1->setFocus();

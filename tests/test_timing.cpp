@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
         QCOMPARE(f.board().S00->borderColor(), vb::kRed);
         QCOMPARE(count(f, "yes.wav"), 1);
-        QVERIFY(f.game().periods->Timer4->isEnabled());
+        QVERIFY(f.game().periods->periodEndTimer->isEnabled());
         clickOK(f); // does nothing before the reset
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
         QCOMPARE(count(f, "2.wav"), 1);
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(fore(f.board().timelab), vb::kRed);
         QCOMPARE(f.board().S00->borderColor(), vb::kGreen);
         QVERIFY(fr1.comd2[3]->isEnabled());
-        QVERIFY(!f.game().periods->Timer4->isEnabled());
+        QVERIFY(!f.game().periods->periodEndTimer->isEnabled());
         clickOK(f);
         f.time.advance(1000);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("11:59"));
@@ -128,15 +128,15 @@ private slots:
         QVERIFY(fr1.comd2[0]->isEnabled());
         QCOMPARE(fr1.Tab1->currentIndex(), 1);
         QCOMPARE(frontPanel(fr1), fr1.F2);
-        QVERIFY(f.game().clock->Timer1->isEnabled());
-        QVERIFY(!f.game().clock->Timer2->isEnabled());
+        QVERIFY(f.game().clock->secondTimer->isEnabled());
+        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
         clickOK(f);
         QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
         QCOMPARE(fr1.OK->backColor(), vb::kRed);
         QCOMPARE(fore(fr1.timelab), vb::kRed);
         QCOMPARE(fore(f.board().timelab), vb::kRed);
         QVERIFY(fr1.comd2[3]->isEnabled() && fr1.offsound[3]->isEnabled());
-        QVERIFY(!f.game().clock->Timer1->isEnabled());
+        QVERIFY(!f.game().clock->secondTimer->isEnabled());
         QCOMPARE(count(f, "2.wav"), 2);
     }
 
@@ -175,7 +175,7 @@ private slots:
         zero.time.advance(0);
         QCOMPARE(count(zero, "yes.wav"), 1);
         QCOMPARE(fore(zero.board().timelab), vb::kRed);
-        QVERIFY(zero.game().periods->Timer4->isEnabled());
+        QVERIFY(zero.game().periods->periodEndTimer->isEnabled());
     }
 
     void timeSetAfterTheZeroLetsTheClockRunAgain() {
@@ -220,9 +220,9 @@ private slots:
         QTest::mouseClick(dialog->OK, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
-        QVERIFY(f.game().Timer9->isEnabled());
+        QVERIFY(f.game().focusTimer->isEnabled());
         f.time.advance(500);
-        QVERIFY(!f.game().Timer9->isEnabled());
+        QVERIFY(!f.game().focusTimer->isEnabled());
         clickOK(f);
         f.time.advance(99);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
@@ -242,8 +242,8 @@ private slots:
         QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
         f.time.advance(1);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("01:29"));
-        QVERIFY(f.game().clock->Timer1->isEnabled());
-        QVERIFY(!f.game().clock->Timer2->isEnabled());
+        QVERIFY(f.game().clock->secondTimer->isEnabled());
+        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
 
         // The default button fills from the period length; cancel changes nothing.
         f.game().state.periodLength = 45;
@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(f.board().lab24->text(), QStringLiteral("0"));
         QCOMPARE(fore(f.board().lab24), vb::kRed);
         QCOMPARE(count(f, "puase.wav"), 1);
-        QVERIFY(f.game().Timer10->isEnabled());
+        QVERIFY(f.game().hornGuard->isEnabled());
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停")); // the game clock runs on
         const int signalsBefore = count(f, "2.wav");
         clickOK(f); // within the guard: silent
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(!f.game().shot->running());
         QVERIFY(fr1.in14[2]->isVisibleTo(&fr1));
         f.time.advance(1000);
-        QVERIFY(!f.game().Timer10->isEnabled());
+        QVERIFY(!f.game().hornGuard->isEnabled());
         clickOK(f);
         QCOMPARE(count(f, "2.wav"), signalsBefore + 1);
     }

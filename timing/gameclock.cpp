@@ -14,10 +14,10 @@ const QString kPause = QStringLiteral("暂停");
 
 GameClockControl::GameClockControl(GameContext &game)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    Timer1 = game.time.createTimer(this, 1000, true);
-    Timer2 = game.time.createTimer(this, 94, true);
-    connect(Timer1, &Timer::timeout, this, &GameClockControl::wake);
-    connect(Timer2, &Timer::timeout, this, &GameClockControl::wake);
+    secondTimer = game.time.createTimer(this, 1000, true);
+    tenthTimer = game.time.createTimer(this, 94, true);
+    connect(secondTimer, &Timer::timeout, this, &GameClockControl::wake);
+    connect(tenthTimer, &Timer::timeout, this, &GameClockControl::wake);
     connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::okClick);
 }
 
@@ -106,13 +106,13 @@ void GameClockControl::okClick() {
         catchUp();
         if (runOut()) return; // the clock reached zero at this very moment
         m_countdown.pause();
-        Timer1->setEnabled(false);
-        Timer2->setEnabled(false);
+        secondTimer->setEnabled(false);
+        tenthTimer->setEnabled(false);
         apply(clocktext::gameReading(m_countdown.remainingMs()));
         showRunState(false);
         if (fr1->Ch24->isChecked()) emit shotClockPause();
     }
-    if (!m_game.Timer10->isEnabled()) m_game.sounds.stratoff();
+    if (!m_game.hornGuard->isEnabled()) m_game.sounds.stratoff();
     fr1->selectTab(1);
     fr1->bringToFront(fr1->F2);
 }
@@ -134,8 +134,8 @@ void GameClockControl::showRunState(bool running) {
 void GameClockControl::schedule() {
     const qint64 remaining = m_countdown.remainingMs();
     const bool wholeSeconds = clocktext::gameReading(qMax<qint64>(remaining, 0)).tenth == 10;
-    Timer *next = wholeSeconds ? Timer1 : Timer2;
-    Timer *other = wholeSeconds ? Timer2 : Timer1;
+    Timer *next = wholeSeconds ? secondTimer : tenthTimer;
+    Timer *other = wholeSeconds ? tenthTimer : secondTimer;
     other->setEnabled(false);
     next->start(int(qMin<qint64>(clocktext::msUntilGameChange(remaining), 60000)));
 }
@@ -170,8 +170,8 @@ void GameClockControl::wake() {
 void GameClockControl::reachZero() {
     m_countdown.set(0);
     m_countdown.pause();
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
+    secondTimer->setEnabled(false);
+    tenthTimer->setEnabled(false);
     m_game.state.gameTime = 0;
     m_game.console.tenth = 0;
     mstime(0);

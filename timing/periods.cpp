@@ -9,9 +9,9 @@
 
 Periods::Periods(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
-    Timer4 = game.time.createTimer(this, 5000, true);
-    connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
-    connect(&clock, &GameClockControl::resetDue, this, [this] { Timer4->setEnabled(true); });
+    periodEndTimer = game.time.createTimer(this, 5000, true);
+    connect(periodEndTimer, &Timer::timeout, this, &Periods::periodEndReset);
+    connect(&clock, &GameClockControl::resetDue, this, [this] { periodEndTimer->setEnabled(true); });
 }
 
 QString Periods::periodText(int period) {
@@ -116,6 +116,6 @@ void Periods::periodEndReset() {
     if (m_game.board) m_game.board->l2setwr();
     if (visblelab) visblelab();
     m_clock.commdshow();
-    Timer4->setEnabled(false);
+    periodEndTimer->setEnabled(false);
     emit nextPeriodSet();
 }

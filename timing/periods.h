@@ -28,10 +28,10 @@ public:
     void selectCo1(const QString &text);
     void shownum();
     void detime();
-    // The tick of `Timer4`.
+    // The tick of `periodEndTimer`.
     void periodEndReset();
 
-    Timer *Timer4 = nullptr;
+    Timer *periodEndTimer = nullptr;
 
 signals:
     // The period-end reset has set up the next period.

@@ -12,10 +12,10 @@ ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     connect(&clock, &GameClockControl::shotClockStart, this, [this] { in14Click(2); });
     connect(&clock, &GameClockControl::shotClockPause, this, [this] { in14Click(5); });
     connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::on24show);
-    Timer7 = game.time.createTimer(this, 1000, true);
-    Timer8 = game.time.createTimer(this, 1000, true);
-    connect(Timer7, &Timer::timeout, this, &ShotClockControl::tick);
-    connect(Timer8, &Timer::timeout, this, &ShotClockControl::refill);
+    tickTimer = game.time.createTimer(this, 1000, true);
+    refillTimer = game.time.createTimer(this, 1000, true);
+    connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
+    connect(refillTimer, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
         connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
     connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
@@ -41,10 +41,10 @@ void ShotClockControl::sync() {
     else
         m_countdown.pause();
     if (counting)
-        Timer7->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()),
+        tickTimer->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()),
                                  qint64(1000))));
     else
-        Timer7->setEnabled(false);
+        tickTimer->setEnabled(false);
 }
 
 void ShotClockControl::setColours(quint32 bgr) {
@@ -146,7 +146,7 @@ void ShotClockControl::tick() {
         return;
     }
     if (!counting) {
-        Timer7->start(1000); // ticks do nothing more while the shot clock is switched off
+        tickTimer->start(1000); // ticks do nothing more while the shot clock is switched off
         return;
     }
     s.shotTime = next;
@@ -161,8 +161,8 @@ void ShotClockControl::on24set() {
     if (m_game.board) m_game.board->lab24->setCaption(text);
     if (s.shotTime != 0) return;
     setColours(vb::kRed);
-    Timer8->setEnabled(true);
-    m_game.Timer10->setEnabled(true);
+    refillTimer->setEnabled(true);
+    m_game.hornGuard->setEnabled(true);
     setRunning(false);
     m_game.sounds.pausesoundset();
     m_game.console.shotOutOfPlay = false;
@@ -174,7 +174,7 @@ void ShotClockControl::refill() {
     on24set();
     setColours(vb::kGreen);
     in14Click(5);
-    Timer8->setEnabled(false);
+    refillTimer->setEnabled(false);
 }
 
 void ShotClockControl::on24notshow() {

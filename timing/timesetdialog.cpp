@@ -121,7 +121,7 @@ void TimeSetDialog::applyClick() {
     if (minutes == 0 && seconds == 0) return;
     hide();
     m_clock.correct(minutes * 60 + seconds);
-    m_game.Timer9->setEnabled(true);
+    m_game.focusTimer->setEnabled(true);
     close();
 }
 
@@ -159,9 +159,9 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
 TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
     connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
-    connect(game.Timer9, &Timer::timeout, this, [this] {
+    connect(game.focusTimer, &Timer::timeout, this, [this] {
         m_game.focusOK();
-        m_game.Timer9->setEnabled(false);
+        m_game.focusTimer->setEnabled(false);
     });
 }
 
