@@ -57,7 +57,7 @@ public:
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
-    void setOvertimeLength(int seconds) override { m_game.state.delovertime = qint16(seconds); }
+    void setOvertimeLength(int seconds) override { m_game.state.overtimeLength = qint16(seconds); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *fr1 = m_game.fr1;
         QCheckBox *target = nullptr;
@@ -136,15 +136,15 @@ Hooptally::Start Hooptally::load() {
     g.fr1 = fr1;
     g.saveStatus = new SaveStatus(fr1->St1Notice, fr1);
     g.watchSaves();
-    g.Timer5 = g.time.createTimer(fr1, 1000);
-    g.Timer9 = g.time.createTimer(fr1, 500, true);
-    g.Timer10 = g.time.createTimer(fr1, 2000, true);
-    QObject::connect(g.Timer5, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
-    QObject::connect(g.Timer10, &Timer::timeout, fr1, [&g] { g.Timer10->setEnabled(false); });
+    g.autosaveTimer = g.time.createTimer(fr1, 1000);
+    g.focusTimer = g.time.createTimer(fr1, 500, true);
+    g.hornGuard = g.time.createTimer(fr1, 2000, true);
+    QObject::connect(g.autosaveTimer, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
+    QObject::connect(g.hornGuard, &Timer::timeout, fr1, [&g] { g.hornGuard->setEnabled(false); });
     // The parts, each built after the parts it calls and given them: an order that cannot work
     // does not compile.
-    GameClock &clock = own(g.clock, g);
-    ShotClock &shot = own(g.shot, g, clock);
+    GameClockControl &clock = own(g.clock, g);
+    ShotClockControl &shot = own(g.shot, g, clock);
     Periods &periods = own(g.periods, g, clock);
     g.horns = new Horns(*fr1, g.console, g.sounds);
     own(g.timeSet, g, clock);
@@ -157,8 +157,8 @@ Hooptally::Start Hooptally::load() {
     Ends &ends = own(g.ends, g, names, rosters, figures, points);
     Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
     Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
-    g.Timer11 = g.time.createTimer(fr1, 20000);
-    TypingFlag &typing = *(g.typing = new TypingFlag(g.Timer11, fr1));
+    g.typingTimer = g.time.createTimer(fr1, 20000);
+    TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, fr1));
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
     own(g.rosterFiles, g, rosterEdits);
@@ -202,16 +202,16 @@ Hooptally::Start Hooptally::load() {
     // Start values of the record and the console fields.
     MatchState &s = g.state;
     ConsoleFields &c = g.console;
-    s.allname = fr1->Text1->text();
-    s.ballname1 = fr1->t1[4]->text();
-    s.ballname2 = fr1->t1[5]->text();
-    s.delalltime = 720;
-    s.delovertime = displaysettings::kOvertimeLength;
+    s.title = fr1->Text1->text();
+    s.teamNameA = fr1->t1[4]->text();
+    s.teamNameB = fr1->t1[5]->text();
+    s.periodLength = 720;
+    s.overtimeLength = displaysettings::kOvertimeLength;
     g.shot->setTime24(24);
-    s.alltime = s.delalltime;
+    s.gameTime = s.periodLength;
     c.tenth = 10;
-    c.jinnum = c.fannum = c.allnum = 0;
-    c.adda = c.addb = 1;
+    c.offenceHornTake = c.defenceHornTake = c.fullCourtHornTake = 0;
+    c.waitingPointsA = c.waitingPointsB = 1;
     fr1->noteFixedSize();
     fr1->Tab1->move(0, 0);
 
@@ -228,9 +228,9 @@ Hooptally::Start Hooptally::load() {
     for (int period = 1; period <= 4; ++period)
         fr1->Co1->addItem(Periods::periodText(period));
     fr1->Co1->setCurrentIndex(0);
-    c.sun = 1;
+    c.period = 1;
     g.periods->selectNumlab(Periods::periodText(1));
-    s.numa1 = s.numb1 = s.allfan1 = s.allfan2 = 0;
+    s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
     fr1->F1->move(vb::px(30), vb::px(330));
     fr1->F2->move(fr1->F1->pos());
     fr1->F3->setGeometry(fr1->F1->geometry());
@@ -238,7 +238,7 @@ Hooptally::Start Hooptally::load() {
 
     // The stored match and display settings, then both windows painted from the record.
     alldataload();
-    g.clock->setAlltime(s.alltime);
+    g.clock->setAlltime(s.gameTime);
     g.clock->btime();
     g.names->showballtile();
     g.names->ballnashow();
@@ -260,8 +260,8 @@ Hooptally::Start Hooptally::load() {
     fr1->show();
     g.noteConsolePlace();
     g.typing->set();
-    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
-    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
+    textboxes::writeWhole(fr1->t1[3], s.umpire);
     g.board->show();
     g.board->bringOnTop();
     g.focusOK();
@@ -269,7 +269,7 @@ Hooptally::Start Hooptally::load() {
     g.actions->matchResumed();
     // Settings with a value that could not be used are written again with what replaced it.
     if (m_storedPlaces.unusable) g.systemset();
-    g.Timer5->setEnabled(true);
+    g.autosaveTimer->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();
     return Start::Started;

@@ -9,8 +9,8 @@
 
 class ConsoleWindow;
 class ScoreboardWindow;
-class GameClock;
-class ShotClock;
+class GameClockControl;
+class ShotClockControl;
 class Periods;
 class Horns;
 class TimeSetLauncher;
@@ -40,8 +40,8 @@ class Screens;
 struct Program : GameContext {
     using GameContext::GameContext;
 
-    GameClock *clock = nullptr;
-    ShotClock *shot = nullptr;
+    GameClockControl *clock = nullptr;
+    ShotClockControl *shot = nullptr;
     Periods *periods = nullptr;
     Horns *horns = nullptr;
     TimeSetLauncher *timeSet = nullptr;

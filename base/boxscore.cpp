@@ -95,11 +95,11 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengt
     // name must stay a "%1" and leave the figures where they are.
     const auto n = [](double value) { return QString::number(value); };
     // The log's first team is side A at its first line: side B of the record once swapped.
-    const QString firstTeam = esc(swapped ? s.ballname2 : s.ballname1);
-    const QString secondTeam = esc(swapped ? s.ballname1 : s.ballname2);
-    const int firstTotal = swapped ? s.numb1 : s.numa1;
-    const int secondTotal = swapped ? s.numa1 : s.numb1;
-    const QString title = esc(s.allname);
+    const QString firstTeam = esc(swapped ? s.teamNameB : s.teamNameA);
+    const QString secondTeam = esc(swapped ? s.teamNameA : s.teamNameB);
+    const int firstTotal = swapped ? s.totalB : s.totalA;
+    const int secondTotal = swapped ? s.totalA : s.totalB;
+    const QString title = esc(s.title);
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>") + title +
            QStringLiteral("</title>\n");
@@ -135,10 +135,10 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengt
     out += QStringLiteral("<div class=\"sides\">\n");
     for (int team = 0; team < 2; ++team) {
         const bool a = (team == 0) != swapped; // the record's side of this team
-        const auto &numbers = a ? s.numbera : s.numberb;
-        const auto &names = a ? s.namea : s.nameb;
-        const auto &points = a ? s.scorea : s.scoreb;
-        const auto &fouls = a ? s.fana : s.fanb;
+        const auto &numbers = a ? s.numbersA : s.numbersB;
+        const auto &names = a ? s.namesA : s.namesB;
+        const auto &points = a ? s.pointsA : s.pointsB;
+        const auto &fouls = a ? s.foulsA : s.foulsB;
         out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") +
                (team == 0 ? firstTeam : secondTeam) +
                QStringLiteral("</th></tr><tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n");
@@ -149,7 +149,7 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengt
                    QStringLiteral("</td></tr>\n");
         }
         out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">") +
-               n(a ? s.allfan1 : s.allfan2) + QStringLiteral(" / ") + n(a ? s.puasea : s.puaseb) +
+               n(a ? s.teamFoulsA : s.teamFoulsB) + QStringLiteral(" / ") + n(a ? s.timeoutsA : s.timeoutsB) +
                QStringLiteral("</td></tr></table></div>\n");
     }
     out += QStringLiteral("</div>\n");

@@ -33,7 +33,7 @@ Reading gameReading(qint64 remainingMs) {
 }
 
 QString gameText(const Reading &r) {
-    return r.tenth == 10 ? sstime(r.alltime) : mstime(r.alltime, r.tenth);
+    return r.tenth == 10 ? sstime(r.gameTime) : mstime(r.gameTime, r.tenth);
 }
 
 qint64 msUntilGameChange(qint64 remainingMs) {

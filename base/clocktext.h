@@ -13,7 +13,7 @@ QString mstime(int seconds, int tenth);
 // What the game clock shows for a remaining time: the time rounded up, to whole seconds at a
 // minute and above, to tenths below. `tenth` is 10 while whole seconds are shown.
 struct Reading {
-    qint16 alltime = 0;
+    qint16 gameTime = 0;
     qint16 tenth = 10;
     bool operator==(const Reading &) const = default;
 };

@@ -33,30 +33,66 @@ std::optional<qint16> to16(double whole) {
     return static_cast<qint16>(whole);
 }
 
-struct Roster {
-    std::array<qint16, kRosterSlots> &numbers;
-    std::array<QString, kRosterSlots> &names;
-    std::array<qint16, kRosterSlots> &fouls;
-    std::array<qint16, kRosterSlots> &points;
-    int next = 0;
+// How one entry of the file is read and written.
+enum class Kind {
+    Text,        // as it stands
+    TrimmedText, // without blanks around it
+    Number,      // a whole number, kept to 16 bits
+    GameTime,    // the game clock's whole seconds
 };
+
+struct Entry {
+    const char *key;
+    Kind kind;
+    QString *(*text)(Match &);
+    qint16 *(*number)(Match &);
+};
+
+constexpr Entry text(const char *key, Kind kind, QString *(*field)(Match &)) {
+    return {key, kind, field, nullptr};
+}
+constexpr Entry number(const char *key, qint16 *(*field)(Match &)) {
+    return {key, Kind::Number, nullptr, field};
+}
+
+// The file's keys and the match fields they hold, in the file's order. The period ("sun=")
+// follows them, then the roster rows, then the overtime in play.
+constexpr Entry kEntries[] = {
+    text("allname=", Kind::Text, [](Match &m) { return &m.title; }),
+    number("delalltime=", [](Match &m) { return &m.periodLength; }),
+    {"alltime=", Kind::GameTime, nullptr, nullptr},
+    text("ballname1=", Kind::TrimmedText, [](Match &m) { return &m.team(Side::A).name; }),
+    text("ballname2=", Kind::TrimmedText, [](Match &m) { return &m.team(Side::B).name; }),
+    text("ballxao1=", Kind::TrimmedText, [](Match &m) { return &m.team(Side::A).coach; }),
+    text("ballxao2=", Kind::TrimmedText, [](Match &m) { return &m.team(Side::B).coach; }),
+    text("ballzai1=", Kind::TrimmedText, [](Match &m) { return &m.referees[0]; }),
+    text("ballzai2=", Kind::TrimmedText, [](Match &m) { return &m.referees[1]; }),
+    number("allfan1=", [](Match &m) { return &m.team(Side::A).teamFouls; }),
+    number("allfan2=", [](Match &m) { return &m.team(Side::B).teamFouls; }),
+    number("puasea=", [](Match &m) { return &m.team(Side::A).timeouts; }),
+    number("puaseb=", [](Match &m) { return &m.team(Side::B).timeouts; }),
+    number("numa1=", [](Match &m) { return &m.team(Side::A).total; }),
+    number("numb1=", [](Match &m) { return &m.team(Side::B).total; }),
+};
+constexpr const char *kPeriodKey = "sun=";
+constexpr const char *kOvertimeKey = "overtime=";
+constexpr std::array<const char *, 2> kRosterKeys{"A=", "B="};
 
 // A row holds number|name|fouls|points. A name that itself holds "|" keeps it: the name is
 // everything between the first separator and the last two.
-bool applyRosterRow(const QString &value, Roster &roster) {
-    if (roster.next >= kRosterSlots) return false;
+std::optional<Player> readRosterRow(const QString &value) {
     const QStringList fields = value.split(QLatin1Char('|'));
-    if (fields.size() < 4) return false;
+    if (fields.size() < 4) return std::nullopt;
     const auto number = readRosterNumber(fields.first());
     const auto fouls = readRosterNumber(fields.at(fields.size() - 2));
     const auto points = readRosterNumber(fields.last());
-    if (!number || !fouls || !points) return false;
-    const int slot = roster.next++;
-    roster.numbers[slot] = *number;
-    roster.names[slot] = fields.mid(1, fields.size() - 3).join(QLatin1Char('|'));
-    roster.fouls[slot] = *fouls;
-    roster.points[slot] = *points;
-    return true;
+    if (!number || !fouls || !points) return std::nullopt;
+    Player player;
+    player.number = *number;
+    player.name = fields.mid(1, fields.size() - 3).join(QLatin1Char('|'));
+    player.fouls = *fouls;
+    player.points = *points;
+    return player;
 }
 
 } // namespace
@@ -73,31 +109,28 @@ std::optional<qint16> readRosterNumber(const QString &value) {
     return to16(std::nearbyint(*number)); // default rounding: half to even
 }
 
-QStringList lines(const MatchState &s, qint16 sun, qint16 overtime) {
+QStringList lines(const Match &m) {
+    Match match = m; // the table reaches its fields through a match it may change
     QStringList out;
-    out << QStringLiteral("allname=") + oneLine(s.allname)
-        << QStringLiteral("delalltime=") + QString::number(s.delalltime)
-        << QStringLiteral("alltime=") + QString::number(s.alltime)
-        << QStringLiteral("ballname1=") + oneLine(s.ballname1)
-        << QStringLiteral("ballname2=") + oneLine(s.ballname2)
-        << QStringLiteral("ballxao1=") + oneLine(s.ballxao1)
-        << QStringLiteral("ballxao2=") + oneLine(s.ballxao2)
-        << QStringLiteral("ballzai1=") + oneLine(s.ballzai1)
-        << QStringLiteral("ballzai2=") + oneLine(s.ballzai2)
-        << QStringLiteral("allfan1=") + QString::number(s.allfan1)
-        << QStringLiteral("allfan2=") + QString::number(s.allfan2)
-        << QStringLiteral("puasea=") + QString::number(s.puasea)
-        << QStringLiteral("puaseb=") + QString::number(s.puaseb)
-        << QStringLiteral("numa1=") + QString::number(s.numa1)
-        << QStringLiteral("numb1=") + QString::number(s.numb1)
-        << QStringLiteral("sun=") + QString::number(sun);
-    for (int i = 0; i < kRosterSlots; ++i) {
-        if (!s.namea[i].trimmed().isEmpty())
-            out << rosterRow("A=", s.numbera[i], s.namea[i], s.fana[i], s.scorea[i]);
-        if (!s.nameb[i].trimmed().isEmpty())
-            out << rosterRow("B=", s.numberb[i], s.nameb[i], s.fanb[i], s.scoreb[i]);
+    for (const Entry &entry : kEntries) {
+        const QString key = QString::fromLatin1(entry.key);
+        switch (entry.kind) {
+        case Kind::Text:
+        case Kind::TrimmedText: out << key + oneLine(*entry.text(match)); break;
+        case Kind::Number: out << key + QString::number(*entry.number(match)); break;
+        case Kind::GameTime: out << key + QString::number(m.gameClock.seconds()); break;
+        }
     }
-    if (overtime > 0) out << QStringLiteral("overtime=") + QString::number(overtime);
+    out << QString::fromLatin1(kPeriodKey) + QString::number(m.period);
+    for (int slot = 0; slot < kPlayerSlots; ++slot) {
+        for (const Side side : kSides) {
+            const Player &player = m.team(side).player(slot);
+            if (player.filled())
+                out << rosterRow(kRosterKeys[index(side)], player.number, player.name,
+                                 player.fouls, player.points);
+        }
+    }
+    if (m.overtime > 0) out << QString::fromLatin1(kOvertimeKey) + QString::number(m.overtime);
     return out;
 }
 
@@ -115,35 +148,9 @@ QStringList defaultLines(int year) {
             QStringLiteral("puaseb=0")};
 }
 
-LoadResult apply(const QStringList &lines, MatchState &s, ConsoleFields &console,
+LoadResult apply(const QStringList &lines, Match &m,
                  const std::function<void(int)> &selectPeriod) {
-    struct TextKey {
-        QString key;
-        QString *field;
-        bool trim;
-    };
-    const TextKey textKeys[] = {
-        {QStringLiteral("allname="), &s.allname, false},
-        {QStringLiteral("ballname1="), &s.ballname1, true},
-        {QStringLiteral("ballname2="), &s.ballname2, true},
-        {QStringLiteral("ballxao1="), &s.ballxao1, true},
-        {QStringLiteral("ballxao2="), &s.ballxao2, true},
-        {QStringLiteral("ballzai1="), &s.ballzai1, true},
-        {QStringLiteral("ballzai2="), &s.ballzai2, true},
-    };
-    struct NumberKey {
-        QString key;
-        qint16 *field;
-    };
-    const NumberKey numberKeys[] = {
-        {QStringLiteral("delalltime="), &s.delalltime}, {QStringLiteral("alltime="), &s.alltime},
-        {QStringLiteral("allfan1="), &s.allfan1},       {QStringLiteral("allfan2="), &s.allfan2},
-        {QStringLiteral("puasea="), &s.puasea},         {QStringLiteral("puaseb="), &s.puaseb},
-        {QStringLiteral("numa1="), &s.numa1},           {QStringLiteral("numb1="), &s.numb1},
-    };
-    Roster sideA{s.numbera, s.namea, s.fana, s.scorea};
-    Roster sideB{s.numberb, s.nameb, s.fanb, s.scoreb};
-
+    std::array<int, 2> nextSlot{0, 0};
     int lineNo = 0;
     bool overlong = false;
     const auto cut = [&overlong](QString text) {
@@ -154,52 +161,147 @@ LoadResult apply(const QStringList &lines, MatchState &s, ConsoleFields &console
         }
         return text;
     };
+    const auto valueOf = [](const QString &line, const char *key) -> std::optional<QString> {
+        const QLatin1String prefix(key);
+        if (!line.startsWith(prefix)) return std::nullopt;
+        return line.mid(prefix.size());
+    };
     for (const QString &line : lines) {
         ++lineNo;
         const auto fail = [&] { return LoadResult{false, lineNo, overlong}; };
-        bool matched = false;
-        for (const TextKey &k : textKeys) {
-            if (line.startsWith(k.key)) {
-                const QString value = line.mid(k.key.size());
-                *k.field = cut(k.trim ? value.trimmed() : value);
-                matched = true;
+        const Entry *entry = nullptr;
+        for (const Entry &e : kEntries) {
+            if (line.startsWith(QLatin1String(e.key))) {
+                entry = &e;
                 break;
             }
         }
-        if (matched) continue;
-        for (const NumberKey &k : numberKeys) {
-            if (line.startsWith(k.key)) {
-                const auto number = readWholeNumber(line.mid(k.key.size()));
-                if (!number) return fail();
-                *k.field = *number;
-                matched = true;
-                break;
+        if (entry) {
+            const QString value = line.mid(int(qstrlen(entry->key)));
+            if (entry->kind == Kind::Text || entry->kind == Kind::TrimmedText) {
+                *entry->text(m) = cut(entry->kind == Kind::TrimmedText ? value.trimmed() : value);
+                continue;
             }
-        }
-        if (matched) continue;
-        if (line.startsWith(QLatin1String("sun="))) {
-            const auto number = readWholeNumber(line.mid(4));
+            const auto number = readWholeNumber(value);
             if (!number) return fail();
-            console.sun = *number;
-            console.overtime = 0;
-            if (*number >= 1 && *number <= 4 && selectPeriod) selectPeriod(*number);
-        } else if (line.startsWith(QLatin1String("overtime="))) {
+            if (entry->kind == Kind::GameTime)
+                m.gameClock.tenths = qint32(*number) * 10;
+            else
+                *entry->number(m) = *number;
+        } else if (const auto value = valueOf(line, kPeriodKey)) {
+            const auto number = readWholeNumber(*value);
+            if (!number) return fail();
+            m.period = *number;
+            m.overtime = 0;
+            if (*number >= 1 && *number <= periodtext::kPeriods && selectPeriod)
+                selectPeriod(*number);
+        } else if (const auto value = valueOf(line, kOvertimeKey)) {
             // A key of its own, so a value that cannot be used is passed over, not a failure.
-            const auto number = readWholeNumber(line.mid(9));
+            const auto number = readWholeNumber(*value);
             if (number && *number >= 1 && *number <= periodtext::kMostOvertimes &&
-                console.sun == periodtext::kPeriods) {
-                console.overtime = *number;
-                if (selectPeriod) selectPeriod(periodtext::current(console));
+                m.period == periodtext::kPeriods) {
+                m.overtime = *number;
+                if (selectPeriod) selectPeriod(m.periodNumber());
             }
-        } else if (line.startsWith(QLatin1String("A="))) {
-            if (!applyRosterRow(line.mid(2), sideA)) return fail();
-            s.namea[sideA.next - 1] = cut(s.namea[sideA.next - 1]);
-        } else if (line.startsWith(QLatin1String("B="))) {
-            if (!applyRosterRow(line.mid(2), sideB)) return fail();
-            s.nameb[sideB.next - 1] = cut(s.nameb[sideB.next - 1]);
+        } else {
+            for (const Side side : kSides) {
+                const auto value = valueOf(line, kRosterKeys[index(side)]);
+                if (!value) continue;
+                int &slot = nextSlot[index(side)];
+                if (slot >= kPlayerSlots) return fail();
+                auto player = readRosterRow(*value);
+                if (!player) return fail();
+                player->name = cut(player->name);
+                m.team(side).player(slot++) = *player;
+                break;
+            }
         }
     }
     return {true, 0, overlong};
+}
+
+Match toMatch(const MatchState &s, const ConsoleFields &c) {
+    Match m;
+    m.title = s.title;
+    m.periodLength = s.periodLength;
+    m.overtimeLength = s.overtimeLength;
+    m.gameClock.tenths = qint32(s.gameTime) * 10;
+    m.referees = {s.chiefReferee, s.umpire};
+    m.period = c.period;
+    m.overtime = c.overtime;
+    const std::array<QString, 2> names{s.teamNameA, s.teamNameB};
+    const std::array<QString, 2> coaches{s.coachA, s.coachB};
+    const std::array<qint16, 2> totals{s.totalA, s.totalB}, timeouts{s.timeoutsA, s.timeoutsB},
+        teamFouls{s.teamFoulsA, s.teamFoulsB};
+    const std::array<const std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbersA, &s.numbersB},
+        fouls{&s.foulsA, &s.foulsB}, points{&s.pointsA, &s.pointsB};
+    const std::array<const std::array<QString, kRosterSlots> *, 2> playerNames{&s.namesA, &s.namesB};
+    for (const Side side : kSides) {
+        const std::size_t i = index(side);
+        Team &team = m.team(side);
+        team.name = names[i];
+        team.coach = coaches[i];
+        team.total = totals[i];
+        team.timeouts = timeouts[i];
+        team.teamFouls = teamFouls[i];
+        for (int slot = 0; slot < kRosterSlots; ++slot)
+            team.player(slot) = {(*numbers[i])[slot], (*playerNames[i])[slot], (*fouls[i])[slot],
+                                 (*points[i])[slot]};
+    }
+    return m;
+}
+
+void takeMatch(const Match &m, MatchState &s, ConsoleFields &c) {
+    s.title = m.title;
+    s.periodLength = m.periodLength;
+    s.gameTime = m.gameClock.seconds();
+    s.chiefReferee = m.referees[0];
+    s.umpire = m.referees[1];
+    c.period = m.period;
+    c.overtime = m.overtime;
+    const std::array<QString *, 2> names{&s.teamNameA, &s.teamNameB},
+        coaches{&s.coachA, &s.coachB};
+    const std::array<qint16 *, 2> totals{&s.totalA, &s.totalB}, timeouts{&s.timeoutsA, &s.timeoutsB},
+        teamFouls{&s.teamFoulsA, &s.teamFoulsB};
+    const std::array<std::array<qint16, kRosterSlots> *, 2> numbers{&s.numbersA, &s.numbersB},
+        fouls{&s.foulsA, &s.foulsB}, points{&s.pointsA, &s.pointsB};
+    const std::array<std::array<QString, kRosterSlots> *, 2> playerNames{&s.namesA, &s.namesB};
+    for (const Side side : kSides) {
+        const std::size_t i = index(side);
+        const Team &team = m.team(side);
+        *names[i] = team.name;
+        *coaches[i] = team.coach;
+        *totals[i] = team.total;
+        *timeouts[i] = team.timeouts;
+        *teamFouls[i] = team.teamFouls;
+        for (int slot = 0; slot < kRosterSlots; ++slot) {
+            const Player &player = team.player(slot);
+            (*numbers[i])[slot] = player.number;
+            (*playerNames[i])[slot] = player.name;
+            (*fouls[i])[slot] = player.fouls;
+            (*points[i])[slot] = player.points;
+        }
+    }
+}
+
+QStringList lines(const MatchState &state, qint16 period, qint16 overtime) {
+    ConsoleFields console;
+    console.period = period;
+    console.overtime = overtime;
+    return lines(toMatch(state, console));
+}
+
+LoadResult apply(const QStringList &lines, MatchState &state, ConsoleFields &console,
+                 const std::function<void(int)> &selectPeriod) {
+    Match match = toMatch(state, console);
+    // The period is chosen with the record as far as it is read, as the lines come.
+    const LoadResult result = apply(lines, match, [&](int period) {
+        takeMatch(match, state, console);
+        if (selectPeriod) selectPeriod(period);
+        match = toMatch(state, console);
+    });
+    takeMatch(match, state, console);
+    return result;
 }
 
 } // namespace matchfile

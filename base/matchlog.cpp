@@ -142,16 +142,16 @@ QString MatchLog::csvLine(const Entry &e) {
     return out.join(u',');
 }
 
-QString MatchLog::csvName(const QString &ballname1, const QString &ballname2, QDate day) {
-    QString name = report::fileName(ballname1, ballname2, day);
+QString MatchLog::csvName(const QString &teamNameA, const QString &teamNameB, QDate day) {
+    QString name = report::fileName(teamNameA, teamNameB, day);
     name.chop(4); // ".txt"
     return name + QStringLiteral(".csv");
 }
 
-QString MatchLog::newFileName(const QString &ballname1, const QString &ballname2, QDate day) const {
+QString MatchLog::newFileName(const QString &teamNameA, const QString &teamNameB, QDate day) const {
     // Names as long as the boxes take fit every file system; longer ones (from a damaged match
     // file) are cut, the longer first, leaving room for a number.
-    QString first = ballname1, second = ballname2;
+    QString first = teamNameA, second = teamNameB;
     QString plain = csvName(first, second, day);
     while (plain.toUtf8().size() - 5 > kLongestName - 8) {
         QString &longer = first.size() >= second.size() ? first : second;
@@ -198,9 +198,9 @@ void MatchLog::keepState() {
         write();
 }
 
-void MatchLog::add(const QString &ballname1, const QString &ballname2, const Entry &entry) {
+void MatchLog::add(const QString &teamNameA, const QString &teamNameB, const Entry &entry) {
     if (m_state.file.isEmpty()) {
-        m_state.file = newFileName(ballname1, ballname2, entry.wallClock.date());
+        m_state.file = newFileName(teamNameA, teamNameB, entry.wallClock.date());
         m_state.swapped = false;
         m_begun.insert(m_state.file);
         keepState();

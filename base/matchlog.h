@@ -66,7 +66,7 @@ public:
     void startNew();
 
     // Adds one line; the first line of a log chooses its file from the team names and day.
-    void add(const QString &ballname1, const QString &ballname2, const Entry &entry);
+    void add(const QString &teamNameA, const QString &teamNameB, const Entry &entry);
 
     // Writes every line still waiting, in order. Returns an empty string when all are on disk,
     // otherwise the file and the reason; the lines that failed stay waiting. Runs on the saver's
@@ -92,10 +92,10 @@ public:
     static QString csvLine(const Entry &entry);
     static QString header();
     // The name a log of these teams on this day takes, "data/AVSB(2026-5-1).csv".
-    static QString csvName(const QString &ballname1, const QString &ballname2, QDate day);
+    static QString csvName(const QString &teamNameA, const QString &teamNameB, QDate day);
 
 private:
-    QString newFileName(const QString &ballname1, const QString &ballname2, QDate day) const;
+    QString newFileName(const QString &teamNameA, const QString &teamNameB, QDate day) const;
     void keepState();
 
     struct Waiting {

@@ -14,31 +14,31 @@ struct MatchState {
     // Texts found in the display settings file while it is read; nothing uses them afterwards.
     QString scrleft, scrtop, scrwidth, scrheight;
 
-    qint16 time24 = 0;
-    QString allname;
-    bool rostera = false;
-    bool rosterb = false;
-    qint16 alltime = 0;
-    qint16 delalltime = 0;
-    qint16 delovertime = 0; // an overtime's length in seconds; kept with the display settings
-    QString ballname1, ballname2;
-    QString ballzai1, ballzai2;
-    QString ballxao1, ballxao2;
-    qint16 numa1 = 0, numb1 = 0;
-    qint16 puasea = 0, puaseb = 0;
-    qint16 allfan1 = 0, allfan2 = 0;
+    qint16 shotTime = 0;
+    QString title;
+    bool rosterOpenA = false;
+    bool rosterOpenB = false;
+    qint16 gameTime = 0;
+    qint16 periodLength = 0;
+    qint16 overtimeLength = 0; // an overtime's length in seconds; kept with the display settings
+    QString teamNameA, teamNameB;
+    QString chiefReferee, umpire;
+    QString coachA, coachB;
+    qint16 totalA = 0, totalB = 0;
+    qint16 timeoutsA = 0, timeoutsB = 0;
+    qint16 teamFoulsA = 0, teamFoulsB = 0;
 
-    std::array<qint16, kRosterSlots> numbera{};
-    std::array<QString, kRosterSlots> namea{};
-    std::array<qint16, kRosterSlots> fana{};
-    std::array<qint16, kRosterSlots> scorea{};
-    std::array<qint16, kRosterSlots> numberb{};
-    std::array<QString, kRosterSlots> nameb{};
-    std::array<qint16, kRosterSlots> fanb{};
-    std::array<qint16, kRosterSlots> scoreb{};
+    std::array<qint16, kRosterSlots> numbersA{};
+    std::array<QString, kRosterSlots> namesA{};
+    std::array<qint16, kRosterSlots> foulsA{};
+    std::array<qint16, kRosterSlots> pointsA{};
+    std::array<qint16, kRosterSlots> numbersB{};
+    std::array<QString, kRosterSlots> namesB{};
+    std::array<qint16, kRosterSlots> foulsB{};
+    std::array<qint16, kRosterSlots> pointsB{};
 
-    bool changea = false;
-    bool changeb = false;
+    bool substitutingA = false;
+    bool substitutingB = false;
 
     bool operator==(const MatchState &) const = default;
 };
@@ -46,10 +46,10 @@ struct MatchState {
 // The record without what belongs to the clocks, to open windows and to the display settings
 // file's reading: what the match itself is.
 inline MatchState matchPart(MatchState s) {
-    s.alltime = 0;
-    s.time24 = 0;
-    s.rostera = s.rosterb = false;
-    s.changea = s.changeb = false;
+    s.gameTime = 0;
+    s.shotTime = 0;
+    s.rosterOpenA = s.rosterOpenB = false;
+    s.substitutingA = s.substitutingB = false;
     s.scrleft.clear();
     s.scrtop.clear();
     s.scrwidth.clear();
@@ -59,14 +59,15 @@ inline MatchState matchPart(MatchState s) {
 
 // Match values that live on the console rather than in the record.
 struct ConsoleFields {
-    qint16 sun = 0;      // current period, 1 to 4; it stays 4 through the overtimes
+    qint16 period = 0;   // current period, 1 to 4; it stays 4 through the overtimes
     qint16 overtime = 0; // the overtime in play once the fourth period has run out (1, 2 …), else 0
     qint16 tenth = 0; // shown tenths digit in the last minute, 10 above it
-    qint16 adda = 0, addb = 0;
-    bool run24 = false; // shot clock out of play for the rest of the play
-    qint16 jinnum = 0, fannum = 0, allnum = 0;
-    bool askmode = false;
-    QString outfile;
+    qint16 waitingPointsA = 0, waitingPointsB = 0;
+    bool shotOutOfPlay = false; // shot clock out of play for the rest of the play
+    // Which recording of the offence, defence and full-court horns plays next (0 to 2).
+    qint16 offenceHornTake = 0, defenceHornTake = 0, fullCourtHornTake = 0;
+    bool exitAsked = false;
+    QString reportToOpen;
     float dragx = 0, dragy = 0;
     float fixwidth = 0, fixheight = 0;
 };

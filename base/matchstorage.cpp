@@ -97,7 +97,7 @@ QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &co
     }
     m_unreadPending = false;
     return m_writer(m_folder.matchFile(),
-                    codepage::encodeLines(matchfile::lines(state, console.sun, console.overtime)));
+                    codepage::encodeLines(matchfile::lines(state, console.period, console.overtime)));
 }
 
 QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {

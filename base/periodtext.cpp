@@ -32,20 +32,20 @@ int number(const QString &text) {
 }
 
 bool inOvertime(const ConsoleFields &c) {
-    return c.sun == kPeriods && c.overtime > 0;
+    return c.period == kPeriods && c.overtime > 0;
 }
 
 int current(const ConsoleFields &c) {
-    return inOvertime(c) ? kPeriods + c.overtime : c.sun;
+    return inOvertime(c) ? kPeriods + c.overtime : c.period;
 }
 
 QString currentText(const ConsoleFields &c) {
-    if (!inOvertime(c) && (c.sun < 1 || c.sun > kPeriods)) return {};
+    if (!inOvertime(c) && (c.period < 1 || c.period > kPeriods)) return {};
     return text(current(c));
 }
 
 qint16 length(const MatchState &s, const ConsoleFields &c) {
-    return inOvertime(c) ? s.delovertime : s.delalltime;
+    return inOvertime(c) ? s.overtimeLength : s.periodLength;
 }
 
 } // namespace periodtext

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The periods of a game by number: 1 to 4 the four periods, 5 the first overtime, 6 the
-// second and so on. The console keeps the fourth period in `sun` all through the overtimes
+// second and so on. The console keeps the fourth period in `period` all through the overtimes
 // (so the match file reads as before) and counts the overtime in play beside it.
 namespace periodtext {
 
@@ -18,10 +18,10 @@ QString text(int number);
 // The number of a period text, 0 for any other text.
 int number(const QString &text);
 
-// The period in play: the overtime's number once the fourth period has run out, else `sun`.
+// The period in play: the overtime's number once the fourth period has run out, else `period`.
 int current(const ConsoleFields &console);
 bool inOvertime(const ConsoleFields &console);
-// Its text: empty for a `sun` outside 1 to 4 (a damaged file), which no list holds.
+// Its text: empty for a `period` outside 1 to 4 (a damaged file), which no list holds.
 QString currentText(const ConsoleFields &console);
 // What the clock is filled with for it: the period length, or the overtime's.
 qint16 length(const MatchState &state, const ConsoleFields &console);

@@ -61,25 +61,25 @@ private:
 
 QByteArray render(const MatchState &s, const QList<PeriodRow> &periods) {
     Lines out;
-    out.padTo(halfToEven(kWidth - width(s.allname)));
-    out.text(s.allname);
+    out.padTo(halfToEven(kWidth - width(s.title)));
+    out.text(s.title);
     out.end();
     out.rule();
 
     out.padTo(6);
-    out.text(s.ballname1);
-    out.padTo(kWidth - width(s.ballname1) - width(s.ballname2) - 6);
-    out.text(s.ballname2);
+    out.text(s.teamNameA);
+    out.padTo(kWidth - width(s.teamNameA) - width(s.teamNameB) - 6);
+    out.text(s.teamNameB);
     out.end();
 
-    const QString coachA = QStringLiteral("教练=") + s.ballxao1;
+    const QString coachA = QStringLiteral("教练=") + s.coachA;
     const int c = width(coachA);
     out.text(coachA);
     out.padTo(c + 10);
-    out.text(QStringLiteral("总分:") + QString::number(s.numa1));
+    out.text(QStringLiteral("总分:") + QString::number(s.totalA));
     out.padTo(kWidth - c - 32);
-    out.text(QStringLiteral("总分:") + QString::number(s.numb1));
-    out.text(QStringLiteral("         教练=") + s.ballxao2);
+    out.text(QStringLiteral("总分:") + QString::number(s.totalB));
+    out.text(QStringLiteral("         教练=") + s.coachB);
     out.end();
     out.rule();
 
@@ -88,28 +88,28 @@ QByteArray render(const MatchState &s, const QList<PeriodRow> &periods) {
     out.rule();
 
     for (int i = 0; i < kRosterSlots; ++i) {
-        out.text(QStringLiteral(" ") + QString::number(s.numbera[i]));
+        out.text(QStringLiteral(" ") + QString::number(s.numbersA[i]));
         out.padTo(9);
-        out.text(s.namea[i]);
+        out.text(s.namesA[i]);
         out.padTo(20);
-        out.number(s.fana[i]);
+        out.number(s.foulsA[i]);
         out.padTo(27);
-        out.number(s.scorea[i]);
+        out.number(s.pointsA[i]);
         out.padTo(33);
-        out.number(s.numberb[i]);
+        out.number(s.numbersB[i]);
         out.padTo(41);
-        out.text(s.nameb[i]);
+        out.text(s.namesB[i]);
         out.padTo(52);
-        out.number(s.fanb[i]);
+        out.number(s.foulsB[i]);
         out.padTo(58);
-        out.number(s.scoreb[i]);
+        out.number(s.pointsB[i]);
         out.end();
     }
     out.rule();
 
-    out.text(QStringLiteral("主裁判=") + s.ballzai1);
+    out.text(QStringLiteral("主裁判=") + s.chiefReferee);
     out.padTo(kWidth - c - 10);
-    out.text(QStringLiteral("副裁判=") + s.ballzai2);
+    out.text(QStringLiteral("副裁判=") + s.umpire);
     out.end();
     out.rule();
 
@@ -134,9 +134,9 @@ QString safeName(QString name) {
     return name;
 }
 
-QString fileName(const QString &ballname1, const QString &ballname2, QDate day) {
+QString fileName(const QString &teamNameA, const QString &teamNameB, QDate day) {
     return QStringLiteral("data/") +
-           safeName(ballname1 + QStringLiteral("VS") + ballname2 +
+           safeName(teamNameA + QStringLiteral("VS") + teamNameB +
                     QStringLiteral("(%1-%2-%3).txt").arg(day.year()).arg(day.month()).arg(day.day()));
 }
 

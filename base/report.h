@@ -25,7 +25,7 @@ QByteArray render(const MatchState &state, const QList<PeriodRow> &periods = {})
 // The report's place below the program folder: "data/" + both team names + the date, with
 // every character that a file name cannot hold (or that would lead out of data/) replaced
 // by "_".
-QString fileName(const QString &ballname1, const QString &ballname2, QDate day);
+QString fileName(const QString &teamNameA, const QString &teamNameB, QDate day);
 // A name as a file name may hold it: every character a file system refuses becomes "_".
 QString safeName(QString name);
 

@@ -54,7 +54,7 @@ Result run(bool stalled) {
     PaintWatch watch(game.fr1->timelab, game.board->timelab);
     QString text;
     qint64 ideal = 0;
-    QObject::connect(game.clock, &GameClock::displayed, &loop, [&](const QString &shown) {
+    QObject::connect(game.clock, &GameClockControl::displayed, &loop, [&](const QString &shown) {
         text = shown;
         ideal = start + (kStartSeconds * 1000 - thresholdMs(shown));
         watch.arm([&text](QWidget *w) { return static_cast<QLabel *>(w)->text() == text; });

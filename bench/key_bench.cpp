@@ -17,14 +17,14 @@ namespace {
 
 void fillRosters(MatchState &s) {
     for (int i = 0; i < kRosterSlots; ++i) {
-        s.numbera[i] = qint16(i + 1);
-        s.namea[i] = QStringLiteral("队员甲%1").arg(i);
-        s.scorea[i] = qint16(i * 2);
-        s.fana[i] = qint16(i % 5);
-        s.numberb[i] = qint16(i + 20);
-        s.nameb[i] = QStringLiteral("Player %1").arg(i);
-        s.scoreb[i] = qint16(i);
-        s.fanb[i] = qint16(i % 4);
+        s.numbersA[i] = qint16(i + 1);
+        s.namesA[i] = QStringLiteral("队员甲%1").arg(i);
+        s.pointsA[i] = qint16(i * 2);
+        s.foulsA[i] = qint16(i % 5);
+        s.numbersB[i] = qint16(i + 20);
+        s.namesB[i] = QStringLiteral("Player %1").arg(i);
+        s.pointsB[i] = qint16(i);
+        s.foulsB[i] = qint16(i % 4);
     }
 }
 

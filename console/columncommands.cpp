@@ -19,7 +19,7 @@ const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                               GameClock &clock, Figures &figures, Rosters &rosters, Screens &screens,
+                               GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
                                BoardPlacement &placement)
     : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {
@@ -49,8 +49,8 @@ void ColumnCommands::comd2Click(int index) {
         m_dialog->showForward();
         break;
     case 2:
-        c.askmode = false;
-        c.outfile.clear();
+        c.exitAsked = false;
+        c.reportToOpen.clear();
         m_exits.clearNotice();
         fr1->Fer6->fer6show();
         fr1->Fer6->setQuestion(QStringLiteral("是否清空所有数据？"));
@@ -69,24 +69,24 @@ void ColumnCommands::matchReset() {
     m_periods.selectCo1(Periods::periodText(1));
     m_periods.selectNumlab(Periods::periodText(1));
     // A full period on the clock; a running clock runs on from the full period.
-    m_clock.setAlltime(s.delalltime);
+    m_clock.setAlltime(s.periodLength);
     m_clock.btime();
     vb::setForeColor(fr1->timelab, vb::kYellow);
     if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
     // Totals, the latest points, team fouls and timeouts back to 0.
-    s.numa1 = s.numb1 = 0;
+    s.totalA = s.totalB = 0;
     fr1->denumlab[0]->setText(QStringLiteral("0"));
     fr1->denumlab[1]->setText(QStringLiteral("0"));
     m_figures.datanum();
-    s.allfan1 = s.allfan2 = 0;
+    s.teamFoulsA = s.teamFoulsB = 0;
     m_figures.showfan();
-    s.puasea = s.puaseb = 0;
+    s.timeoutsA = s.timeoutsB = 0;
     m_figures.showpuase();
     // The players' points and fouls back to 0; the rosters keep their names and numbers.
-    s.fana.fill(0);
-    s.fanb.fill(0);
-    s.scorea.fill(0);
-    s.scoreb.fill(0);
+    s.foulsA.fill(0);
+    s.foulsB.fill(0);
+    s.pointsA.fill(0);
+    s.pointsB.fill(0);
     m_rosters.repaintBoth();
     // The panel itself is hidden by "确定".
 }

@@ -9,7 +9,7 @@ class Screens;
 class ExitCommands;
 class Ends;
 class Periods;
-class GameClock;
+class GameClockControl;
 class Figures;
 class Rosters;
 #include "positiondialog.h"
@@ -20,7 +20,7 @@ class ColumnCommands : public QObject {
     Q_OBJECT
 public:
     ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                   GameClock &clock, Figures &figures, Rosters &rosters, Screens &screens,
+                   GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
                    BoardPlacement &placement);
 
     void comd2Click(int index); // 0 to 2; 3 is the exit
@@ -36,7 +36,7 @@ private:
     ExitCommands &m_exits;
     Ends &m_ends;
     Periods &m_periods;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
     Figures &m_figures;
     Rosters &m_rosters;
     QPointer<PositionDialog> m_dialog;

@@ -18,8 +18,8 @@ ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) 
 }
 
 void ExitCommands::showNotice(const QString &text) {
-    m_game.console.askmode = false;
-    m_game.console.outfile.clear();
+    m_game.console.exitAsked = false;
+    m_game.console.reportToOpen.clear();
     m_notice = true;
     m_game.fr1->Fer6->setQuestion(text);
     m_game.fr1->Fer6->fer6show();
@@ -28,8 +28,8 @@ void ExitCommands::showNotice(const QString &text) {
 
 void ExitCommands::exitClick() {
     m_notice = false;
-    m_game.console.askmode = true;
-    m_game.console.outfile.clear();
+    m_game.console.exitAsked = true;
+    m_game.console.reportToOpen.clear();
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
     m_game.fr1->Fer6->fer6show();
     m_game.focusOK();
@@ -43,14 +43,14 @@ void ExitCommands::onokClick() {
         m_game.focusOK();
         return;
     }
-    if (!c.outfile.isEmpty()) {
+    if (!c.reportToOpen.isEmpty()) {
         if (openReport) openReport();
-        c.outfile.clear();
+        c.reportToOpen.clear();
         m_game.fr1->Fer6->hide();
         m_game.focusOK();
         return;
     }
-    if (c.askmode) {
+    if (c.exitAsked) {
         m_game.systemset();
         // What the operator did since the last autosave must not be lost: one more write,
         // and the program ends only once everything is on disk.
@@ -71,14 +71,14 @@ void ExitCommands::onokClick() {
 
 // The third button is only offered with the report question.
 void ExitCommands::extraClick() {
-    if (!m_game.console.outfile.isEmpty() && openBoxScore) openBoxScore();
+    if (!m_game.console.reportToOpen.isEmpty() && openBoxScore) openBoxScore();
     nocommdClick();
 }
 
 void ExitCommands::nocommdClick() {
     m_notice = false;
     m_game.fr1->Fer6->hide();
-    m_game.console.askmode = false;
-    m_game.console.outfile.clear();
+    m_game.console.exitAsked = false;
+    m_game.console.reportToOpen.clear();
     m_game.focusOK();
 }

@@ -18,7 +18,8 @@ void Horns::offsoundClick(int index) {
     }
     if (index < 0 || index > 3) return;
     static const char *const names[3] = {"nbajin", "nbafan", "nbaall"};
-    qint16 *counters[3] = {&m_fields.jinnum, &m_fields.fannum, &m_fields.allnum};
+    qint16 *counters[3] = {&m_fields.offenceHornTake, &m_fields.defenceHornTake,
+                           &m_fields.fullCourtHornTake};
     qint16 &counter = *counters[index];
     // Counter 0, 1, 2 plays recording 01, 02, 03; after 03 it starts again.
     const int recording = (counter % 3) + 1;

@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <cstdio>
 
-LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot)
+LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot)
     : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
@@ -59,10 +59,10 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LiveData::publish);
     qApp->installEventFilter(this);
-    connect(&clock, &GameClock::displayed, this, &LiveData::markChanged);
+    connect(&clock, &GameClockControl::displayed, this, &LiveData::markChanged);
     // (The game clock's own ticks show through `displayed`: a tick that changes nothing shown
     // needs no new state.)
-    for (Timer *tick : {shot.Timer7, shot.Timer8, game.Timer5})
+    for (Timer *tick : {shot.tickTimer, shot.refillTimer, game.autosaveTimer})
         connect(tick, &Timer::timeout, this, &LiveData::markChanged);
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
@@ -71,12 +71,12 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &s
 }
 
 QString LiveData::teamColour(int side) const {
-    const QString team = side == 0 ? m_game.state.ballname1 : m_game.state.ballname2;
+    const QString team = side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB;
     return m_settings.colours.value(team, livesettings::kDefaultColours[side == 0 ? 0 : 1]);
 }
 
 void LiveData::setTeamColour(int side, const QString &colour) {
-    setColourOfTeam(side == 0 ? m_game.state.ballname1 : m_game.state.ballname2, colour);
+    setColourOfTeam(side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB, colour);
 }
 
 void LiveData::setColourOfTeam(const QString &team, const QString &colour) {
@@ -225,7 +225,7 @@ QByteArray LiveData::stateJson() const {
     case Ends::Arrow::TowardB: arrow = u"B"; break;
     case Ends::Arrow::None: break;
     }
-    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.run24;
+    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay;
     JsonText j;
     j.beginObject();
     j.key(u"arrow").value(arrow);
@@ -239,7 +239,7 @@ QByteArray LiveData::stateJson() const {
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(m_game.console));
     j.key(u"periodText").value(periodtext::currentText(m_game.console));
-    j.key(u"referees").beginArray().value(s.ballzai1).value(s.ballzai2).endArray();
+    j.key(u"referees").beginArray().value(s.chiefReferee).value(s.umpire).endArray();
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);
     j.key(u"running").value(m_shot.running());
@@ -248,12 +248,12 @@ QByteArray LiveData::stateJson() const {
     j.key(u"sides").beginArray();
     for (int side = 0; side < 2; ++side) {
         const bool a = side == 0;
-        const auto &numbers = a ? s.numbera : s.numberb;
-        const auto &names = a ? s.namea : s.nameb;
-        const auto &points = a ? s.scorea : s.scoreb;
-        const auto &fouls = a ? s.fana : s.fanb;
+        const auto &numbers = a ? s.numbersA : s.numbersB;
+        const auto &names = a ? s.namesA : s.namesB;
+        const auto &points = a ? s.pointsA : s.pointsB;
+        const auto &fouls = a ? s.foulsA : s.foulsB;
         j.beginObject();
-        j.key(u"coach").value(a ? s.ballxao1 : s.ballxao2);
+        j.key(u"coach").value(a ? s.coachA : s.coachB);
         j.key(u"colour").value(teamColour(side));
         j.key(u"players").beginArray();
         for (int i = 0; i < kRosterSlots; ++i) {
@@ -268,14 +268,14 @@ QByteArray LiveData::stateJson() const {
         }
         j.endArray();
         j.key(u"side").value(a ? u"A" : u"B");
-        j.key(u"team").value(a ? s.ballname1 : s.ballname2);
-        j.key(u"teamFouls").value(int(a ? s.allfan1 : s.allfan2));
-        j.key(u"timeouts").value(int(a ? s.puasea : s.puaseb));
-        j.key(u"total").value(int(a ? s.numa1 : s.numb1));
+        j.key(u"team").value(a ? s.teamNameA : s.teamNameB);
+        j.key(u"teamFouls").value(int(a ? s.teamFoulsA : s.teamFoulsB));
+        j.key(u"timeouts").value(int(a ? s.timeoutsA : s.timeoutsB));
+        j.key(u"total").value(int(a ? s.totalA : s.totalB));
         j.endObject();
     }
     j.endArray();
-    j.key(u"title").value(s.allname);
+    j.key(u"title").value(s.title);
     j.endObject();
     return j.bytes();
 }

@@ -12,8 +12,8 @@ class QTimer;
 
 struct GameContext;
 class Ends;
-class GameClock;
-class ShotClock;
+class GameClockControl;
+class ShotClockControl;
 #include "livepanel.h"
 
 // The live data of the match for streams: the feed with its settings file, the state it
@@ -21,7 +21,7 @@ class ShotClock;
 class LiveData : public QObject {
     Q_OBJECT
 public:
-    LiveData(GameContext &game, Ends &ends, GameClock &clock, ShotClock &shot);
+    LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot);
 
     // The whole match as the feed serves it.
     QByteArray stateJson() const;
@@ -70,8 +70,8 @@ private:
 
     GameContext &m_game;
     Ends &m_ends;
-    GameClock &m_clock;
-    ShotClock &m_shot;
+    GameClockControl &m_clock;
+    ShotClockControl &m_shot;
     LiveFeed m_feed;
     livesettings::Values m_settings;
     QString m_problem;

@@ -24,7 +24,7 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
 
 void ReportExport::outdatacommdClick() {
     const MatchState &s = m_game.state;
-    const QString name = report::fileName(s.ballname1, s.ballname2, today());
+    const QString name = report::fileName(s.teamNameA, s.teamNameB, today());
     m_game.finishSaves(); // the log's last lines on disk first
     // The points of each period from the log, by the sides as they stand now.
     const bool swapped = m_game.log.state().swapped;
@@ -44,8 +44,8 @@ void ReportExport::outdatacommdClick() {
         return;
     }
     m_exits.clearNotice();
-    m_game.console.askmode = false;
-    m_game.console.outfile = name;
+    m_game.console.exitAsked = false;
+    m_game.console.reportToOpen = name;
     // Which file, and where: the operator may want it on a stick or in a mail afterwards.
     const QFileInfo file(m_game.folder.path(name));
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
@@ -60,9 +60,9 @@ QString ReportExport::boxScoreName(const QString &report) {
 }
 
 void ReportExport::openBoxScore() {
-    if (open) open(m_game.folder.path(boxScoreName(m_game.console.outfile)));
+    if (open) open(m_game.folder.path(boxScoreName(m_game.console.reportToOpen)));
 }
 
 void ReportExport::openReport() {
-    if (open) open(m_game.folder.path(m_game.console.outfile));
+    if (open) open(m_game.folder.path(m_game.console.reportToOpen));
 }

@@ -31,21 +31,21 @@ SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods)
 void SetupPanel::titleChanged() {
     const QString title = m_game.fr1->Text1->text();
     if (m_game.board) m_game.board->balltile->setCaption(title);
-    m_game.state.allname = title;
+    m_game.state.title = title;
     m_typing.set();
 }
 
 void SetupPanel::coachChanged(int side) {
     const QString coach = m_game.fr1->t1[side]->text().trimmed();
     if (m_game.board) m_game.board->dlabname[side]->setCaption(QStringLiteral("主教练：") + coach);
-    (side == 0 ? m_game.state.ballxao1 : m_game.state.ballxao2) = coach;
+    (side == 0 ? m_game.state.coachA : m_game.state.coachB) = coach;
 }
 
 void SetupPanel::teamNameChanged(int side) {
     const QString name = m_game.fr1->t1[side + 4]->text().trimmed();
     if (m_game.board) m_game.board->ballnamelab[side]->setCaption(name);
     m_game.fr1->labaa[side]->setText(name);
-    (side == 0 ? m_game.state.ballname1 : m_game.state.ballname2) = name;
+    (side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB) = name;
 }
 
 bool SetupPanel::editing() const {
@@ -74,11 +74,11 @@ void SetupPanel::saveClick() {
     if (caption != kCommit) return;
     setLocked(true);
     fr1->save->setCaption(kEdit);
-    s.ballzai1 = fr1->t1[2]->text().trimmed();
-    s.ballzai2 = fr1->t1[3]->text().trimmed();
+    s.chiefReferee = fr1->t1[2]->text().trimmed();
+    s.umpire = fr1->t1[3]->text().trimmed();
     if (m_game.board) {
-        m_game.board->dlabname[2]->setCaption(QStringLiteral("主裁判：") + s.ballzai1);
-        m_game.board->dlabname[3]->setCaption(QStringLiteral("副裁判：") + s.ballzai2);
+        m_game.board->dlabname[2]->setCaption(QStringLiteral("主裁判：") + s.chiefReferee);
+        m_game.board->dlabname[3]->setCaption(QStringLiteral("副裁判：") + s.umpire);
     }
     // A length of boxes that do not both hold a number stays as it was.
     const auto length = [](const std::array<QLineEdit *, 2> &boxes) -> std::optional<qint16> {
@@ -88,10 +88,10 @@ void SetupPanel::saveClick() {
         if (!minutesOk || !secondsOk) return std::nullopt;
         return qint16(seconds + 60 * minutes);
     };
-    if (const auto period = length(fr1->settxt)) s.delalltime = *period;
+    if (const auto period = length(fr1->settxt)) s.periodLength = *period;
     // An overtime of no time would end as it starts: only a length above zero is taken.
-    if (const auto overtime = length(fr1->ottxt); overtime && *overtime > 0 && *overtime != s.delovertime) {
-        s.delovertime = *overtime;
+    if (const auto overtime = length(fr1->ottxt); overtime && *overtime > 0 && *overtime != s.overtimeLength) {
+        s.overtimeLength = *overtime;
         m_game.systemset();
     }
     m_periods.selectNumlab(fr1->Co1->currentText());

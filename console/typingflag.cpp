@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-TypingFlag::TypingFlag(Timer *timer11, QObject *parent) : QObject(parent), Timer11(timer11) {}
+TypingFlag::TypingFlag(Timer *timer11, QObject *parent) : QObject(parent), typingTimer(timer11) {}
 
 void TypingFlag::watch(const QList<QWidget *> &boxes) {
     for (QWidget *box : boxes)
@@ -13,13 +13,13 @@ void TypingFlag::watch(const QList<QWidget *> &boxes) {
 }
 
 void TypingFlag::set() {
-    Timer11->setEnabled(true);
+    typingTimer->setEnabled(true);
 }
 void TypingFlag::clear() {
-    Timer11->setEnabled(false);
+    typingTimer->setEnabled(false);
 }
 bool TypingFlag::isSet() const {
-    return Timer11->isEnabled();
+    return typingTimer->isEnabled();
 }
 
 bool TypingFlag::eventFilter(QObject *watched, QEvent *event) {

@@ -7,7 +7,7 @@ class QWidget;
 class Timer;
 
 // The typing flag: set while a set-up text box is being edited, so that the game's single-key
-// shortcuts leave the operator's typing alone. Its state is whether `Timer11` is enabled (the
+// shortcuts leave the operator's typing alone. Its state is whether `typingTimer` is enabled (the
 // timer's tick does nothing).
 class TypingFlag : public QObject {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     void clear();
     bool isSet() const;
 
-    Timer *Timer11;
+    Timer *typingTimer;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -42,7 +42,7 @@ void GameContext::systemset() {
         v.consoleScreen = screen->name();
     else if (fr1->screen())
         v.consoleScreen = fr1->screen()->name();
-    v.overtime = state.delovertime;
+    v.overtime = state.overtimeLength;
     // The loader's own changes ask for writes while the file is still being read: dropped.
     if (storage.loadingSettings()) return;
     m_consoleWritten = fr1->pos();
@@ -65,10 +65,10 @@ void GameContext::alldatasave() {
         systemset();
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
-    if (!m_matchWritten || state != m_lastMatch || console.sun != m_lastPeriod ||
+    if (!m_matchWritten || state != m_lastMatch || console.period != m_lastPeriod ||
         console.overtime != m_lastOvertime) {
         m_lastMatch = state;
-        m_lastPeriod = console.sun;
+        m_lastPeriod = console.period;
         m_lastOvertime = console.overtime;
         m_matchWritten = true;
         saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
@@ -86,7 +86,7 @@ QList<boxscore::LogLine> GameContext::logLines() const {
 
 QString GameContext::boxScore(QDate day) {
     ++m_boxScoreBuilds;
-    return boxscore::html(state, logLines(), log.state().swapped, {state.delalltime, state.delovertime}, day);
+    return boxscore::html(state, logLines(), log.state().swapped, {state.periodLength, state.overtimeLength}, day);
 }
 
 QByteArray GameContext::boxScorePage(QDate day) {

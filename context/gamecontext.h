@@ -44,10 +44,10 @@ struct GameContext {
     // what the display settings keep.
     std::optional<QRect> storedBoardPlace;
 
-    Timer *Timer5 = nullptr;  // autosave of the match file
-    Timer *Timer9 = nullptr;  // focus back to the start/pause button after a dialog
-    Timer *Timer10 = nullptr; // horn guard: no start/stop signal while enabled
-    Timer *Timer11 = nullptr; // the typing flag: enabled while a set-up box is edited
+    Timer *autosaveTimer = nullptr; // autosave of the match file
+    Timer *focusTimer = nullptr;    // focus back to the start/pause button after a dialog
+    Timer *hornGuard = nullptr;     // no start/stop signal while enabled
+    Timer *typingTimer = nullptr;   // the typing flag: enabled while a set-up box is edited
 
     void focusOK();
     // Writes the display settings file from the scoreboard, the five check boxes and the

@@ -15,12 +15,12 @@ Rosters::Rosters(GameContext &game, BoardNames &names)
 // save.
 void Rosters::repaintSide(int side) {
     MatchState &s = m_game.state;
-    const bool editsA = s.rostera, editsB = s.rosterb;
-    s.rostera = side == 0;
-    s.rosterb = side == 1;
+    const bool editsA = s.rosterOpenA, editsB = s.rosterOpenB;
+    s.rosterOpenA = side == 0;
+    s.rosterOpenB = side == 1;
     showballset();
-    s.rostera = editsA;
-    s.rosterb = editsB;
+    s.rosterOpenA = editsA;
+    s.rosterOpenB = editsB;
 }
 
 void Rosters::repaintBoth() {
@@ -30,25 +30,25 @@ void Rosters::repaintBoth() {
 
 void Rosters::showballset() {
     MatchState &s = m_game.state;
-    if (!s.rostera && !s.rosterb) return;
-    const bool a = s.rostera;
+    if (!s.rosterOpenA && !s.rosterOpenB) return;
+    const bool a = s.rosterOpenA;
     auto *fr1 = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
     m_names.showballtile();
     // The set-up boxes' own change handling trims what they are given and stores it back.
-    textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.ballname1 : s.ballname2);
-    const QString &name = a ? s.ballname1 : s.ballname2;
+    textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.teamNameA : s.teamNameB);
+    const QString &name = a ? s.teamNameA : s.teamNameB;
     if (board) board->ballnamelab[a ? 0 : 1]->setCaption(name);
     fr1->labaa[a ? 0 : 1]->setText(name);
-    textboxes::writeWhole(fr1->t1[a ? 0 : 1], a ? s.ballxao1 : s.ballxao2);
+    textboxes::writeWhole(fr1->t1[a ? 0 : 1], a ? s.coachA : s.coachB);
     if (!board) return;
     board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
-                                           (a ? s.ballxao1 : s.ballxao2));
+                                           (a ? s.coachA : s.coachB));
     clelist();
-    const auto &numbers = a ? s.numbera : s.numberb;
-    const auto &names = a ? s.namea : s.nameb;
-    const auto &fouls = a ? s.fana : s.fanb;
-    const auto &points = a ? s.scorea : s.scoreb;
+    const auto &numbers = a ? s.numbersA : s.numbersB;
+    const auto &names = a ? s.namesA : s.namesB;
+    const auto &fouls = a ? s.foulsA : s.foulsB;
+    const auto &points = a ? s.pointsA : s.pointsB;
     auto &numberLabels = a ? board->alab : board->blab;
     auto &nameLabels = a ? board->na : board->nb;
     auto &pointLabels = a ? board->nlaba : board->nlabb;
@@ -70,7 +70,7 @@ void Rosters::clelist() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     for (int side = 0; side < 2; ++side) {
-        if (!(side == 0 ? m_game.state.rostera : m_game.state.rosterb)) continue;
+        if (!(side == 0 ? m_game.state.rosterOpenA : m_game.state.rosterOpenB)) continue;
         auto &numberLabels = side == 0 ? board->alab : board->blab;
         auto &nameLabels = side == 0 ? board->na : board->nb;
         auto &pointLabels = side == 0 ? board->nlaba : board->nlabb;

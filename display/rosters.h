@@ -8,7 +8,7 @@ class BoardNames;
 
 // Paints a side's roster on the scoreboard: its team name and coach, and the filled slots
 // packed into the rows from the top, with their numbers, names, foul marks and points. The side
-// is the one named by the record's flags `rostera` / `rosterb`.
+// is the one named by the record's flags `rosterOpenA` / `rosterOpenB`.
 class Rosters : public QObject {
     Q_OBJECT
 public:

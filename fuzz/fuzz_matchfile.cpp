@@ -18,7 +18,7 @@ Read read(const QByteArray &bytes) {
     return r;
 }
 
-QByteArray written(const Read &r) { return codepage::encodeLines(matchfile::lines(r.state, r.console.sun, r.console.overtime)); }
+QByteArray written(const Read &r) { return codepage::encodeLines(matchfile::lines(r.state, r.console.period, r.console.overtime)); }
 
 // What a written file says: its entries, and each side's roster rows in their order. A roster
 // read with an empty slot before a filled one comes back packed, which puts the two sides' rows

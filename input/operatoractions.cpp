@@ -32,7 +32,7 @@ bool sameRecord(const MatchState &a, const MatchState &b) {
 } // namespace
 
 bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
-    return sameRecord(record, o.record) && sun == o.sun && overtime == o.overtime && adda == o.adda && addb == o.addb &&
+    return sameRecord(record, o.record) && period == o.period && overtime == o.overtime && waitingPointsA == o.waitingPointsA && waitingPointsB == o.waitingPointsB &&
            latest == o.latest && arrow == o.arrow && log == o.log;
 }
 
@@ -59,7 +59,7 @@ private:
 };
 
 OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names,
-                                 Rosters &rosters, Figures &figures, GameClock &clock,
+                                 Rosters &rosters, Figures &figures, GameClockControl &clock,
                                  Periods &periods, Ends &ends, Points &points, Fouls &fouls,
                                  Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup,
                                  ColumnCommands &commands, ExitCommands &exits)
@@ -104,23 +104,23 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNam
 
     // What changes the match by itself goes into the log too.
     connect(&ends, &Ends::switched, this, &OperatorActions::endsSwitched);
-    connect(&clock, &GameClock::periodStarted, this,
+    connect(&clock, &GameClockControl::periodStarted, this,
             [this] { logEvent(m_periods.currentText() + QStringLiteral("开始")); });
     connect(&periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
-    connect(&clock, &GameClock::corrected, this, [this](const QString &before, const QString &after) {
+    connect(&clock, &GameClockControl::corrected, this, [this](const QString &before, const QString &after) {
         logEvent(QStringLiteral("修改比赛时间 ") + before + QStringLiteral(" → ") + after);
     });
-    connect(&clock, &GameClock::periodEnded, this,
+    connect(&clock, &GameClockControl::periodEnded, this,
             [this] { logEvent(m_periods.currentText() + QStringLiteral("结束")); });
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {
     Snapshot s;
     s.record = m_game.state;
-    s.sun = m_game.console.sun;
+    s.period = m_game.console.period;
     s.overtime = m_game.console.overtime;
-    s.adda = m_game.console.adda;
-    s.addb = m_game.console.addb;
+    s.waitingPointsA = m_game.console.waitingPointsA;
+    s.waitingPointsB = m_game.console.waitingPointsB;
     s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
     s.arrow = m_ends.arrow();
     s.log = m_game.log.state();
@@ -146,11 +146,11 @@ OperatorActions::Who OperatorActions::who(const Step &step, const MatchState &pl
     Who w;
     if (step.side < 0) return w;
     const bool a = step.side == 0;
-    w.team = a ? players.ballname1 : players.ballname2;
+    w.team = a ? players.teamNameA : players.teamNameB;
     if (step.slot >= 0) {
         w.player = true;
-        w.number = (a ? players.numbera : players.numberb)[size_t(step.slot)];
-        w.name = (a ? players.namea : players.nameb)[size_t(step.slot)];
+        w.number = (a ? players.numbersA : players.numbersB)[size_t(step.slot)];
+        w.name = (a ? players.namesA : players.namesB)[size_t(step.slot)];
     }
     return w;
 }
@@ -177,9 +177,9 @@ void OperatorActions::log(const Step &step, const QString &action, const MatchSt
         e.player = w.name;
     }
     e.action = action;
-    e.totalA = s.numa1;
-    e.totalB = s.numb1;
-    m_game.log.add(s.ballname1, s.ballname2, e);
+    e.totalA = s.totalA;
+    e.totalB = s.totalB;
+    m_game.log.add(s.teamNameA, s.teamNameB, e);
 }
 
 void OperatorActions::logEvent(const QString &action) {
@@ -251,44 +251,44 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     MatchState &s = m_game.state;
     const MatchState &a = from.record, &b = to.record;
     const bool typing = m_typing.isSet();
-    take(s.allname, a.allname, b.allname);
-    take(s.delalltime, a.delalltime, b.delalltime);
-    take(s.delovertime, a.delovertime, b.delovertime);
-    take(s.ballname1, a.ballname1, b.ballname1);
-    take(s.ballname2, a.ballname2, b.ballname2);
-    take(s.ballzai1, a.ballzai1, b.ballzai1);
-    take(s.ballzai2, a.ballzai2, b.ballzai2);
-    take(s.ballxao1, a.ballxao1, b.ballxao1);
-    take(s.ballxao2, a.ballxao2, b.ballxao2);
-    take(s.numa1, a.numa1, b.numa1);
-    take(s.numb1, a.numb1, b.numb1);
-    take(s.puasea, a.puasea, b.puasea);
-    take(s.puaseb, a.puaseb, b.puaseb);
-    take(s.allfan1, a.allfan1, b.allfan1);
-    take(s.allfan2, a.allfan2, b.allfan2);
-    take(s.numbera, a.numbera, b.numbera);
-    take(s.namea, a.namea, b.namea);
-    take(s.fana, a.fana, b.fana);
-    take(s.scorea, a.scorea, b.scorea);
-    take(s.numberb, a.numberb, b.numberb);
-    take(s.nameb, a.nameb, b.nameb);
-    take(s.fanb, a.fanb, b.fanb);
-    take(s.scoreb, a.scoreb, b.scoreb);
-    take(m_game.console.adda, from.adda, to.adda);
-    take(m_game.console.addb, from.addb, to.addb);
+    take(s.title, a.title, b.title);
+    take(s.periodLength, a.periodLength, b.periodLength);
+    take(s.overtimeLength, a.overtimeLength, b.overtimeLength);
+    take(s.teamNameA, a.teamNameA, b.teamNameA);
+    take(s.teamNameB, a.teamNameB, b.teamNameB);
+    take(s.chiefReferee, a.chiefReferee, b.chiefReferee);
+    take(s.umpire, a.umpire, b.umpire);
+    take(s.coachA, a.coachA, b.coachA);
+    take(s.coachB, a.coachB, b.coachB);
+    take(s.totalA, a.totalA, b.totalA);
+    take(s.totalB, a.totalB, b.totalB);
+    take(s.timeoutsA, a.timeoutsA, b.timeoutsA);
+    take(s.timeoutsB, a.timeoutsB, b.timeoutsB);
+    take(s.teamFoulsA, a.teamFoulsA, b.teamFoulsA);
+    take(s.teamFoulsB, a.teamFoulsB, b.teamFoulsB);
+    take(s.numbersA, a.numbersA, b.numbersA);
+    take(s.namesA, a.namesA, b.namesA);
+    take(s.foulsA, a.foulsA, b.foulsA);
+    take(s.pointsA, a.pointsA, b.pointsA);
+    take(s.numbersB, a.numbersB, b.numbersB);
+    take(s.namesB, a.namesB, b.namesB);
+    take(s.foulsB, a.foulsB, b.foulsB);
+    take(s.pointsB, a.pointsB, b.pointsB);
+    take(m_game.console.waitingPointsA, from.waitingPointsA, to.waitingPointsA);
+    take(m_game.console.waitingPointsB, from.waitingPointsB, to.waitingPointsB);
     for (int i = 0; i < 2; ++i)
         if (from.latest[i] != to.latest[i]) fr1->denumlab[i]->setText(to.latest[i]);
 
     // The clocks keep their time; only a match reset taken back while the clock stands gives
     // its time and period back.
     const bool clockStands = !m_clock.running();
-    if ((from.sun != to.sun || from.overtime != to.overtime) && (!clockToo || clockStands)) {
-        ConsoleFields period = m_game.console;
-        period.sun = to.sun;
-        period.overtime = to.overtime;
-        const QString text = periodtext::currentText(period);
+    if ((from.period != to.period || from.overtime != to.overtime) && (!clockToo || clockStands)) {
+        ConsoleFields target = m_game.console;
+        target.period = to.period;
+        target.overtime = to.overtime;
+        const QString text = periodtext::currentText(target);
         if (text.isEmpty()) {
-            m_game.console.sun = to.sun;
+            m_game.console.period = to.period;
             m_game.console.overtime = to.overtime;
         } else {
             m_periods.selectCo1(text);
@@ -296,7 +296,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
         }
     }
     if (clockToo && clockStands) {
-        m_clock.setAlltime(b.alltime);
+        m_clock.setAlltime(b.gameTime);
         m_clock.btime();
     }
     if (from.arrow != to.arrow) {
@@ -314,7 +314,7 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     }
     m_game.log.setState(to.log);
     // The overtime's length is kept with the display settings.
-    if (a.delovertime != b.delovertime) m_game.systemset();
+    if (a.overtimeLength != b.overtimeLength) m_game.systemset();
     m_points.closePicker(0);
     m_points.closePicker(1);
     // Both windows from the record, through the routines that paint them.
@@ -326,8 +326,8 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     m_rosters.repaintBoth();
     m_periods.detime();
     m_periods.shownum();
-    textboxes::writeWhole(fr1->t1[2], s.ballzai1);
-    textboxes::writeWhole(fr1->t1[3], s.ballzai2);
+    textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
+    textboxes::writeWhole(fr1->t1[3], s.umpire);
     typing ? m_typing.set() : m_typing.clear();
     m_restoring = false;
     emit matchChanged();
@@ -348,7 +348,7 @@ void OperatorActions::pick(int side, int slot) {
     const QString mode = m_game.fr1->picker(side)->caption();
     QString action = QStringLiteral("犯规");
     if (mode == Points::kPointsMode)
-        action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.adda : m_game.console.addb);
+        action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB);
     run({action, side, slot}, [this, side, slot] { m_points.pick(side, slot); });
 }
 
@@ -391,8 +391,8 @@ void OperatorActions::arrowOff() {
 
 void OperatorActions::rosterSave() {
     const MatchState &s = m_game.state;
-    const int side = s.rostera ? 0 : 1;
-    const bool substitution = s.changea || s.changeb;
+    const int side = s.rosterOpenA ? 0 : 1;
+    const bool substitution = s.substitutingA || s.substitutingB;
     run({substitution ? QStringLiteral("换人") : QStringLiteral("名单"), side},
         [this] { m_rosterEdits.save(); });
 }

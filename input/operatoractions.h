@@ -14,7 +14,7 @@ class TypingFlag;
 class BoardNames;
 class Rosters;
 class Figures;
-class GameClock;
+class GameClockControl;
 class Periods;
 class Ends;
 class Points;
@@ -33,7 +33,7 @@ class OperatorActions : public QObject {
     Q_OBJECT
 public:
     OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters,
-                    Figures &figures, GameClock &clock, Periods &periods, Ends &ends,
+                    Figures &figures, GameClockControl &clock, Periods &periods, Ends &ends,
                     Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits,
                     SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
 
@@ -41,9 +41,9 @@ public:
     // latest-points labels and the possession arrow. The clocks are not part of it.
     struct Snapshot {
         MatchState record;
-        qint16 sun = 0;
+        qint16 period = 0;
         qint16 overtime = 0;
-        qint16 adda = 0, addb = 0;
+        qint16 waitingPointsA = 0, waitingPointsB = 0;
         std::array<QString, 2> latest;
         Ends::Arrow arrow = Ends::Arrow::None;
         MatchLog::State log;
@@ -116,7 +116,7 @@ private:
     BoardNames &m_names;
     Rosters &m_rosters;
     Figures &m_figures;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
     Periods &m_periods;
     Ends &m_ends;
     Points &m_points;

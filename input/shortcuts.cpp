@@ -33,7 +33,7 @@ bool takesText(const QWidget *w) {
 } // namespace
 
 Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing,
-                     ShotClock &shot, Horns &horns)
+                     ShotClockControl &shot, Horns &horns)
     : QObject(game.fr1), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
       m_horns(horns) {
     qApp->installEventFilter(this);
@@ -141,7 +141,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     }
 
     // The shot clock, while it is in play.
-    if (!typing && fr1->Ch24->isChecked() && !m_game.console.run24) {
+    if (!typing && fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay) {
         switch (key) {
         case Qt::Key_W:
             m_shot.in14Click(3);

@@ -5,7 +5,7 @@
 struct GameContext;
 class OperatorActions;
 class TypingFlag;
-class ShotClock;
+class ShotClockControl;
 class Horns;
 class QKeyEvent;
 
@@ -18,7 +18,7 @@ class QKeyEvent;
 class Shortcuts : public QObject {
     Q_OBJECT
 public:
-    Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing, ShotClock &shot,
+    Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing, ShotClockControl &shot,
               Horns &horns);
 
     // The console's key-down handling; returns whether the key was consumed.
@@ -35,6 +35,6 @@ private:
     GameContext &m_game;
     OperatorActions &m_actions;
     TypingFlag &m_typing;
-    ShotClock &m_shot;
+    ShotClockControl &m_shot;
     Horns &m_horns;
 };

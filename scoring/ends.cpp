@@ -33,15 +33,15 @@ void Ends::ballxaohuncommdClick() {
     m_points.closePicker(0);
     m_points.closePicker(1);
     // Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
-    std::swap(s.numbera, s.numberb);
-    std::swap(s.namea, s.nameb);
-    std::swap(s.fana, s.fanb);
-    std::swap(s.scorea, s.scoreb);
-    std::swap(s.numa1, s.numb1);
-    std::swap(s.ballxao1, s.ballxao2);
-    std::swap(s.ballname1, s.ballname2);
-    std::swap(s.puasea, s.puaseb);
-    std::swap(s.allfan1, s.allfan2);
+    std::swap(s.numbersA, s.numbersB);
+    std::swap(s.namesA, s.namesB);
+    std::swap(s.foulsA, s.foulsB);
+    std::swap(s.pointsA, s.pointsB);
+    std::swap(s.totalA, s.totalB);
+    std::swap(s.coachA, s.coachB);
+    std::swap(s.teamNameA, s.teamNameB);
+    std::swap(s.timeoutsA, s.timeoutsB);
+    std::swap(s.teamFoulsA, s.teamFoulsB);
     emit switched();
     // The latest points' labels change sides too.
     const QString latestA = fr1->denumlab[0]->text();

@@ -9,33 +9,33 @@ Figures::Figures(GameContext &game) : QObject(game.fr1), m_game(game) {}
 void Figures::datanum() {
     if (m_game.board) {
         for (int i = 0; i < kRosterSlots; ++i) {
-            m_game.board->nlaba[i]->setCaption(QString::number(m_game.state.scorea[i]));
-            m_game.board->nlabb[i]->setCaption(QString::number(m_game.state.scoreb[i]));
+            m_game.board->nlaba[i]->setCaption(QString::number(m_game.state.pointsA[i]));
+            m_game.board->nlabb[i]->setCaption(QString::number(m_game.state.pointsB[i]));
         }
     }
     datanum1();
 }
 
 void Figures::datanum1() {
-    m_game.fr1->txtdata[0]->setText(QString::number(m_game.state.numa1));
-    m_game.fr1->txtdata[1]->setText(QString::number(m_game.state.numb1));
+    m_game.fr1->txtdata[0]->setText(QString::number(m_game.state.totalA));
+    m_game.fr1->txtdata[1]->setText(QString::number(m_game.state.totalB));
     if (!m_game.board) return;
-    m_game.board->datalab[0]->setCaption(QString::number(m_game.state.numa1));
-    m_game.board->datalab[1]->setCaption(QString::number(m_game.state.numb1));
+    m_game.board->datalab[0]->setCaption(QString::number(m_game.state.totalA));
+    m_game.board->datalab[1]->setCaption(QString::number(m_game.state.totalB));
 }
 
 void Figures::showpuase() {
-    m_game.fr1->plab[0]->setText(QString::number(m_game.state.puasea));
-    m_game.fr1->plab[1]->setText(QString::number(m_game.state.puaseb));
+    m_game.fr1->plab[0]->setText(QString::number(m_game.state.timeoutsA));
+    m_game.fr1->plab[1]->setText(QString::number(m_game.state.timeoutsB));
     if (!m_game.board) return;
-    m_game.board->lab[2]->setCaption(QString::number(m_game.state.puasea));
-    m_game.board->lab[3]->setCaption(QString::number(m_game.state.puaseb));
+    m_game.board->lab[2]->setCaption(QString::number(m_game.state.timeoutsA));
+    m_game.board->lab[3]->setCaption(QString::number(m_game.state.timeoutsB));
 }
 
 void Figures::showfan() {
-    m_game.fr1->flab1[0]->setText(QString::number(m_game.state.allfan1));
-    m_game.fr1->flab1[1]->setText(QString::number(m_game.state.allfan2));
+    m_game.fr1->flab1[0]->setText(QString::number(m_game.state.teamFoulsA));
+    m_game.fr1->flab1[1]->setText(QString::number(m_game.state.teamFoulsB));
     if (!m_game.board) return;
-    m_game.board->lab[4]->setCaption(QString::number(m_game.state.allfan1));
-    m_game.board->lab[5]->setCaption(QString::number(m_game.state.allfan2));
+    m_game.board->lab[4]->setCaption(QString::number(m_game.state.teamFoulsA));
+    m_game.board->lab[5]->setCaption(QString::number(m_game.state.teamFoulsB));
 }

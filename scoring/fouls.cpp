@@ -26,7 +26,7 @@ void Fouls::a2Click(int side) {
 
 void Fouls::foulSteps(int side, int slot) {
     MatchState &s = m_game.state;
-    qint16 &fouls = (side == 0 ? s.fana : s.fanb)[size_t(slot)];
+    qint16 &fouls = (side == 0 ? s.foulsA : s.foulsB)[size_t(slot)];
     counts::plus(fouls, 1);
     if (ScoreboardWindow *board = m_game.board) {
         const auto &marks = (side == 0 ? board->marksA : board->marksB)[size_t(slot)];
@@ -34,7 +34,7 @@ void Fouls::foulSteps(int side, int slot) {
         for (int k = 0; k < lit; ++k)
             marks[size_t(k)]->setLit(true);
     }
-    counts::plus(side == 0 ? s.allfan1 : s.allfan2, 1);
+    counts::plus(side == 0 ? s.teamFoulsA : s.teamFoulsB, 1);
     m_figures.showfan();
     m_game.sounds.fansound();
 }
@@ -43,16 +43,16 @@ void Fouls::set00Click(int index) {
     MatchState &s = m_game.state;
     switch (index) {
     case 0:
-        counts::plus(s.allfan1, 1);
+        counts::plus(s.teamFoulsA, 1);
         break;
     case 1:
-        counts::minusOne(s.allfan1);
+        counts::minusOne(s.teamFoulsA);
         break;
     case 2:
-        counts::minusOne(s.allfan2);
+        counts::minusOne(s.teamFoulsB);
         break;
     case 3:
-        counts::plus(s.allfan2, 1);
+        counts::plus(s.teamFoulsB, 1);
         break;
     case 4:
     case 5:

@@ -24,8 +24,8 @@ constexpr int kShotButtonPicker = 230; // below an open picker
 Points::Points(GameContext &game, Figures &figures)
     : QObject(game.fr1), m_game(game), m_figures(figures) {
     auto *fr1 = game.fr1;
-    Timer3 = game.time.createTimer(this, 3000, true);
-    connect(Timer3, &Timer::timeout, this, &Points::endLockout);
+    lockoutTimer = game.time.createTimer(this, 3000, true);
+    connect(lockoutTimer, &Timer::timeout, this, &Points::endLockout);
     for (int side = 0; side < 2; ++side) {
         connect(fr1->fancommdw[side], &QAbstractButton::clicked, this,
                 [this, side] { cancel(side); });
@@ -44,13 +44,13 @@ void Points::addcomd1Click(int index) {
     ConsoleFields &c = m_game.console;
     auto *fr1 = m_game.fr1;
     const bool sideA = index <= 2 || index == 7 || index == 8;
-    qint16 &total = sideA ? s.numa1 : s.numb1;
+    qint16 &total = sideA ? s.totalA : s.totalB;
 
     // The team total, the waiting points with their label, and the sound of a +1.
     if (index <= 5) {
         const int amount = index % 3 + 1;
         counts::plus(total, amount);
-        (sideA ? c.adda : c.addb) = qint16(amount);
+        (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(amount);
         fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
         if (amount == 1) m_game.sounds.jinfa();
     } else if (index == 6 || index == 7) {
@@ -68,7 +68,7 @@ void Points::addcomd1Click(int index) {
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
         fr1->addcomd1[index]->setEnabled(false);
-        Timer3->start(3000);
+        lockoutTimer->start(3000);
     }
     // The totals on both windows.
     m_figures.datanum();
@@ -91,15 +91,15 @@ void Points::colourSmallPair(int pressed, int partner) {
 void Points::endLockout() {
     for (int i = 0; i < 6; ++i)
         m_game.fr1->addcomd1[i]->setEnabled(true);
-    Timer3->setEnabled(false);
+    lockoutTimer->setEnabled(false);
 }
 
 void Points::showpick(int side) {
     auto *fr1 = m_game.fr1;
     PickerFrame *picker = fr1->picker(side);
     const MatchState &s = m_game.state;
-    const auto &numbers = side == 0 ? s.numbera : s.numberb;
-    const auto &names = side == 0 ? s.namea : s.nameb;
+    const auto &numbers = side == 0 ? s.numbersA : s.numbersB;
+    const auto &names = side == 0 ? s.namesA : s.namesB;
     for (int i = 0; i < kRosterSlots; ++i) {
         QRadioButton *option = picker->options[i];
         option->setText(QString());
@@ -124,8 +124,8 @@ void Points::pick(int side, int slot) {
     if (mode == kFoulMode) emit foulPicked(side, slot);
     if (mode == kPointsMode) {
         MatchState &s = m_game.state;
-        const qint16 add = side == 0 ? m_game.console.adda : m_game.console.addb;
-        counts::plus((side == 0 ? s.scorea : s.scoreb)[size_t(slot)], add);
+        const qint16 add = side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB;
+        counts::plus((side == 0 ? s.pointsA : s.pointsB)[size_t(slot)], add);
         m_figures.datanum();
         if (add > 1) m_game.sounds.fansound();
     }

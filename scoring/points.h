@@ -28,7 +28,7 @@ public:
     // Closes a side's picker and puts its shot-clock button back.
     void closePicker(int side);
 
-    Timer *Timer3 = nullptr;
+    Timer *lockoutTimer = nullptr;
 
 signals:
     // A player was picked in foul mode: the foul is recorded before the picker closes.

@@ -33,14 +33,14 @@ RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points)
 }
 
 void RosterEdits::commd1Click() {
-    m_game.state.rostera = true;
-    m_game.state.rosterb = false;
+    m_game.state.rosterOpenA = true;
+    m_game.state.rosterOpenB = false;
     open();
 }
 
 void RosterEdits::commd2Click() {
-    m_game.state.rosterb = true;
-    m_game.state.rostera = false;
+    m_game.state.rosterOpenB = true;
+    m_game.state.rosterOpenA = false;
     open();
 }
 
@@ -50,7 +50,7 @@ void RosterEdits::setballcommdaClick(int side) {
 }
 
 void RosterEdits::a1Click(int side) {
-    (side == 0 ? m_game.state.changea : m_game.state.changeb) = true;
+    (side == 0 ? m_game.state.substitutingA : m_game.state.substitutingB) = true;
     setballcommdaClick(side);
 }
 
@@ -63,8 +63,8 @@ void RosterEdits::open() {
     auto *fr1 = m_game.fr1;
     m_window = new RosterWindow(fr1);
     connect(m_window, &QDialog::finished, this, [this] {
-        m_game.state.changea = false;
-        m_game.state.changeb = false;
+        m_game.state.substitutingA = false;
+        m_game.state.substitutingB = false;
         m_game.fr1->holdInput(false);
         m_game.focusOK();
     });
@@ -78,8 +78,8 @@ void RosterEdits::open() {
 void RosterEdits::followEnds() {
     if (!m_window) return;
     MatchState &s = m_game.state;
-    std::swap(s.rostera, s.rosterb);
-    std::swap(s.changea, s.changeb);
+    std::swap(s.rosterOpenA, s.rosterOpenB);
+    std::swap(s.substitutingA, s.substitutingB);
 }
 
 void RosterEdits::load() {
@@ -90,14 +90,14 @@ void RosterEdits::load() {
                          w->frameGeometry().size()));
     for (int r = 0; r < kRosterSlots; ++r)
         w->setRow(r, {});
-    const bool a = s.rostera;
-    if (!a && !s.rosterb) return;
-    w->T1->setText(a ? s.ballname1 : s.ballname2);
-    w->T2->setText(a ? s.ballxao1 : s.ballxao2);
-    const auto &numbers = a ? s.numbera : s.numberb;
-    const auto &names = a ? s.namea : s.nameb;
-    const auto &points = a ? s.scorea : s.scoreb;
-    const auto &fouls = a ? s.fana : s.fanb;
+    const bool a = s.rosterOpenA;
+    if (!a && !s.rosterOpenB) return;
+    w->T1->setText(a ? s.teamNameA : s.teamNameB);
+    w->T2->setText(a ? s.coachA : s.coachB);
+    const auto &numbers = a ? s.numbersA : s.numbersB;
+    const auto &names = a ? s.namesA : s.namesB;
+    const auto &points = a ? s.pointsA : s.pointsB;
+    const auto &fouls = a ? s.foulsA : s.foulsB;
     int row = 0;
     for (int slot = 0; slot < kRosterSlots; ++slot) {
         if (names[slot].trimmed().isEmpty()) continue;
@@ -105,32 +105,32 @@ void RosterEdits::load() {
                         QString::number(fouls[slot]), row < 5});
         ++row;
     }
-    if (s.changea || s.changeb) w->setSubstitutionMode();
+    if (s.substitutingA || s.substitutingB) w->setSubstitutionMode();
 }
 
 void RosterEdits::save() {
     RosterWindow *w = m_window;
     if (!w) return;
     MatchState &s = m_game.state;
-    const bool a = s.rostera;
-    if (!a && !s.rosterb) return;
+    const bool a = s.rosterOpenA;
+    if (!a && !s.rosterOpenB) return;
     // Only complete rows keep their tick; count the ticks.
     w->untickIncompleteRows();
     int ticked = 0;
     for (int r = 0; r < kRosterSlots; ++r)
         ticked += w->row(r).ticked ? 1 : 0;
     // The side's slots are emptied, and the team name and coach taken from the window.
-    auto &numbers = a ? s.numbera : s.numberb;
-    auto &names = a ? s.namea : s.nameb;
-    auto &points = a ? s.scorea : s.scoreb;
-    auto &fouls = a ? s.fana : s.fanb;
+    auto &numbers = a ? s.numbersA : s.numbersB;
+    auto &names = a ? s.namesA : s.namesB;
+    auto &points = a ? s.pointsA : s.pointsB;
+    auto &fouls = a ? s.foulsA : s.foulsB;
     for (int slot = 0; slot < kRosterSlots; ++slot) {
         names[slot].clear();
         points[slot] = 0;
         fouls[slot] = 0;
     }
-    (a ? s.ballname1 : s.ballname2) = w->T1->text().trimmed();
-    (a ? s.ballxao1 : s.ballxao2) = w->T2->text().trimmed();
+    (a ? s.teamNameA : s.teamNameB) = w->T1->text().trimmed();
+    (a ? s.coachA : s.coachB) = w->T2->text().trimmed();
     // Ticked rows first, in the window's order; the other complete rows after them.
     int on = 0, off = ticked;
     for (int r = 0; r < kRosterSlots; ++r) {
@@ -147,6 +147,6 @@ void RosterEdits::save() {
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
     if (m_game.fr1->picker(side)->isVisible()) m_points.showpick(side);
-    m_game.Timer9->setEnabled(true);
+    m_game.focusTimer->setEnabled(true);
     w->accept();
 }

@@ -7,22 +7,22 @@
 #include "gameclock.h"
 #include "gamecontext.h"
 
-Timeouts::Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures)
+Timeouts::Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures)
     : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {}
 
 void Timeouts::puascommdClick(int side) {
     MatchState &s = m_game.state;
     if (side == 0) {
-        counts::plus(s.puasea, 1);
+        counts::plus(s.timeoutsA, 1);
         m_ends.leftlabClick();
     } else {
-        counts::plus(s.puaseb, 1);
+        counts::plus(s.timeoutsB, 1);
         m_ends.rightlabClick();
     }
     m_figures.showpuase();
     if (m_game.fr1->OK->caption() == QStringLiteral("暂停")) {
         // The guard keeps the clock's own stop signal quiet; the timeout signal follows.
-        m_game.Timer10->setEnabled(true);
+        m_game.hornGuard->setEnabled(true);
         m_clock.okClick();
     }
     m_game.sounds.pausesoundset();
@@ -30,7 +30,7 @@ void Timeouts::puascommdClick(int side) {
 }
 
 void Timeouts::takeBack(int side) {
-    counts::minusOne(side == 0 ? m_game.state.puasea : m_game.state.puaseb);
+    counts::minusOne(side == 0 ? m_game.state.timeoutsA : m_game.state.timeoutsB);
     m_figures.showfan();
     m_figures.showpuase();
     m_game.focusOK();

@@ -3,7 +3,7 @@
 #include <QObject>
 
 struct GameContext;
-class GameClock;
+class GameClockControl;
 class Ends;
 class Figures;
 
@@ -12,7 +12,7 @@ class Figures;
 class Timeouts : public QObject {
     Q_OBJECT
 public:
-    Timeouts(GameContext &game, GameClock &clock, Ends &ends, Figures &figures);
+    Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures);
 
     void puascommdClick(int side);
     // set00(4) for side 0, set00(5) for side 1.
@@ -20,7 +20,7 @@ public:
 
 private:
     GameContext &m_game;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
     Ends &m_ends;
     Figures &m_figures;
 };

@@ -11,26 +11,26 @@ const QDate kDay(2026, 5, 1);
 // A match of 猛龙 (side A) against 飞鹰 with two players each.
 MatchState twoTeams() {
     MatchState s;
-    s.allname = QStringLiteral("春季联赛");
-    s.ballname1 = QStringLiteral("猛龙");
-    s.ballname2 = QStringLiteral("飞鹰");
-    s.numa1 = 10;
-    s.numb1 = 12;
-    s.allfan1 = 3;
-    s.allfan2 = 1;
-    s.puasea = 2;
-    s.puaseb = 0;
-    s.numbera[0] = 7;
-    s.namea[0] = QStringLiteral("张三");
-    s.scorea[0] = 9;
-    s.fana[0] = 2;
-    s.numbera[1] = 11;
-    s.namea[1] = QStringLiteral("李四");
-    s.scorea[1] = 1;
-    s.numberb[0] = 5;
-    s.nameb[0] = QStringLiteral("赵六");
-    s.scoreb[0] = 12;
-    s.fanb[0] = 4;
+    s.title = QStringLiteral("春季联赛");
+    s.teamNameA = QStringLiteral("猛龙");
+    s.teamNameB = QStringLiteral("飞鹰");
+    s.totalA = 10;
+    s.totalB = 12;
+    s.teamFoulsA = 3;
+    s.teamFoulsB = 1;
+    s.timeoutsA = 2;
+    s.timeoutsB = 0;
+    s.numbersA[0] = 7;
+    s.namesA[0] = QStringLiteral("张三");
+    s.pointsA[0] = 9;
+    s.foulsA[0] = 2;
+    s.numbersA[1] = 11;
+    s.namesA[1] = QStringLiteral("李四");
+    s.pointsA[1] = 1;
+    s.numbersB[0] = 5;
+    s.namesB[0] = QStringLiteral("赵六");
+    s.pointsB[0] = 12;
+    s.foulsB[0] = 4;
     return s;
 }
 
@@ -70,29 +70,29 @@ private slots:
     void textsFromTheMatchAreShownAsTyped() {
         QFETCH(QString, text);
         MatchState s = twoTeams();
-        s.allname = text + u'T';
-        s.ballname1 = text + u'A';
-        s.ballname2 = text + u'B';
-        s.namea[0] = text + QStringLiteral("a0");
-        s.namea[1] = text + QStringLiteral("a1");
-        s.nameb[0] = text + QStringLiteral("b0");
+        s.title = text + u'T';
+        s.teamNameA = text + u'A';
+        s.teamNameB = text + u'B';
+        s.namesA[0] = text + QStringLiteral("a0");
+        s.namesA[1] = text + QStringLiteral("a1");
+        s.namesB[0] = text + QStringLiteral("b0");
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), QStringLiteral("11:00"), "+2", 4, 3},
                                               {QStringLiteral("[第一节]"), QStringLiteral("0.0"),
                                                QStringLiteral("[第一节]结束"), 6, 5}};
         const QString page = boxscore::html(s, log, false, {600, 300}, kDay);
         const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
-        QVERIFY(page.contains("<title>" + e(s.allname) + "</title>"));
-        QVERIFY(page.contains("<h1>" + e(s.allname) + "</h1>"));
-        QVERIFY2(page.contains("<div class=\"score\">" + e(s.ballname1) + " 10 : 12 " + e(s.ballname2) + "</div>"),
+        QVERIFY(page.contains("<title>" + e(s.title) + "</title>"));
+        QVERIFY(page.contains("<h1>" + e(s.title) + "</h1>"));
+        QVERIFY2(page.contains("<div class=\"score\">" + e(s.teamNameA) + " 10 : 12 " + e(s.teamNameB) + "</div>"),
                  qPrintable(page.section("<div class=\"score\">", 1).section('\n', 0, 0)));
-        QVERIFY(page.contains("<tr><td>" + e(s.ballname1) + "</td><td>6</td><td><b>10</b></td></tr>"));
-        QVERIFY(page.contains("<tr><td>" + e(s.ballname2) + "</td><td>5</td><td><b>12</b></td></tr>"));
-        QVERIFY(page.contains("<tr><td>7</td><td>" + e(s.namea[0]) + "</td><td>9</td><td>2</td></tr>"));
-        QVERIFY(page.contains("<tr><td>11</td><td>" + e(s.namea[1]) + "</td><td>1</td><td>0</td></tr>"));
-        QVERIFY(page.contains("<tr><td>5</td><td>" + e(s.nameb[0]) + "</td><td>12</td><td>4</td></tr>"));
-        QVERIFY(!playersOf(page, s.ballname1).isEmpty());
-        QVERIFY(!playersOf(page, s.ballname2).isEmpty());
-        QVERIFY(page.contains("比赛走势（" + e(s.ballname1) + " 领先为正）"));
+        QVERIFY(page.contains("<tr><td>" + e(s.teamNameA) + "</td><td>6</td><td><b>10</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>" + e(s.teamNameB) + "</td><td>5</td><td><b>12</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>7</td><td>" + e(s.namesA[0]) + "</td><td>9</td><td>2</td></tr>"));
+        QVERIFY(page.contains("<tr><td>11</td><td>" + e(s.namesA[1]) + "</td><td>1</td><td>0</td></tr>"));
+        QVERIFY(page.contains("<tr><td>5</td><td>" + e(s.namesB[0]) + "</td><td>12</td><td>4</td></tr>"));
+        QVERIFY(!playersOf(page, s.teamNameA).isEmpty());
+        QVERIFY(!playersOf(page, s.teamNameB).isEmpty());
+        QVERIFY(page.contains("比赛走势（" + e(s.teamNameA) + " 领先为正）"));
         QVERIFY(page.contains("<td colspan=\"2\">3 / 2</td>"));
         QVERIFY(page.contains("<td colspan=\"2\">1 / 0</td>"));
         // The page's own markup is all there is: no tag, attribute or entity from the texts.
@@ -106,14 +106,14 @@ private slots:
     void teamsKeepTheirFiguresWithTheEndsSwitched() {
         MatchState s = twoTeams();
         // 猛龙 began as side A and now plays as side B.
-        std::swap(s.ballname1, s.ballname2);
-        std::swap(s.numa1, s.numb1);
-        std::swap(s.allfan1, s.allfan2);
-        std::swap(s.puasea, s.puaseb);
-        std::swap(s.namea, s.nameb);
-        std::swap(s.numbera, s.numberb);
-        std::swap(s.scorea, s.scoreb);
-        std::swap(s.fana, s.fanb);
+        std::swap(s.teamNameA, s.teamNameB);
+        std::swap(s.totalA, s.totalB);
+        std::swap(s.teamFoulsA, s.teamFoulsB);
+        std::swap(s.timeoutsA, s.timeoutsB);
+        std::swap(s.namesA, s.namesB);
+        std::swap(s.numbersA, s.numbersB);
+        std::swap(s.pointsA, s.pointsB);
+        std::swap(s.foulsA, s.foulsB);
         // The log's columns: 猛龙 first.
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
                                               {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};

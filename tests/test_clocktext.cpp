@@ -20,7 +20,7 @@ private slots:
     void gameReading_data() {
         QTest::addColumn<qint64>("remaining");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("alltime");
+        QTest::addColumn<int>("gameTime");
         QTest::addColumn<int>("tenth");
         QTest::addColumn<qint64>("untilChange");
         QTest::newRow("full period") << qint64(720000) << "12:00" << 720 << 10 << qint64(1000);
@@ -40,12 +40,12 @@ private slots:
     void gameReading() {
         QFETCH(qint64, remaining);
         QFETCH(QString, text);
-        QFETCH(int, alltime);
+        QFETCH(int, gameTime);
         QFETCH(int, tenth);
         QFETCH(qint64, untilChange);
         const auto r = clocktext::gameReading(remaining);
         QCOMPARE(clocktext::gameText(r), text);
-        QCOMPARE(int(r.alltime), alltime);
+        QCOMPARE(int(r.gameTime), gameTime);
         QCOMPARE(int(r.tenth), tenth);
         QCOMPARE(clocktext::msUntilGameChange(remaining), untilChange);
     }

@@ -95,21 +95,21 @@ private slots:
         f.game().commands->comd2Click(2);
         QCOMPARE(c.Fer6->question(), QStringLiteral("是否清空所有数据？"));
         click(c.Fer6->NOcommd);
-        QCOMPARE(s.numa1, qint16(52));
+        QCOMPARE(s.totalA, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
         f.game().commands->comd2Click(2);
         click(c.Fer6->onok);
         QCOMPARE(f.quits, 0);
         QVERIFY(c.Fer6->isHidden());
-        QCOMPARE(s.numa1 + s.numb1 + s.allfan1 + s.allfan2 + s.puasea + s.puaseb, 0);
+        QCOMPARE(s.totalA + s.totalB + s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(s.fana[i] + s.fanb[i] + s.scorea[i] + s.scoreb[i], 0);
-        QCOMPARE(s.namea[1], QStringLiteral("张三"));
-        QCOMPARE(s.numberb[1], qint16(23));
-        QCOMPARE(s.allname, QStringLiteral("春季联赛"));
-        QCOMPARE(s.ballxao2, QStringLiteral("Li"));
-        QCOMPARE(f.game().console.sun, qint16(1));
+            QCOMPARE(s.foulsA[i] + s.foulsB[i] + s.pointsA[i] + s.pointsB[i], 0);
+        QCOMPARE(s.namesA[1], QStringLiteral("张三"));
+        QCOMPARE(s.numbersB[1], qint16(23));
+        QCOMPARE(s.title, QStringLiteral("春季联赛"));
+        QCOMPARE(s.coachB, QStringLiteral("Li"));
+        QCOMPARE(f.game().console.period, qint16(1));
         QCOMPARE(c.denumlab[0]->text(), QStringLiteral("0"));
         QCOMPARE(c.OK->caption(), QStringLiteral("暂停")); // the clock runs on from the full period
         QCOMPARE(c.timelab->text(), QStringLiteral("12:00"));
@@ -190,7 +190,7 @@ private slots:
         QTRY_VERIFY(!f.game().commands->positionDialog());
         QTRY_COMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
         // Testing never stops the autosave.
-        f.game().state.numa1 = 9;
+        f.game().state.totalA = 9;
         f.time.advance(1000);
         QVERIFY(f.lines("config/config.db").contains("numa1=9"));
 
@@ -216,7 +216,7 @@ private slots:
         f.game().reports->open = [&](const QString &path) { opened = path; };
         click(f.fr1().outdatacommd);
         const QString name = QStringLiteral("data/猛龙VSEagles(2025-3-7).txt");
-        QCOMPARE(f.game().console.outfile, name);
+        QCOMPARE(f.game().console.reportToOpen, name);
         // The question names the file and its folder.
         QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否要打开文件呢？\n猛龙VSEagles(2025-3-7).txt\n文件夹：") +
                                                QDir::toNativeSeparators(f.path("data")));
@@ -249,7 +249,7 @@ private slots:
         click(f.fr1().Fer6->onok);
         QCOMPARE(opened, f.path(name));
         QVERIFY(f.fr1().Fer6->isHidden());
-        f.game().state.numa1 = 53;
+        f.game().state.totalA = 53;
         click(f.fr1().outdatacommd);
         click(f.fr1().Fer6->NOcommd);
         QVERIFY(f.read(name).contains(gb("总分:53")));
@@ -280,11 +280,11 @@ private slots:
         QVERIFY(panel.extra->isVisible());
         QCOMPARE(panel.extra->caption(), QStringLiteral("打开比赛统计"));
         checkPanelShowsItAll(panel);
-        const QString report = f.path(f.game().console.outfile);
+        const QString report = f.path(f.game().console.reportToOpen);
         click(panel.extra);
         QCOMPARE(opened, QStringList{report.left(report.size() - 4) + ".html"});
         QVERIFY(panel.isHidden());
-        QVERIFY(f.game().console.outfile.isEmpty());
+        QVERIFY(f.game().console.reportToOpen.isEmpty());
         // Any other question has two buttons.
         f.game().exits->exitClick();
         QVERIFY(!panel.extra->isVisible());
@@ -323,18 +323,18 @@ private slots:
 
     void reportLayoutEdges() {
         MatchState s;
-        s.ballname1 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        s.ballname2 = QStringLiteral("abcdefghijklmnopqrst");
-        s.ballxao1 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        s.numberb[0] = -1;
+        s.teamNameA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.teamNameB = QStringLiteral("abcdefghijklmnopqrst");
+        s.coachA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.numbersB[0] = -1;
         const QList<QByteArray> lines = report::render(s).split('\n');
         // Empty title: blanks up to column 33.
         QCOMPARE(lines[0], sp(32) + "\r");
         // Long team names: the right-hand one on a new line from column 14.
-        QCOMPARE(lines[2], sp(5) + s.ballname1.toLatin1() + "\r");
-        QCOMPARE(lines[3], sp(13) + s.ballname2.toLatin1() + "\r");
+        QCOMPARE(lines[2], sp(5) + s.teamNameA.toLatin1() + "\r");
+        QCOMPARE(lines[3], sp(13) + s.teamNameB.toLatin1() + "\r");
         // A long coach pushes the side A total right and the side B total to the next line.
-        QCOMPARE(lines[4], gb("教练=") + s.ballxao1.toLatin1() + sp(9) + gb("总分:0") + "\r");
+        QCOMPARE(lines[4], gb("教练=") + s.coachA.toLatin1() + sp(9) + gb("总分:0") + "\r");
         QCOMPARE(lines[5], sp(2) + gb("总分:0") + sp(9) + gb("教练=") + "\r");
         // Empty slots read zeros; a negative number has its minus sign.
         QCOMPARE(lines[9], " 0" + sp(17) + " 0 " + sp(4) + " 0 " + sp(3) + "-1 " + sp(16) + " 0 " + sp(3) +
@@ -347,7 +347,7 @@ private slots:
         const QList<QPair<QString, int>> titles = {{"ABC", 31}, {"ABCDEFG", 29}, {"A", 31},
                                                    {"ABCDE", 29}, {"联赛A", 29}, {"AB", 31}};
         for (const auto &[title, blanks] : titles) {
-            s.allname = title;
+            s.title = title;
             const QByteArray first = report::render(s).split('\n').first();
             QCOMPARE(first, sp(blanks) + gb(title) + "\r");
         }
@@ -367,11 +367,11 @@ private slots:
         QFETCH(QString, file);
         AppFixture f;
         QDir(f.path("data")).removeRecursively(); // created again when missing
-        f.game().state.ballname1 = nameA;
-        f.game().state.ballname2 = nameB;
+        f.game().state.teamNameA = nameA;
+        f.game().state.teamNameB = nameB;
         f.game().reports->today = [] { return QDate(2025, 3, 7); };
         click(f.fr1().outdatacommd);
-        QCOMPARE(f.game().console.outfile, file);
+        QCOMPARE(f.game().console.reportToOpen, file);
         const QByteArray bytes = f.read(file);
         QVERIFY(bytes.contains(gb(nameA)) && bytes.contains(gb(nameB))); // the contents keep them
         QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 1);
@@ -389,12 +389,12 @@ private slots:
         click(f.fr1().outdatacommd);
         QVERIFY(f.fr1().Fer6->isVisible());
         QVERIFY(f.fr1().Fer6->question().startsWith(QStringLiteral("导出失败：")));
-        QVERIFY(f.game().console.outfile.isEmpty());
+        QVERIFY(f.game().console.reportToOpen.isEmpty());
         click(f.fr1().Fer6->onok);
         QVERIFY(!opened);
         QVERIFY(f.fr1().Fer6->isHidden());
         QCOMPARE(f.quits, 0);
-        QCOMPARE(f.game().state.allname.isEmpty(), false); // no reset either
+        QCOMPARE(f.game().state.title.isEmpty(), false); // no reset either
     }
 
     void everyShortcutKey() {
@@ -412,14 +412,14 @@ private slots:
         };
         const auto num = [](qint16 v) { return QString::number(v); };
         const QList<Case> cases = {
-            {Qt::Key_A, [&] { return num(s.time24); }, "14"},
-            {Qt::Key_W, [&] { return num(s.time24); }, "15"},
-            {Qt::Key_X, [&] { return num(s.time24); }, "14"},
-            {Qt::Key_D, [&] { return num(s.time24); }, "24"},
-            {Qt::Key_1, [&] { return num(s.numa1); }, "53"},
-            {Qt::Key_F1, [&] { return num(s.numa1); }, "52"},
-            {Qt::Key_2, [&] { return num(s.numb1); }, "49"},
-            {Qt::Key_F2, [&] { return num(s.numb1); }, "48"},
+            {Qt::Key_A, [&] { return num(s.shotTime); }, "14"},
+            {Qt::Key_W, [&] { return num(s.shotTime); }, "15"},
+            {Qt::Key_X, [&] { return num(s.shotTime); }, "14"},
+            {Qt::Key_D, [&] { return num(s.shotTime); }, "24"},
+            {Qt::Key_1, [&] { return num(s.totalA); }, "53"},
+            {Qt::Key_F1, [&] { return num(s.totalA); }, "52"},
+            {Qt::Key_2, [&] { return num(s.totalB); }, "49"},
+            {Qt::Key_F2, [&] { return num(s.totalB); }, "48"},
             {Qt::Key_J, [&] { return QString::number(!f.board().vslab[1]->isHidden()); }, "1"},
             {Qt::Key_L, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "1"},
             {Qt::Key_K, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "0"},
@@ -427,13 +427,13 @@ private slots:
             {Qt::Key_F6, [&] { return f.player.played.last(); }, "sound/nbafan01.wav"},
             {Qt::Key_F7, [&] { return f.player.played.last(); }, "sound/nbaall01.wav"},
             {Qt::Key_F9, [&] { return f.player.played.last(); }, "sound/puase.wav"},
-            {Qt::Key_G, [&] { return num(s.puasea); }, "1"},
-            {Qt::Key_H, [&] { return num(s.puaseb); }, "1"},
-            {Qt::Key_T, [&] { return num(s.allfan1); }, "1"},
-            {Qt::Key_R, [&] { return num(s.allfan1); }, "0"},
-            {Qt::Key_U, [&] { return num(s.allfan2); }, "1"},
-            {Qt::Key_I, [&] { return num(s.allfan2); }, "0"},
-            {Qt::Key_P, [&] { return s.ballname1; }, "Eagles"},
+            {Qt::Key_G, [&] { return num(s.timeoutsA); }, "1"},
+            {Qt::Key_H, [&] { return num(s.timeoutsB); }, "1"},
+            {Qt::Key_T, [&] { return num(s.teamFoulsA); }, "1"},
+            {Qt::Key_R, [&] { return num(s.teamFoulsA); }, "0"},
+            {Qt::Key_U, [&] { return num(s.teamFoulsB); }, "1"},
+            {Qt::Key_I, [&] { return num(s.teamFoulsB); }, "0"},
+            {Qt::Key_P, [&] { return s.teamNameA; }, "Eagles"},
         };
         // S presses whichever of the shot clock's start and pause is shown.
         f.game().clock->okClick();
@@ -451,17 +451,17 @@ private slots:
         }
         // Shift and the others are not looked at; keypad digits are not the digits.
         consoleKey(f, Qt::Key_T, Qt::ShiftModifier);
-        QCOMPARE(s.allfan1, qint16(1));
+        QCOMPARE(s.teamFoulsA, qint16(1));
         consoleKey(f, Qt::Key_Exclam, Qt::ShiftModifier);
-        QCOMPARE(s.numa1, qint16(49)); // the sides were switched by P: A now holds 48
+        QCOMPARE(s.totalA, qint16(49)); // the sides were switched by P: A now holds 48
         consoleKey(f, Qt::Key_1, Qt::KeypadModifier);
-        QCOMPARE(s.numa1, qint16(49));
+        QCOMPARE(s.totalA, qint16(49));
         // A held key repeats its action.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(c.OK, &repeat);
         }
-        QCOMPARE(s.allfan2, qint16(3));
+        QCOMPARE(s.teamFoulsB, qint16(3));
         // J, K and L are consumed; the others go on to the focused control.
         QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier);
         QVERIFY(f.game().shortcuts->keyDown(&j));
@@ -479,25 +479,25 @@ private slots:
         consoleKey(f, Qt::Key_1);
         consoleKey(f, Qt::Key_A);
         consoleKey(f, Qt::Key_J);
-        QCOMPARE(s.numa1, qint16(0));
-        QCOMPARE(s.time24, qint16(24));
+        QCOMPARE(s.totalA, qint16(0));
+        QCOMPARE(s.shotTime, qint16(24));
         QVERIFY(f.board().vslab[1]->isHidden());
         consoleKey(f, Qt::Key_G);
-        QCOMPARE(s.puasea, qint16(1));
+        QCOMPARE(s.timeoutsA, qint16(1));
         consoleKey(f, Qt::Key_P);
-        QCOMPARE(s.puaseb, qint16(1));
+        QCOMPARE(s.timeoutsB, qint16(1));
         // The shot-clock keys only while the shot clock is in play.
         c.tabClick(1);
         c.Ch24->setChecked(false);
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.time24, qint16(24));
+        QCOMPARE(s.shotTime, qint16(24));
         c.Ch24->setChecked(true);
-        f.game().console.run24 = true;
+        f.game().console.shotOutOfPlay = true;
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.time24, qint16(24));
-        f.game().console.run24 = false;
+        QCOMPARE(s.shotTime, qint16(24));
+        f.game().console.shotOutOfPlay = false;
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.time24, qint16(14));
+        QCOMPARE(s.shotTime, qint16(14));
         // F9 only while the clock stands.
         f.game().clock->okClick();
         f.player.played.clear();
@@ -515,8 +515,8 @@ private slots:
         c.t1[0]->setFocus();
         QTest::keyClicks(c.t1[0], "Peter Tigers GHPTRIU");
         QCOMPARE(c.t1[0]->text(), QStringLiteral("Peter Tige")); // ten characters
-        QCOMPARE(s.allfan1 + s.allfan2 + s.puasea + s.puaseb, 0);
-        QCOMPARE(s.ballname1, QStringLiteral("篮球社团A队")); // no switch of ends
+        QCOMPARE(s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
+        QCOMPARE(s.teamNameA, QStringLiteral("篮球社团A队")); // no switch of ends
         QCOMPARE(c.focusWidget(), c.t1[0]);
         // A horn key acts from the box and takes the focus to the start button.
         f.player.played.clear();
@@ -534,8 +534,8 @@ private slots:
         key(f.board().F22, Qt::Key_P);
         const MatchState &s = f.game().state;
         // Side A's timeout, team foul and point have gone with its team to the right.
-        QCOMPARE(s.puaseb + s.allfan2 + s.numb1, 3);
-        QCOMPARE(s.ballname2, QStringLiteral("篮球社团A队"));
+        QCOMPARE(s.timeoutsB + s.teamFoulsB + s.totalB, 3);
+        QCOMPARE(s.teamNameB, QStringLiteral("篮球社团A队"));
         QVERIFY(f.player.played.contains("sound/nbajin01.wav"));
         key(&f.board(), Qt::Key_Space);
         QCOMPARE(f.fr1().OK->caption(), QStringLiteral("暂停"));

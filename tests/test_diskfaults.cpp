@@ -142,7 +142,7 @@ private slots:
                      [&](const QString &root) { disk.mount(root + QStringLiteral("/config")); });
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
-        QCOMPARE(f.game().state.numa1, qint16(52));
+        QCOMPARE(f.game().state.totalA, qint16(52));
         f.time.advance(1000);
         f.board().setWidthTwips(9000);
         QCOMPARE(statusText(f), QString());
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(settings.contains("width=9000"));
 
         QVERIFY(disk.fill());
-        f.game().state.numa1 = 99;
+        f.game().state.totalA = 99;
         f.board().setWidthTwips(9300);
         for (int tick = 0; tick < 12; ++tick) {
             f.time.advance(1000);
@@ -265,7 +265,7 @@ private slots:
                 QSKIP("this user can write into a read-only folder and cannot mount one");
         }
         const QByteArray before = f.read("config/config.db");
-        f.game().state.numb1 = 77;
+        f.game().state.totalB = 77;
         f.time.advance(5000);
         QVERIFY(statusText(f).startsWith(QStringLiteral("比赛数据无法保存：config.db：")));
         QCOMPARE(f.read("config/config.db"), before);
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(alltimeOf(disk.matchWrites[0]) > alltimeOf(disk.matchWrites[1]));
         lock.unlock();
         QCOMPARE(f.read("config/config.db"),
-                 codepage::encodeLines(matchfile::lines(f.game().state, f.game().console.sun)));
+                 codepage::encodeLines(matchfile::lines(f.game().state, f.game().console.period)));
     }
 
     // The autosave writes the match file only when what it holds has changed; a failed write
@@ -359,13 +359,13 @@ private slots:
         QCOMPARE(written(), QStringList{"config.db"});
         f.time.advance(5000);
         QCOMPARE(written(), QStringList{}); // five ticks, nothing changed
-        f.game().state.numa1 = 7;
+        f.game().state.totalA = 7;
         f.time.advance(1000);
         QCOMPARE(written(), QStringList{"config.db"});
         QVERIFY(f.lines("config/config.db").contains("numa1=7"));
         // A failed write is retried at every tick, and stops once one went through.
         failing = true;
-        f.game().state.numa1 = 8;
+        f.game().state.totalA = 8;
         for (int tick = 0; tick < 3; ++tick) {
             f.time.advance(1000);
             QCOMPARE(written(), QStringList{"config.db"});
@@ -387,7 +387,7 @@ private slots:
     void exitWritesTheLastSecond() {
         AppFixture f;
         f.time.advance(1000);
-        f.game().state.numa1 = 5;
+        f.game().state.totalA = 5;
         f.fr1().comd2[3]->click();
         f.fr1().Fer6->onok->click();
         QCOMPARE(f.quits, 1);

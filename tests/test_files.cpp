@@ -14,18 +14,18 @@ namespace {
 
 MatchState sampleState() {
     MatchState s;
-    s.allname = QStringLiteral(" 春季联赛 ");
-    s.delalltime = 600;
-    s.alltime = 437;
-    s.ballname1 = QStringLiteral("猛龙");
-    s.ballname2 = QStringLiteral("Eagles");
-    s.ballxao1 = QStringLiteral("王教练");
-    s.ballzai1 = QStringLiteral("李");
-    s.allfan1 = 3;
-    s.allfan2 = 4;
-    s.puasea = 1;
-    s.numa1 = 52;
-    s.numb1 = -1;
+    s.title = QStringLiteral(" 春季联赛 ");
+    s.periodLength = 600;
+    s.gameTime = 437;
+    s.teamNameA = QStringLiteral("猛龙");
+    s.teamNameB = QStringLiteral("Eagles");
+    s.coachA = QStringLiteral("王教练");
+    s.chiefReferee = QStringLiteral("李");
+    s.teamFoulsA = 3;
+    s.teamFoulsB = 4;
+    s.timeoutsA = 1;
+    s.totalA = 52;
+    s.totalB = -1;
     return s;
 }
 
@@ -67,13 +67,13 @@ private slots:
         ConsoleFields c;
         QVERIFY(storage.loadMatch(s, c, {}, QDate(2026, 5, 1)));
         const QString rare = QStringLiteral("李\U0002A6A5 Zoë Ñúñez");
-        s.namea[0] = rare;
-        s.ballname1 = QStringLiteral("𠀀队");
+        s.namesA[0] = rare;
+        s.teamNameA = QStringLiteral("𠀀队");
         QVERIFY(storage.saveMatch(s, c).isEmpty());
         MatchState back;
         QVERIFY(storage.loadMatch(back, c, {}, QDate(2026, 5, 1)));
-        QCOMPARE(back.namea[0], rare);
-        QCOMPARE(back.ballname1, QStringLiteral("𠀀队"));
+        QCOMPARE(back.namesA[0], rare);
+        QCOMPARE(back.teamNameA, QStringLiteral("𠀀队"));
     }
 
     // A portable folder keeps everything beside the program; an installed one reads its assets
@@ -131,20 +131,20 @@ private slots:
         MatchState s = sampleState();
         // Side A fills slots 0, 1 and 3; side B slots 0 and 1; slot 5 of A has a number but
         // a blank name and is not stored.
-        s.namea[0] = QStringLiteral(" 张三 ");
-        s.numbera[0] = 7;
-        s.fana[0] = 2;
-        s.scorea[0] = 10;
-        s.namea[1] = QStringLiteral("李四");
-        s.numbera[1] = 11;
-        s.namea[3] = QStringLiteral("王五");
-        s.numbera[3] = 23;
-        s.namea[5] = QStringLiteral("   ");
-        s.numbera[5] = 9;
-        s.nameb[0] = QStringLiteral("Bob");
-        s.numberb[0] = 4;
-        s.scoreb[0] = 3;
-        s.nameb[1] = QStringLiteral("Tim");
+        s.namesA[0] = QStringLiteral(" 张三 ");
+        s.numbersA[0] = 7;
+        s.foulsA[0] = 2;
+        s.pointsA[0] = 10;
+        s.namesA[1] = QStringLiteral("李四");
+        s.numbersA[1] = 11;
+        s.namesA[3] = QStringLiteral("王五");
+        s.numbersA[3] = 23;
+        s.namesA[5] = QStringLiteral("   ");
+        s.numbersA[5] = 9;
+        s.namesB[0] = QStringLiteral("Bob");
+        s.numbersB[0] = 4;
+        s.pointsB[0] = 3;
+        s.namesB[1] = QStringLiteral("Tim");
         const QStringList lines = matchfile::lines(s, 3);
         const QStringList expected = {
             QStringLiteral("allname= 春季联赛 "), "delalltime=600", "alltime=437",
@@ -162,12 +162,12 @@ private slots:
         const auto result =
             matchfile::apply(lines, back, console, [&](int p) { selected << p; });
         QVERIFY(result.complete);
-        QCOMPARE(matchfile::lines(back, console.sun).mid(0, 16), expected.mid(0, 16));
-        QCOMPARE(back.namea[2], QStringLiteral("王五"));
-        QCOMPARE(back.numbera[2], qint16(23));
-        QCOMPARE(back.namea[0], QStringLiteral("张三"));
-        QVERIFY(back.namea[3].isEmpty());
-        QCOMPARE(back.nameb[1], QStringLiteral("Tim"));
+        QCOMPARE(matchfile::lines(back, console.period).mid(0, 16), expected.mid(0, 16));
+        QCOMPARE(back.namesA[2], QStringLiteral("王五"));
+        QCOMPARE(back.numbersA[2], qint16(23));
+        QCOMPARE(back.namesA[0], QStringLiteral("张三"));
+        QVERIFY(back.namesA[3].isEmpty());
+        QCOMPARE(back.namesB[1], QStringLiteral("Tim"));
         QCOMPARE(selected, QList<int>{3});
     }
 
@@ -223,35 +223,35 @@ private slots:
         };
         const auto r = matchfile::apply(lines, s, c, [&](int p) { selected << p; });
         QVERIFY(r.complete);
-        QCOMPARE(s.allname, QStringLiteral("  标题  "));
-        QCOMPARE(s.ballname1, QStringLiteral("猛龙"));
-        QCOMPARE(s.ballxao2, QStringLiteral("教练"));
-        QCOMPARE(s.ballzai2, QStringLiteral("裁判"));
-        QCOMPARE(s.numa1, qint16(9));
-        QCOMPARE(s.numb1, qint16(0));
-        QCOMPARE(c.sun, qint16(7));
+        QCOMPARE(s.title, QStringLiteral("  标题  "));
+        QCOMPARE(s.teamNameA, QStringLiteral("猛龙"));
+        QCOMPARE(s.coachB, QStringLiteral("教练"));
+        QCOMPARE(s.umpire, QStringLiteral("裁判"));
+        QCOMPARE(s.totalA, qint16(9));
+        QCOMPARE(s.totalB, qint16(0));
+        QCOMPARE(c.period, qint16(7));
         QVERIFY(selected.isEmpty());
-        QCOMPARE(s.namea[0], QStringLiteral("Name with | bar"));
-        QCOMPARE(s.fana[0], qint16(1));
-        QCOMPARE(s.scorea[0], qint16(2));
-        QCOMPARE(s.numberb[0], qint16(4));
-        QCOMPARE(s.fanb[0], qint16(0));
-        QCOMPARE(s.scoreb[0], qint16(2));
+        QCOMPARE(s.namesA[0], QStringLiteral("Name with | bar"));
+        QCOMPARE(s.foulsA[0], qint16(1));
+        QCOMPARE(s.pointsA[0], qint16(2));
+        QCOMPARE(s.numbersB[0], qint16(4));
+        QCOMPARE(s.foulsB[0], qint16(0));
+        QCOMPARE(s.pointsB[0], qint16(2));
     }
 
     void nameWithBarRoundTrips() {
         MatchState s;
-        s.namea[0] = QStringLiteral("A|B|C");
-        s.numbera[0] = 12;
-        s.fana[0] = 3;
-        s.scorea[0] = 8;
+        s.namesA[0] = QStringLiteral("A|B|C");
+        s.numbersA[0] = 12;
+        s.foulsA[0] = 3;
+        s.pointsA[0] = 8;
         MatchState back;
         ConsoleFields c;
         QVERIFY(matchfile::apply(matchfile::lines(s, 1), back, c, {}).complete);
-        QCOMPARE(back.namea[0], s.namea[0]);
-        QCOMPARE(back.numbera[0], qint16(12));
-        QCOMPARE(back.fana[0], qint16(3));
-        QCOMPARE(back.scorea[0], qint16(8));
+        QCOMPARE(back.namesA[0], s.namesA[0]);
+        QCOMPARE(back.numbersA[0], qint16(12));
+        QCOMPARE(back.foulsA[0], qint16(3));
+        QCOMPARE(back.pointsA[0], qint16(8));
     }
 
     void loaderStopsAtFirstFailure_data() {
@@ -275,30 +275,30 @@ private slots:
         const auto r = matchfile::apply(lines, s, c, {});
         QVERIFY(!r.complete);
         QCOMPARE(r.failedLine, failedLine);
-        QCOMPARE(s.numa1, qint16(3)); // applied before the failure
-        QCOMPARE(s.numb1, qint16(0)); // never reached
+        QCOMPARE(s.totalA, qint16(3)); // applied before the failure
+        QCOMPARE(s.totalB, qint16(0)); // never reached
     }
 
     void writerOutputAlwaysLoads() {
         // Extremes the record can hold still read back completely.
         MatchState s;
-        s.allname = QStringLiteral("line\r\nbreak");
-        s.numa1 = -32768;
-        s.numb1 = 32767;
+        s.title = QStringLiteral("line\r\nbreak");
+        s.totalA = -32768;
+        s.totalB = 32767;
         for (int i = 0; i < kRosterSlots; ++i) {
-            s.namea[i] = QStringLiteral("|%1|").arg(i);
-            s.numbera[i] = qint16(-32768 + i);
-            s.nameb[i] = QStringLiteral("名字%1").arg(i);
-            s.scoreb[i] = 32767;
+            s.namesA[i] = QStringLiteral("|%1|").arg(i);
+            s.numbersA[i] = qint16(-32768 + i);
+            s.namesB[i] = QStringLiteral("名字%1").arg(i);
+            s.pointsB[i] = 32767;
         }
         MatchState back;
         ConsoleFields c;
         const QStringList lines = matchfile::lines(s, -3);
         QVERIFY(matchfile::apply(codepage::decodeLines(codepage::encodeLines(lines)), back, c, {}).complete);
-        QCOMPARE(back.namea[11], QStringLiteral("|11|"));
-        QCOMPARE(back.numb1, qint16(32767));
-        QCOMPARE(c.sun, qint16(-3));
-        QCOMPARE(back.allname, QStringLiteral("line  break"));
+        QCOMPARE(back.namesA[11], QStringLiteral("|11|"));
+        QCOMPARE(back.totalB, qint16(32767));
+        QCOMPARE(c.period, qint16(-3));
+        QCOMPARE(back.title, QStringLiteral("line  break"));
     }
 
     void defaultFile() {
@@ -307,13 +307,13 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("allname=2026Scorewick"));
         QCOMPARE(lines.at(3), QStringLiteral("ballname1=篮球社团A队"));
         MatchState s;
-        s.numa1 = 5;
+        s.totalA = 5;
         ConsoleFields c;
-        c.sun = 2;
+        c.period = 2;
         QVERIFY(matchfile::apply(lines, s, c, {}).complete);
-        QCOMPARE(s.alltime, qint16(720));
-        QCOMPARE(s.numa1, qint16(5)); // no entry: the start value stays
-        QCOMPARE(c.sun, qint16(2));
+        QCOMPARE(s.gameTime, qint16(720));
+        QCOMPARE(s.totalA, qint16(5)); // no entry: the start value stays
+        QCOMPARE(c.period, qint16(2));
     }
 
     void settingsFormat() {
@@ -404,7 +404,7 @@ private slots:
     // rows; it reads back into the same period.
     void overtimeEntryAfterTheRows() {
         MatchState s = sampleState();
-        s.namea[0] = QStringLiteral("张三");
+        s.namesA[0] = QStringLiteral("张三");
         const QStringList lines = matchfile::lines(s, 4, 2);
         QCOMPARE(lines.size(), 18);
         QCOMPARE(lines[15], QStringLiteral("sun=4"));
@@ -415,10 +415,41 @@ private slots:
         ConsoleFields console;
         QList<int> selected;
         QVERIFY(matchfile::apply(lines, back, console, [&](int p) { selected << p; }).complete);
-        QCOMPARE(console.sun, qint16(4));
+        QCOMPARE(console.period, qint16(4));
         QCOMPARE(console.overtime, qint16(2));
         QCOMPARE(selected, (QList<int>{4, 6}));
-        QCOMPARE(matchfile::lines(back, console.sun, console.overtime), lines);
+        QCOMPARE(matchfile::lines(back, console.period, console.overtime), lines);
+    }
+
+    // The file's keys name the match's fields: each key reads into its field and is written
+    // from it, in the file's order.
+    void matchFieldsOfTheKeys() {
+        const QStringList lines = {
+            QStringLiteral("allname=杯赛"), "delalltime=600", "alltime=437",
+            "ballname1= Lions ", "ballname2=Eagles", "ballxao1=Coach A", "ballxao2=Coach B",
+            "ballzai1=Ref 1", "ballzai2=Ref 2", "allfan1=3", "allfan2=4", "puasea=1",
+            "puaseb=2", "numa1=52", "numb1=48", "sun=4", "A=7|Ann|2|10", "B=4|Bob|1|3",
+            "B=5|Cid|0|0", "overtime=1"};
+        Match m;
+        QList<int> selected;
+        QVERIFY(matchfile::apply(lines, m, [&](int p) { selected << p; }).complete);
+        QCOMPARE(m.title, QStringLiteral("杯赛"));
+        QCOMPARE(m.periodLength, qint16(600));
+        QCOMPARE(m.gameClock.tenths, 4370);
+        QCOMPARE(m.team(Side::A).name, QStringLiteral("Lions"));
+        QCOMPARE(m.team(Side::B).coach, QStringLiteral("Coach B"));
+        QCOMPARE(m.referees[1], QStringLiteral("Ref 2"));
+        QCOMPARE(m.team(Side::A).teamFouls, qint16(3));
+        QCOMPARE(m.team(Side::B).timeouts, qint16(2));
+        QCOMPARE(m.team(Side::A).total, qint16(52));
+        QCOMPARE(m.period, qint16(4));
+        QCOMPARE(m.overtime, qint16(1));
+        QCOMPARE(selected, (QList<int>{4, 5}));
+        QCOMPARE(m.team(Side::A).player(0), (Player{7, QStringLiteral("Ann"), 2, 10}));
+        QCOMPARE(m.team(Side::B).player(1), (Player{5, QStringLiteral("Cid"), 0, 0}));
+        QStringList expected = lines;
+        expected[3] = QStringLiteral("ballname1=Lions");
+        QCOMPARE(matchfile::lines(m), expected);
     }
 
     void storageKeepsUnreadFile() {

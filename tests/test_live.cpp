@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(status, 200);
         const QJsonObject state = QJsonDocument::fromJson(body).object();
         const MatchState &s = m.game().state;
-        QCOMPARE(state["title"].toString(), s.allname);
+        QCOMPARE(state["title"].toString(), s.title);
         QCOMPARE(state["period"].toInt(), 1);
         QCOMPARE(state["periodText"].toString(), QStringLiteral("[第一节]"));
         QCOMPARE(state["clock"]["shown"].toString(), m.fr1().timelab->text());
@@ -172,21 +172,21 @@ private slots:
         QCOMPARE(state["shotClock"]["shown"].toString(), QStringLiteral("24"));
         QCOMPARE(state["shotClock"]["inPlay"].toBool(), true);
         QCOMPARE(state["arrow"].toString(), QStringLiteral("B"));
-        QCOMPARE(state["referees"].toArray()[0].toString(), s.ballzai1);
+        QCOMPARE(state["referees"].toArray()[0].toString(), s.chiefReferee);
         const QJsonArray sides = state["sides"].toArray();
         QCOMPARE(sides.size(), 2);
         const QJsonObject a = sides[0].toObject(), b = sides[1].toObject();
-        QCOMPARE(a["team"].toString(), s.ballname1);
-        QCOMPARE(a["coach"].toString(), s.ballxao1);
-        QCOMPARE(a["total"].toInt(), int(s.numa1));
-        QCOMPARE(b["teamFouls"].toInt(), int(s.allfan2));
-        QCOMPARE(b["timeouts"].toInt(), int(s.puaseb));
+        QCOMPARE(a["team"].toString(), s.teamNameA);
+        QCOMPARE(a["coach"].toString(), s.coachA);
+        QCOMPARE(a["total"].toInt(), int(s.totalA));
+        QCOMPARE(b["teamFouls"].toInt(), int(s.teamFoulsB));
+        QCOMPARE(b["timeouts"].toInt(), int(s.timeoutsB));
         const QJsonArray players = a["players"].toArray();
         QCOMPARE(players.size(), 2);
-        QCOMPARE(players[1]["number"].toInt(), int(s.numbera[1]));
-        QCOMPARE(players[1]["name"].toString(), s.namea[1]);
-        QCOMPARE(players[1]["points"].toInt(), int(s.scorea[1]));
-        QCOMPARE(b["players"][0]["fouls"].toInt(), int(s.fanb[0]));
+        QCOMPARE(players[1]["number"].toInt(), int(s.numbersA[1]));
+        QCOMPARE(players[1]["name"].toString(), s.namesA[1]);
+        QCOMPARE(players[1]["points"].toInt(), int(s.pointsA[1]));
+        QCOMPARE(b["players"][0]["fouls"].toInt(), int(s.foulsB[0]));
         QCOMPARE(b["players"][0]["onCourt"].toBool(), true);
         // The pages and the script are served; every other path is not.
         QVERIFY(m.get("/overlay").second.contains("followLive"));
@@ -201,10 +201,10 @@ private slots:
         LiveMatch m;
         MatchState &s = m.game().state;
         for (int i = 0; i < kRosterSlots; ++i) {
-            s.namea[i] = QStringLiteral("甲%1").arg(i);
-            s.nameb[i] = QStringLiteral("乙%1").arg(i);
-            s.numbera[i] = qint16(i + 4);
-            s.numberb[i] = qint16(i + 20);
+            s.namesA[i] = QStringLiteral("甲%1").arg(i);
+            s.namesB[i] = QStringLiteral("乙%1").arg(i);
+            s.numbersA[i] = qint16(i + 4);
+            s.numbersB[i] = qint16(i + 20);
         }
         const QJsonArray sides = QJsonDocument::fromJson(m.live().stateJson())["sides"].toArray();
         QCOMPARE(kRosterSlots, 12);
@@ -267,16 +267,16 @@ private slots:
         QTRY_COMPARE(client.messages.size(), 1);
         MatchState &s = m.game().state;
         const QString odd = QString::fromUtf8("引号\"与\\斜杠\t\x01\x1f</script>\u2028😀") + QChar(0x7f);
-        s.allname = odd;
-        s.ballzai2 = QStringLiteral("Ünïcödé ref");
+        s.title = odd;
+        s.umpire = QStringLiteral("Ünïcödé ref");
         for (int i = 0; i < kRosterSlots; ++i) {
             // Up to the longest text a field holds; in CJK, three bytes a character.
             const QString filler = QString(repeat > 1 ? 1000 : 2, QChar(0x540D));
-            s.namea[i] = QStringLiteral("%1 %2%3").arg(i).arg(odd, filler).left(1000);
-            s.nameb[i] = QStringLiteral("%1%2").arg(filler).arg(i).left(1000);
-            s.numbera[i] = s.numberb[i] = qint16(i + 1);
+            s.namesA[i] = QStringLiteral("%1 %2%3").arg(i).arg(odd, filler).left(1000);
+            s.namesB[i] = QStringLiteral("%1%2").arg(filler).arg(i).left(1000);
+            s.numbersA[i] = s.numbersB[i] = qint16(i + 1);
         }
-        s.numa1 = -3;
+        s.totalA = -3;
         const QByteArray state = m.live().stateJson();
         const QJsonDocument parsed = QJsonDocument::fromJson(state);
         QVERIFY(parsed.isObject());
@@ -284,8 +284,8 @@ private slots:
         QCOMPARE(parsed["title"].toString(), odd);
         QCOMPARE(parsed["sides"][0]["total"].toInt(), -3);
         QCOMPARE(parsed["sides"][0]["players"].toArray().size(), kRosterSlots);
-        QCOMPARE(parsed["sides"][0]["players"][3]["name"].toString(), s.namea[3]);
-        QCOMPARE(parsed["referees"][1].toString(), s.ballzai2);
+        QCOMPARE(parsed["sides"][0]["players"][3]["name"].toString(), s.namesA[3]);
+        QCOMPARE(parsed["referees"][1].toString(), s.umpire);
         QVERIFY((state.size() > 65535) == (repeat > 1));
         m.live().feed().publishIfChanged();
         QTRY_COMPARE(client.raw.size(), 2);
@@ -671,12 +671,12 @@ private slots:
         QVERIFY(reader.open(m.url("/live", "ws")));
         QTRY_COMPARE(m.live().feed().clientCount(), 2);
         // Play goes on: a long name makes each message large; the clock runs.
-        m.game().state.namea[0] = QString(2000, u'长');
+        m.game().state.namesA[0] = QString(2000, u'长');
         m.game().clock->okClick();
         const qint64 start = m.time.now();
         int sent = 0;
         while (m.live().feed().clientCount() == 2 && sent < 4000) {
-            m.game().state.numb1 = qint16(sent % 30000);
+            m.game().state.totalB = qint16(sent % 30000);
             m.live().feed().publishIfChanged();
             QCoreApplication::processEvents(); // the reader reads
             if (++sent % 50 == 0)
@@ -686,7 +686,7 @@ private slots:
         // The clock kept its time all the way, and the reader still gets every state.
         const qint64 ran = m.time.now() - start;
         QCOMPARE(m.game().clock->remainingMs(), 720000 - ran);
-        m.game().state.numb1 = 31000;
+        m.game().state.totalB = 31000;
         m.live().feed().publishIfChanged();
         QTRY_VERIFY(!reader.messages.isEmpty() && reader.messages.last()["sides"].toArray()[1].toObject()["total"].toInt() == 31000);
     }
@@ -823,7 +823,7 @@ private slots:
                  QStringLiteral("直播数据未启动：端口 %1 已被占用").arg(squatter.serverPort()));
         // The game goes on.
         click(m.fr1().addcomd1[8]);
-        QCOMPARE(m.game().state.numa1, qint16(11));
+        QCOMPARE(m.game().state.totalA, qint16(11));
     }
 };
 

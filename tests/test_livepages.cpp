@@ -196,7 +196,7 @@ private slots:
         QVERIFY2(transform.startsWith(QStringLiteral("matrix(%1, 0, 0, %1").arg(fit, 0, 'g', 6)), qPrintable(transform));
         // A player's name is shown in its row; a second foul of another player lights a mark.
         QVERIFY(browser.eval("document.getElementById('rows').textContent").contains(QStringLiteral("张三")));
-        m.game().state.fanb[0] = 1;
+        m.game().state.foulsB[0] = 1;
         m.game().live->feed().publishIfChanged();
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.querySelectorAll('.mark.lit').length"),
                                   QStringLiteral("4"), 10000);

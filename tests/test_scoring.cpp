@@ -57,9 +57,9 @@ private slots:
         Match m;
         m.c().haomach1[0]->setChecked(false);
         click(m.c().addcomd1[1]);
-        QCOMPARE(m.s().numa1, qint16(2));
+        QCOMPARE(m.s().totalA, qint16(2));
         QVERIFY(m.pickerOf(0).isHidden());
-        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
         QCOMPARE(m.totals(), QStringLiteral("2/0 2/0"));
         QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
         QCOMPARE(m.c().focusWidget(), m.c().OK);
@@ -68,12 +68,12 @@ private slots:
     void plusThreeThenAPick() {
         Match m;
         click(m.c().addcomd1[2]);
-        QCOMPARE(m.s().numa1, qint16(3));
+        QCOMPARE(m.s().totalA, qint16(3));
         QVERIFY(m.pickerOf(0).isVisible());
         QCOMPARE(m.pickerOf(0).caption(), Points::kPointsMode);
         QCOMPARE(m.played(kFan), 0);
         m.pick(0, 4);
-        QCOMPARE(m.s().scorea[4], qint16(3));
+        QCOMPARE(m.s().pointsA[4], qint16(3));
         QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("3"));
         QCOMPARE(m.totals(), QStringLiteral("3/0 3/0"));
         QCOMPARE(m.played(kFan), 1);
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(m.player.played, QStringList{kJinfa});
         m.pick(1, 1);
         QCOMPARE(m.player.played, QStringList{kJinfa});
-        QCOMPARE(m.s().scoreb[1], qint16(1));
+        QCOMPARE(m.s().pointsB[1], qint16(1));
         QCOMPARE(m.board().nlabb[1]->text(), QStringLiteral("1"));
     }
 
@@ -96,10 +96,10 @@ private slots:
         Match m;
         click(m.c().addcomd1[1]);
         click(m.c().addcomd1[2]);
-        QCOMPARE(m.s().numa1, qint16(5));
+        QCOMPARE(m.s().totalA, qint16(5));
         m.pick(0, 0);
-        QCOMPARE(m.s().scorea[0], qint16(3));
-        QCOMPARE(m.game().console.adda, qint16(3));
+        QCOMPARE(m.s().pointsA[0], qint16(3));
+        QCOMPARE(m.game().console.waitingPointsA, qint16(3));
     }
 
     // Side B's +2 and +3 credit the picked player of side B with side B's waiting points.
@@ -107,13 +107,13 @@ private slots:
         for (const auto &[index, amount] : {std::pair{4, 2}, std::pair{5, 3}}) {
             Match m;
             click(m.c().addcomd1[index]);
-            QCOMPARE(m.game().console.addb, qint16(amount));
-            QCOMPARE(m.game().console.adda, qint16(1));
+            QCOMPARE(m.game().console.waitingPointsB, qint16(amount));
+            QCOMPARE(m.game().console.waitingPointsA, qint16(1));
             QVERIFY(m.pickerOf(1).isVisible() && m.pickerOf(0).isHidden());
             m.pick(1, 2);
-            QCOMPARE(m.s().scoreb[2], qint16(amount));
-            QCOMPARE(m.s().numb1, qint16(amount));
-            QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().pointsB[2], qint16(amount));
+            QCOMPARE(m.s().totalB, qint16(amount));
+            QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
             QCOMPARE(m.board().nlabb[2]->text(), QString::number(amount));
             QCOMPARE(m.played(kFan), 1);
         }
@@ -126,18 +126,18 @@ private slots:
         click(m.c().fancommdw[0]);
         QVERIFY(m.pickerOf(0).isHidden());
         QCOMPARE(m.c().in14[0]->y(), vb::px(90));
-        QCOMPARE(m.s().numa1, qint16(2));
-        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
-        QCOMPARE(m.game().console.adda, qint16(2));
+        QCOMPARE(m.s().totalA, qint16(2));
+        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
+        QCOMPARE(m.game().console.waitingPointsA, qint16(2));
         QVERIFY(m.player.played.isEmpty());
     }
 
     void correctionsAndTheSmallPair() {
         Match m;
         click(m.c().addcomd1[7]); // minus at 0
-        QCOMPARE(m.s().numa1, qint16(0));
+        QCOMPARE(m.s().totalA, qint16(0));
         click(m.c().addcomd1[8]);
-        QCOMPARE(m.s().numa1, qint16(1));
+        QCOMPARE(m.s().totalA, qint16(1));
         QVERIFY(m.pickerOf(0).isHidden());
         QVERIFY(m.c().addcomd1[8]->isEnabled());
         QVERIFY(m.player.played.isEmpty());
@@ -146,14 +146,14 @@ private slots:
         QCOMPARE(m.c().addcomd1[7]->backColor(), vb::kWhite);
         QCOMPARE(m.c().addcomd1[7]->foreColor(), vb::kBlack);
         click(m.c().addcomd1[6]);
-        QCOMPARE(m.s().numb1, qint16(0));
+        QCOMPARE(m.s().totalB, qint16(0));
         QCOMPARE(m.c().addcomd1[6]->backColor(), vb::kRed);
         QCOMPARE(m.c().addcomd1[9]->backColor(), vb::kWhite);
         QCOMPARE(m.c().addcomd1[8]->backColor(), vb::kRed); // side A's stays red
         // A plus never passes the 16-bit limit.
-        m.s().numb1 = 32767;
+        m.s().totalB = 32767;
         click(m.c().addcomd1[9]);
-        QCOMPARE(m.s().numb1, qint16(32767));
+        QCOMPARE(m.s().totalB, qint16(32767));
     }
 
     void lockoutOfThePressedButton() {
@@ -162,11 +162,11 @@ private slots:
         click(m.c().addcomd1[1]);
         QVERIFY(!m.c().addcomd1[1]->isEnabled());
         click(m.c().addcomd1[1]); // dead
-        QCOMPARE(m.s().numa1, qint16(2));
+        QCOMPARE(m.s().totalA, qint16(2));
         m.time.advance(2000);
         click(m.c().addcomd1[0]);
         click(m.c().addcomd1[2]);
-        QCOMPARE(m.s().numa1, qint16(6));
+        QCOMPARE(m.s().totalA, qint16(6));
         // Each press starts the lockout anew: +2 stays dead until three seconds after the +3.
         m.time.advance(2999);
         QVERIFY(!m.c().addcomd1[1]->isEnabled());
@@ -202,18 +202,18 @@ private slots:
             click(m.c().a2[0]);
             QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
             m.pick(0, 2);
-            QCOMPARE(m.s().fana[2], qint16(n));
+            QCOMPARE(m.s().foulsA[2], qint16(n));
             for (int k = 0; k < 5; ++k)
                 QCOMPARE(m.board().marksA[2][k]->lit(), k < n);
         }
-        QCOMPARE(m.s().allfan1, qint16(6));
+        QCOMPARE(m.s().teamFoulsA, qint16(6));
         QCOMPARE(m.c().flab1[0]->text(), QStringLiteral("6"));
         QCOMPARE(m.board().lab[4]->text(), QStringLiteral("6"));
         QCOMPARE(m.played(kFan), 6);
         // A cancelled foul counts nothing and is silent.
         click(m.c().a2[1]);
         click(m.c().fancommdw[1]);
-        QCOMPARE(m.s().allfan2, qint16(0));
+        QCOMPARE(m.s().teamFoulsB, qint16(0));
         QCOMPARE(m.played(kFan), 6);
     }
 
@@ -223,10 +223,10 @@ private slots:
         click(m.c().a2[0]);
         QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
         m.pick(0, 1);
-        QCOMPARE(m.s().fana[1], qint16(1));
-        QCOMPARE(m.s().scorea[1], qint16(0));
-        QCOMPARE(m.s().numa1, qint16(2));
-        QCOMPARE(m.s().allfan1, qint16(1));
+        QCOMPARE(m.s().foulsA[1], qint16(1));
+        QCOMPARE(m.s().pointsA[1], qint16(0));
+        QCOMPARE(m.s().totalA, qint16(2));
+        QCOMPARE(m.s().teamFoulsA, qint16(1));
     }
 
     void teamFoulAndTimeoutCorrections() {
@@ -234,15 +234,15 @@ private slots:
         click(m.c().set00[0]);
         click(m.c().set00[0]);
         click(m.c().set00[1]);
-        QCOMPARE(m.s().allfan1, qint16(1));
+        QCOMPARE(m.s().teamFoulsA, qint16(1));
         click(m.c().set00[2]); // at 0
         click(m.c().set00[3]);
-        QCOMPARE(m.s().allfan2, qint16(1));
+        QCOMPARE(m.s().teamFoulsB, qint16(1));
         QCOMPARE(m.board().lab[5]->text(), QStringLiteral("1"));
         QCOMPARE(m.c().flab1[1]->text(), QStringLiteral("1"));
         click(m.c().set00[4]); // no timeout to take back
-        QCOMPARE(m.s().puasea, qint16(0));
-        QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().timeoutsA, qint16(0));
+        QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
         QVERIFY(m.player.played.isEmpty());
     }
 
@@ -252,7 +252,7 @@ private slots:
         m.time.advance(3000);
         m.player.played.clear();
         click(m.c().puascommd[0]);
-        QCOMPARE(m.s().puasea, qint16(1));
+        QCOMPARE(m.s().timeoutsA, qint16(1));
         QCOMPARE(m.c().plab[0]->text(), QStringLiteral("1"));
         QCOMPARE(m.board().lab[2]->text(), QStringLiteral("1"));
         QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
@@ -273,23 +273,23 @@ private slots:
         // With the clock stopped only the count, the arrow and the signal change.
         m.player.played.clear();
         click(m.c().puascommd[1]);
-        QCOMPARE(m.s().puaseb, qint16(1));
+        QCOMPARE(m.s().timeoutsB, qint16(1));
         QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
         QCOMPARE(m.player.played, QStringList{kPause});
         QVERIFY(m.board().vslab[1]->isHidden());
         QVERIFY(!m.board().vslab[2]->isHidden());
         click(m.c().set00[5]);
-        QCOMPARE(m.s().puaseb, qint16(0));
+        QCOMPARE(m.s().timeoutsB, qint16(0));
         QVERIFY(!m.board().vslab[2]->isHidden()); // taking it back leaves the arrow
     }
 
     void switchingEndsExchangesEverySide() {
         Match m;
         MatchState &s = m.s();
-        s.numa1 = 10, s.puasea = 2, s.allfan1 = 3;
-        s.numb1 = 8, s.puaseb = 1, s.allfan2 = 4;
-        s.fana[0] = 3;
-        s.scorea[0] = 6;
+        s.totalA = 10, s.timeoutsA = 2, s.teamFoulsA = 3;
+        s.totalB = 8, s.timeoutsB = 1, s.teamFoulsB = 4;
+        s.foulsA[0] = 3;
+        s.pointsA[0] = 6;
         m.game().figures->datanum();
         m.c().denumlab[0]->setText("2");
         m.c().haomach1[1]->setChecked(false);
@@ -297,11 +297,11 @@ private slots:
         const MatchState before = s;
         click(m.c().ballxaohuncommd);
 
-        QCOMPARE(s.ballname1, QStringLiteral("飞鹰"));
-        QCOMPARE(s.ballname2, QStringLiteral("猛龙"));
-        QCOMPARE(s.numbera, before.numberb);
-        QCOMPARE(s.nameb, before.namea);
-        QCOMPARE(s.fanb[0], qint16(3));
+        QCOMPARE(s.teamNameA, QStringLiteral("飞鹰"));
+        QCOMPARE(s.teamNameB, QStringLiteral("猛龙"));
+        QCOMPARE(s.numbersA, before.numbersB);
+        QCOMPARE(s.namesB, before.namesA);
+        QCOMPARE(s.foulsB[0], qint16(3));
         QCOMPARE(m.totals(), QStringLiteral("8/10 8/10"));
         QCOMPARE(m.board().lab[2]->text() + m.board().lab[3]->text(), QStringLiteral("12"));
         QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("43"));
@@ -323,13 +323,13 @@ private slots:
 
         // A second switch gives the first state back exactly.
         click(m.c().ballxaohuncommd);
-        QCOMPARE(s.numbera, before.numbera);
-        QCOMPARE(s.namea, before.namea);
-        QCOMPARE(s.fana, before.fana);
-        QCOMPARE(s.scoreb, before.scoreb);
-        QCOMPARE(s.ballxao1, before.ballxao1);
-        QCOMPARE(s.numa1, before.numa1);
-        QCOMPARE(s.allfan2, before.allfan2);
+        QCOMPARE(s.numbersA, before.numbersA);
+        QCOMPARE(s.namesA, before.namesA);
+        QCOMPARE(s.foulsA, before.foulsA);
+        QCOMPARE(s.pointsB, before.pointsB);
+        QCOMPARE(s.coachA, before.coachA);
+        QCOMPARE(s.totalA, before.totalA);
+        QCOMPARE(s.teamFoulsB, before.teamFoulsB);
         QVERIFY(!m.board().vslab[1]->isHidden());
         QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
 
@@ -356,13 +356,13 @@ private slots:
         m.game().clock->btime();
         click(m.c().OK);
         m.time.advance(6000);
-        QCOMPARE(m.game().console.sun, qint16(3));
+        QCOMPARE(m.game().console.period, qint16(3));
         // Ends switched: the former side A plays on the right, with its personal fouls.
-        QCOMPARE(m.s().ballname2, QStringLiteral("猛龙"));
-        QCOMPARE(m.s().numb1, qint16(3));
-        QCOMPARE(m.s().fanb[0], qint16(1));
+        QCOMPARE(m.s().teamNameB, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().totalB, qint16(3));
+        QCOMPARE(m.s().foulsB[0], qint16(1));
         QVERIFY(m.board().marksB[0][0]->lit());
-        QCOMPARE(m.s().allfan1 + m.s().allfan2, 0);
+        QCOMPARE(m.s().teamFoulsA + m.s().teamFoulsB, 0);
         QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("00"));
         QCOMPARE(m.c().denumlab[0]->text() + m.c().denumlab[1]->text(), QStringLiteral("00"));
         QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
@@ -395,26 +395,26 @@ private slots:
             case ThirdPeriod: m.time.advance(5000); break;
             }
             const QString where = QStringLiteral("way %1").arg(int(way));
-            QVERIFY2(m.s().ballname1 == QStringLiteral("飞鹰"), qPrintable(where));
+            QVERIFY2(m.s().teamNameA == QStringLiteral("飞鹰"), qPrintable(where));
             QVERIFY2(m.pickerOf(0).isHidden() && m.pickerOf(1).isHidden(), qPrintable(where));
             QCOMPARE(m.c().in14[0]->y(), vb::px(90));
             QCOMPARE(m.c().in14[1]->y(), vb::px(90));
             // The team that scored is now side B and keeps its two points; nobody of either
             // team got them or a foul.
-            QCOMPARE(m.s().numb1, qint16(2));
-            QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().scoreb, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().fanb, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().totalB, qint16(2));
+            QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().pointsB, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().foulsB, (std::array<qint16, 12>{}));
         }
     }
 
     // Two-digit team fouls and timeouts show whole on the console: no digit cut at an edge.
     void consoleCountsOfTwoDigitsStayWhole() {
         Match m;
-        m.s().allfan1 = 12;
-        m.s().allfan2 = 10;
-        m.s().puasea = 11;
+        m.s().teamFoulsA = 12;
+        m.s().teamFoulsB = 10;
+        m.s().timeoutsA = 11;
         m.game().figures->showfan();
         m.game().figures->showpuase();
         for (QLabel *count : {m.c().flab1[0], m.c().flab1[1], m.c().plab[0]}) {

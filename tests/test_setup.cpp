@@ -70,7 +70,7 @@ class TestSetup : public QObject {
         }
         QStringList namesA() {
             QStringList out;
-            for (const QString &n : s().namea)
+            for (const QString &n : s().namesA)
                 if (!n.isEmpty())
                     out << n;
             return out;
@@ -80,7 +80,7 @@ class TestSetup : public QObject {
 private slots:
     void windowLoadsTheSideAndTicksTheFirstFive() {
         Match m;
-        m.s().numbera[0] = 7;
+        m.s().numbersA[0] = 7;
         RosterWindow *w = m.open(0);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("队员列表"));
@@ -107,17 +107,17 @@ private slots:
         w->close();
         QTRY_VERIFY(!m.window());
         QVERIFY(!m.c().inputHeld());
-        QCOMPARE(m.s().namea[0], QStringLiteral("甲"));
+        QCOMPARE(m.s().namesA[0], QStringLiteral("甲"));
         m.open(0);
         click(m.window()->asavecommd);
-        QCOMPARE(m.s().numbera[0], qint16(7));
+        QCOMPARE(m.s().numbersA[0], qint16(7));
     }
 
     void substitutionOfTheExample() {
         Match m;
         m.game().clock->okClick(); // a substitution during a running clock
         RosterWindow *w = m.open(0, true);
-        QVERIFY(m.s().changea);
+        QVERIFY(m.s().substitutingA);
         QCOMPARE(w->asavecommd->caption(), QStringLiteral("换人"));
         for (QWidget *locked : {static_cast<QWidget *>(w->T1), static_cast<QWidget *>(w->T2),
                                 static_cast<QWidget *>(w->allclecommd),
@@ -147,12 +147,12 @@ private slots:
         click(w->Ch1[6]);
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
-        QVERIFY(!m.s().changea && !m.s().changeb);
+        QVERIFY(!m.s().substitutingA && !m.s().substitutingB);
         QCOMPARE(m.namesA(), (QStringList{"甲", "丙", "丁", "戊", "庚", "乙", "己"}));
-        QCOMPARE(m.s().scorea[4], qint16(16));
-        QCOMPARE(m.s().fana[4], qint16(6));
-        QCOMPARE(m.s().scorea[5], qint16(11));
-        QCOMPARE(m.s().fana[6], qint16(5));
+        QCOMPARE(m.s().pointsA[4], qint16(16));
+        QCOMPARE(m.s().foulsA[4], qint16(6));
+        QCOMPARE(m.s().pointsA[5], qint16(11));
+        QCOMPARE(m.s().foulsA[6], qint16(5));
         // The board follows, with the foul marks of each player.
         QCOMPARE(m.board().na[4]->text(), QStringLiteral("庚"));
         QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("16"));
@@ -180,12 +180,12 @@ private slots:
         // Slot by slot: the ticked ones first, no gap where the incomplete ticked row was, and
         // the empty slots after the listed ones.
         const std::array<QString, 12> names = {"甲", "丁", "己", "乙", "戊"};
-        QCOMPARE(m.s().namea, names);
+        QCOMPARE(m.s().namesA, names);
         const std::array<qint16, 5> numbers = {1, 4, 6, 2, 5};
         for (int slot = 0; slot < 5; ++slot)
-            QCOMPARE(m.s().numbera[slot], numbers[slot]);
+            QCOMPARE(m.s().numbersA[slot], numbers[slot]);
         const std::array<qint16, 12> points = {10, 13, 15, 11, 14};
-        QCOMPARE(m.s().scorea, points);
+        QCOMPARE(m.s().pointsA, points);
         QCOMPARE(m.board().na[1]->text(), QStringLiteral("丁"));
         QVERIFY(m.board().alab[5]->isHidden());
         // The next opening ticks exactly the first five.
@@ -197,8 +197,8 @@ private slots:
 
     void clearsAskFirstAndWriteOnlyOnSave() {
         Match m;
-        m.s().numa1 = 40;
-        m.s().allfan1 = 3;
+        m.s().totalA = 40;
+        m.s().teamFoulsA = 3;
         RosterWindow *w = m.open(0);
         click(w->cleanumcommd);
         QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
@@ -207,22 +207,22 @@ private slots:
         click(w->cleanumcommd);
         answer(w, true);
         QCOMPARE(w->ntxt2[3]->text(), QStringLiteral("0"));
-        QCOMPARE(m.s().scorea[3], qint16(13)); // not yet
+        QCOMPARE(m.s().pointsA[3], qint16(13)); // not yet
         click(w->asavecommd);
-        QCOMPARE(m.s().scorea, (std::array<qint16, 12>{}));
-        QCOMPARE(m.s().fana, (std::array<qint16, 12>{}));
-        QCOMPARE(m.s().numa1, qint16(40));
-        QCOMPARE(m.s().allfan1, qint16(3));
+        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().totalA, qint16(40));
+        QCOMPARE(m.s().teamFoulsA, qint16(3));
         QCOMPARE(m.namesA().size(), 7);
 
         // Clear values, then cancel: nothing changes.
-        m.s().scorea[0] = 30;
+        m.s().pointsA[0] = 30;
         w = m.open(0);
         click(w->cleanumcommd);
         answer(w, true);
         click(w->cancelcommd);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().scorea[0], qint16(30));
+        QCOMPARE(m.s().pointsA[0], qint16(30));
 
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
@@ -244,8 +244,8 @@ private slots:
         w->T1->setText(QStringLiteral("  雄狮  "));
         click(w->asavecommd);
         QVERIFY(m.namesA().isEmpty());
-        QCOMPARE(m.s().ballname1, QStringLiteral("雄狮"));
-        QCOMPARE(m.s().ballxao1, QStringLiteral("王教练"));
+        QCOMPARE(m.s().teamNameA, QStringLiteral("雄狮"));
+        QCOMPARE(m.s().coachA, QStringLiteral("王教练"));
         QVERIFY(m.board().alab[0]->isHidden());
         QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
     }
@@ -256,7 +256,7 @@ private slots:
         // A value longer than may be typed loads and saves whole.
         QCOMPARE(w->ntxt2[0]->text(), QStringLiteral("100"));
         click(w->asavecommd);
-        QCOMPARE(m.s().scorea[0], qint16(100));
+        QCOMPARE(m.s().pointsA[0], qint16(100));
 
         w = m.open(0);
         QLineEdit *number = w->ntxt1[1];
@@ -538,7 +538,7 @@ private slots:
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         QVERIFY(w->row(0).ticked && w->row(2).name.isEmpty());
         QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("sheet.csv 第 4 行")));
-        QCOMPARE(m.s().namea[0], QStringLiteral("甲")); // not before the save
+        QCOMPARE(m.s().namesA[0], QStringLiteral("甲")); // not before the save
         // Exported and read again: the same rows.
         const QString out = m.path("out.csv");
         files.chooseFileToWrite = [&](const QString &) { return out; };
@@ -570,9 +570,9 @@ private slots:
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().namea[0], QStringLiteral("Wang, Lei"));
-        QCOMPARE(m.s().numbera[1], qint16(14));
-        QCOMPARE(m.s().namea[2], QString());
+        QCOMPARE(m.s().namesA[0], QStringLiteral("Wang, Lei"));
+        QCOMPARE(m.s().numbersA[1], qint16(14));
+        QCOMPARE(m.s().namesA[2], QString());
     }
 
     void savedRosterRefillsAnOpenPicker() {
@@ -587,8 +587,8 @@ private slots:
         QCOMPARE(picker->caption(), Points::kPointsMode);
         QCOMPARE(picker->options[4]->text(), QStringLiteral("07 庚"));
         QTest::mouseClick(picker->options[4], Qt::LeftButton);
-        QCOMPARE(m.s().namea[4], QStringLiteral("庚"));
-        QCOMPARE(m.s().scorea[4], qint16(18));
+        QCOMPARE(m.s().namesA[4], QStringLiteral("庚"));
+        QCOMPARE(m.s().pointsA[4], qint16(18));
     }
 
     // A name of four characters shows whole in its box, centred as the box centres it, whether
@@ -685,9 +685,9 @@ private slots:
             keyOnConsole(k);
         QVERIFY(w && m.window() == w);
         QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
-        QVERIFY(m.s().rostera && !m.s().rosterb);
-        QCOMPARE(m.s().ballname1, QStringLiteral("猛龙"));
-        QCOMPARE(m.s().numa1 + m.s().puasea, 0);
+        QVERIFY(m.s().rosterOpenA && !m.s().rosterOpenB);
+        QCOMPARE(m.s().teamNameA, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().totalA + m.s().timeoutsA, 0);
         clickOnConsole(c.OK);
         QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
         // The window's own question keeps the clock on the space bar and the horns on their keys.
@@ -704,10 +704,10 @@ private slots:
         QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().namea[0], QStringLiteral("改名"));
+        QCOMPARE(m.s().namesA[0], QStringLiteral("改名"));
         clickOnConsole(c.addcomd1[8]);
         keyOnConsole(Qt::Key_G);
-        QCOMPARE(m.s().numa1 + m.s().puasea, 2);
+        QCOMPARE(m.s().totalA + m.s().timeoutsA, 2);
     }
 
     // The clock runs while the window is open, so a period's end can repaint the board and switch
@@ -722,7 +722,7 @@ private slots:
         Match m;
         const QStringList otherTeam = [&] {
             QStringList out;
-            for (const QString &n : m.s().nameb)
+            for (const QString &n : m.s().namesB)
                 if (!n.isEmpty()) out << n;
             return out;
         }();
@@ -734,10 +734,10 @@ private slots:
             m.game().rosters->repaintBoth();
         click(w->asavecommd);
         QTRY_VERIFY(!m.window());
-        const auto &edited = switchEnds ? m.s().nameb : m.s().namea;
-        const auto &other = switchEnds ? m.s().namea : m.s().nameb;
+        const auto &edited = switchEnds ? m.s().namesB : m.s().namesA;
+        const auto &other = switchEnds ? m.s().namesA : m.s().namesB;
         QCOMPARE(edited[0], QStringLiteral("改名"));
-        QCOMPARE(switchEnds ? m.s().ballname2 : m.s().ballname1, QStringLiteral("猛龙"));
+        QCOMPARE(switchEnds ? m.s().teamNameB : m.s().teamNameA, QStringLiteral("猛龙"));
         QStringList otherNow;
         for (const QString &n : other)
             if (!n.isEmpty()) otherNow << n;
@@ -748,7 +748,7 @@ private slots:
         Match m;
         RosterWindow *w = m.open(1);
         click(w->asavecommd);
-        QVERIFY(m.game().Timer9->isEnabled());
+        QVERIFY(m.game().focusTimer->isEnabled());
         m.c().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m.c()));
         m.c().Text1->setFocus();
@@ -764,12 +764,12 @@ private slots:
         c.t1[4]->clear();
         QTest::keyClicks(c.t1[4], "  Lions  ");
         QCOMPARE(c.t1[4]->text(), QStringLiteral("  Lions  "));
-        QCOMPARE(m.s().ballname1, QStringLiteral("Lions"));
+        QCOMPARE(m.s().teamNameA, QStringLiteral("Lions"));
         QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("Lions"));
         QCOMPARE(c.labaa[0]->text(), QStringLiteral("Lions"));
         c.t1[1]->clear();
         c.t1[1]->insert(QStringLiteral(" 李 ")); // as an input method commits it
-        QCOMPARE(m.s().ballxao2, QStringLiteral("李"));
+        QCOMPARE(m.s().coachB, QStringLiteral("李"));
         QCOMPARE(m.board().dlabname[1]->text(), QStringLiteral("主教练：李"));
 
         c.Text1->clear();
@@ -778,7 +778,7 @@ private slots:
             QTest::keyClicks(c.Text1, QString(ch));
             typed += ch;
             QCOMPARE(m.board().balltile->text(), typed);
-            QCOMPARE(m.s().allname, typed);
+            QCOMPARE(m.s().title, typed);
         }
         // The limits hold for typing: 20 characters for a team name, 10 for a coach.
         c.t1[5]->clear();
@@ -787,10 +787,10 @@ private slots:
         QTest::keyClicks(c.t1[0], QString(15, u'y'));
         QCOMPARE(c.t1[0]->text().size(), 10);
         // A longer name written by the program shows whole.
-        m.s().ballname2 = QString(24, u'z');
+        m.s().teamNameB = QString(24, u'z');
         m.game().rosters->repaintSide(1);
         QCOMPARE(c.t1[5]->text(), QString(24, u'z'));
-        QCOMPARE(m.s().ballname2, QString(24, u'z'));
+        QCOMPARE(m.s().teamNameB, QString(24, u'z'));
     }
 
     void editModeCommitsRefereesPeriodAndLength_data() {
@@ -821,19 +821,19 @@ private slots:
         QTest::keyClicks(c.settxt[1], seconds + "a.");
         QCOMPARE(c.settxt[1]->text(), seconds);
         c.Co1->setCurrentIndex(2);
-        const QString before = m.s().ballname1;
+        const QString before = m.s().teamNameA;
         const QString clock = c.timelab->text();
         click(c.save);
         QCOMPARE(c.save->caption(), QStringLiteral("编辑信息"));
         QVERIFY(!c.t1[2]->isEnabled() && !c.settxt[1]->isEnabled());
-        QCOMPARE(m.s().ballzai1, QStringLiteral("张"));
+        QCOMPARE(m.s().chiefReferee, QStringLiteral("张"));
         QCOMPARE(m.board().dlabname[2]->text(), QStringLiteral("主裁判：张"));
         QCOMPARE(m.board().dlabname[3]->text(), QStringLiteral("副裁判：刘"));
-        QCOMPARE(m.s().delalltime, qint16(length));
-        QCOMPARE(m.game().console.sun, qint16(3));
+        QCOMPARE(m.s().periodLength, qint16(length));
+        QCOMPARE(m.game().console.period, qint16(3));
         QCOMPARE(c.numlab->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
-        QCOMPARE(m.s().ballname1, before); // no switch of ends
+        QCOMPARE(m.s().teamNameA, before); // no switch of ends
         QCOMPARE(c.timelab->text(), clock);
     }
 
@@ -863,17 +863,17 @@ private slots:
         QTest::keyClicks(c.ottxt[1], "30");
         m->game().actions->setupSave();
         QVERIFY(!c.ottxt[0]->isEnabled());
-        QCOMPARE(m->s().delovertime, qint16(270));
+        QCOMPARE(m->s().overtimeLength, qint16(270));
         QVERIFY(m->lines("config/system.db").contains("delovertime=270"));
         // No length at all is not taken.
         click(c.save);
         c.ottxt[0]->setText("0");
         c.ottxt[1]->setText("0");
         m->game().actions->setupSave();
-        QCOMPARE(m->s().delovertime, qint16(270));
+        QCOMPARE(m->s().overtimeLength, qint16(270));
         m->game().actions->undo();
         m->game().actions->undo();
-        QCOMPARE(m->s().delovertime, qint16(300));
+        QCOMPARE(m->s().overtimeLength, qint16(300));
         QCOMPARE(c.ottxt[0]->text(), QStringLiteral("5"));
         QVERIFY(m->lines("config/system.db").contains("delovertime=300"));
         m->game().actions->redo();
@@ -888,7 +888,7 @@ private slots:
                 QFile::copy(root + "/" + file, to + "/" + file);
         });
         QDir(root).removeRecursively();
-        QCOMPARE(again.game().state.delovertime, qint16(270));
+        QCOMPARE(again.game().state.overtimeLength, qint16(270));
         QCOMPARE(again.fr1().ottxt[0]->text(), QStringLiteral("4"));
         QCOMPARE(again.fr1().ottxt[1]->text(), QStringLiteral("30"));
     }

@@ -74,10 +74,10 @@ private slots:
         const QString year = QString::number(QDate::currentDate().year());
         // The default file was written and read back.
         QCOMPARE(f.lines("config/config.db").size(), 11);
-        QCOMPARE(f.game().state.allname, year + "Scorewick");
-        QCOMPARE(f.game().state.ballname1, QStringLiteral("篮球社团A队"));
-        QCOMPARE(f.game().state.time24, qint16(24));
-        QCOMPARE(f.game().console.sun, qint16(1));
+        QCOMPARE(f.game().state.title, year + "Scorewick");
+        QCOMPARE(f.game().state.teamNameA, QStringLiteral("篮球社团A队"));
+        QCOMPARE(f.game().state.shotTime, qint16(24));
+        QCOMPARE(f.game().console.period, qint16(1));
         QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
         QVERIFY(QFileInfo::exists(f.path("config/system.db")));
         QCOMPARE(f.fr1().windowTitle(), QStringLiteral("Hooptally ZVK版"));
@@ -107,14 +107,14 @@ private slots:
     void restartResumesTheMatch() {
         AppFixture f(savedMatch());
         const MatchState &s = f.game().state;
-        QCOMPARE(s.alltime, qint16(437));
+        QCOMPARE(s.gameTime, qint16(437));
         QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
-        QCOMPARE(s.ballname1, QStringLiteral("Red"));
-        QCOMPARE(f.game().console.sun, qint16(3));
+        QCOMPARE(s.teamNameA, QStringLiteral("Red"));
+        QCOMPARE(f.game().console.period, qint16(3));
         QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第三节]"));
-        QCOMPARE(s.namea[1], QStringLiteral("Cat"));
+        QCOMPARE(s.namesA[1], QStringLiteral("Cat"));
         QCOMPARE(f.fr1().t1[2]->text(), QStringLiteral("Ref"));
         QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("40"));
         QCOMPARE(f.board().lab[4]->text(), QStringLiteral("2"));
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(f.fr1().Co1->currentText(), shown);
         QCOMPARE(f.board().lab[6]->text(), shown);
         QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
-        f.game().state.numa1 = 41; // a change for the autosave
+        f.game().state.totalA = 41; // a change for the autosave
         f.time.advance(1000);
         const QStringList saved = f.lines("config/config.db");
         QCOMPARE(saved.mid(0, 16), lines.mid(0, 16).replaceInStrings("numa1=40", "numa1=41").replaceInStrings("  Red  ", "Red"));
@@ -181,7 +181,7 @@ private slots:
         QStringList lines = savedMatch();
         lines[15] = "sun=7";
         AppFixture f(lines);
-        QCOMPARE(f.game().console.sun, qint16(7));
+        QCOMPARE(f.game().console.period, qint16(7));
         QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第一节]"));
         QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第一节]"));
         f.time.advance(1000);
@@ -191,9 +191,9 @@ private slots:
     void brokenMatchFileSkipsTheSettingsAndIsKept() {
         const QStringList lines = {"numa1=12", "alltime=twelve", "numb1=9"};
         AppFixture f(lines, {"chst2=0", "width=12000"}, true);
-        QCOMPARE(f.game().state.numa1, qint16(12));
-        QCOMPARE(f.game().state.numb1, qint16(0));
-        QCOMPARE(f.game().state.alltime, qint16(720));
+        QCOMPARE(f.game().state.totalA, qint16(12));
+        QCOMPARE(f.game().state.totalB, qint16(0));
+        QCOMPARE(f.game().state.gameTime, qint16(720));
         QVERIFY(f.fr1().chst2->isChecked()); // the display settings were not read
         QCOMPARE(f.board().width(), 613);
         QVERIFY(f.game().saveStatus->text().startsWith(QStringLiteral("比赛数据文件未能读到末尾")));
@@ -216,15 +216,15 @@ private slots:
                       "ballname2=" + longer, "ballxao1=" + longer, "ballxao2=" + longer, "ballzai1=" + longer,
                       "ballzai2=" + longer, "B=4|" + longer + "|0|0", "B=5|丙|0|0"});
         const MatchState &s = f.game().state;
-        QCOMPARE(s.ballname1, QString(1000, u'名'));
-        QCOMPARE(s.allname.size(), 1000);
-        QCOMPARE(s.namea[0].size(), 1000);
-        QCOMPARE(s.namea[1], QStringLiteral("乙"));
-        QCOMPARE(s.numa1, qint16(12));
+        QCOMPARE(s.teamNameA, QString(1000, u'名'));
+        QCOMPARE(s.title.size(), 1000);
+        QCOMPARE(s.namesA[0].size(), 1000);
+        QCOMPARE(s.namesA[1], QStringLiteral("乙"));
+        QCOMPARE(s.totalA, qint16(12));
         // Every other text of the file, side B's names too.
-        for (const QString *text : {&s.ballname2, &s.ballxao1, &s.ballxao2, &s.ballzai1, &s.ballzai2, &s.nameb[0]})
+        for (const QString *text : {&s.teamNameB, &s.coachA, &s.coachB, &s.chiefReferee, &s.umpire, &s.namesB[0]})
             QCOMPARE(*text, QString(1000, u'长'));
-        QCOMPARE(s.nameb[1], QStringLiteral("丙"));
+        QCOMPARE(s.namesB[1], QStringLiteral("丙"));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("过长")), qPrintable(f.game().saveStatus->text()));
         QCOMPARE(f.fr1().t1[4]->text().size(), 1000);
         // Ordinary files say nothing.
@@ -273,10 +273,10 @@ private slots:
         QVERIFY(f.fr1().isVisible());
         QVERIFY(f.fr1().Fer6->isVisible()); // ...and asks
         QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否真的要退出？"));
-        QVERIFY(f.game().console.askmode);
+        QVERIFY(f.game().console.exitAsked);
         QTest::mouseClick(f.fr1().Fer6->NOcommd, Qt::LeftButton);
         QVERIFY(!f.fr1().Fer6->isVisible());
-        QVERIFY(!f.game().console.askmode);
+        QVERIFY(!f.game().console.exitAsked);
         QCOMPARE(f.quits, 0);
 
         // Exit through the button while the clock runs: the close request still asks.

@@ -87,16 +87,16 @@ private slots:
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
         QCOMPARE(f.board().S00->borderColor(), vb::kRed);
         QCOMPARE(count(f, "yes.wav"), 1);
-        QVERIFY(f.game().periods->Timer4->isEnabled());
+        QVERIFY(f.game().periods->periodEndTimer->isEnabled());
         clickOK(f); // does nothing before the reset
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
         QCOMPARE(count(f, "2.wav"), 1);
 
         // Five seconds after the zero the next period is set up.
         f.time.advance(4999);
-        QCOMPARE(f.game().console.sun, qint16(1));
+        QCOMPARE(f.game().console.period, qint16(1));
         f.time.advance(1);
-        QCOMPARE(f.game().console.sun, qint16(2));
+        QCOMPARE(f.game().console.period, qint16(2));
         QCOMPARE(fr1.numlab->currentText(), QStringLiteral("[第二节]"));
         QCOMPARE(fr1.Co1->currentText(), QStringLiteral("[第二节]"));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(fore(f.board().timelab), vb::kRed);
         QCOMPARE(f.board().S00->borderColor(), vb::kGreen);
         QVERIFY(fr1.comd2[3]->isEnabled());
-        QVERIFY(!f.game().periods->Timer4->isEnabled());
+        QVERIFY(!f.game().periods->periodEndTimer->isEnabled());
         clickOK(f);
         f.time.advance(1000);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("11:59"));
@@ -128,15 +128,15 @@ private slots:
         QVERIFY(fr1.comd2[0]->isEnabled());
         QCOMPARE(fr1.Tab1->currentIndex(), 1);
         QCOMPARE(frontPanel(fr1), fr1.F2);
-        QVERIFY(f.game().clock->Timer1->isEnabled());
-        QVERIFY(!f.game().clock->Timer2->isEnabled());
+        QVERIFY(f.game().clock->secondTimer->isEnabled());
+        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
         clickOK(f);
         QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
         QCOMPARE(fr1.OK->backColor(), vb::kRed);
         QCOMPARE(fore(fr1.timelab), vb::kRed);
         QCOMPARE(fore(f.board().timelab), vb::kRed);
         QVERIFY(fr1.comd2[3]->isEnabled() && fr1.offsound[3]->isEnabled());
-        QVERIFY(!f.game().clock->Timer1->isEnabled());
+        QVERIFY(!f.game().clock->secondTimer->isEnabled());
         QCOMPARE(count(f, "2.wav"), 2);
     }
 
@@ -175,7 +175,7 @@ private slots:
         zero.time.advance(0);
         QCOMPARE(count(zero, "yes.wav"), 1);
         QCOMPARE(fore(zero.board().timelab), vb::kRed);
-        QVERIFY(zero.game().periods->Timer4->isEnabled());
+        QVERIFY(zero.game().periods->periodEndTimer->isEnabled());
     }
 
     void timeSetAfterTheZeroLetsTheClockRunAgain() {
@@ -214,15 +214,15 @@ private slots:
         dialog->T1[1]->setText("0");
         QTest::mouseClick(dialog->OK, Qt::LeftButton); // both zero: nothing happens
         QVERIFY(dialog->isVisible());
-        QCOMPARE(f.game().state.alltime, qint16(720));
+        QCOMPARE(f.game().state.gameTime, qint16(720));
 
         dialog->T1[1]->setText("35");
         QTest::mouseClick(dialog->OK, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
-        QVERIFY(f.game().Timer9->isEnabled());
+        QVERIFY(f.game().focusTimer->isEnabled());
         f.time.advance(500);
-        QVERIFY(!f.game().Timer9->isEnabled());
+        QVERIFY(!f.game().focusTimer->isEnabled());
         clickOK(f);
         f.time.advance(99);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
@@ -242,11 +242,11 @@ private slots:
         QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
         f.time.advance(1);
         QCOMPARE(fr1.timelab->text(), QStringLiteral("01:29"));
-        QVERIFY(f.game().clock->Timer1->isEnabled());
-        QVERIFY(!f.game().clock->Timer2->isEnabled());
+        QVERIFY(f.game().clock->secondTimer->isEnabled());
+        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
 
         // The default button fills from the period length; cancel changes nothing.
-        f.game().state.delalltime = 45;
+        f.game().state.periodLength = 45;
         QTest::mouseClick(fr1.com2, Qt::LeftButton);
         dialog = f.game().timeSet->dialog();
         QTest::mouseClick(dialog->motime, Qt::LeftButton);
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(dialog->T1[1]->text(), QStringLiteral("45"));
         QTest::mouseClick(dialog->cancelcommd, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
-        QCOMPARE(f.game().state.alltime, qint16(89));
+        QCOMPARE(f.game().state.gameTime, qint16(89));
     }
 
     // Focusing a box selects its text, so typing replaces it; Ctrl+A selects; an emptied box
@@ -282,7 +282,7 @@ private slots:
         QTest::keyClicks(minutes, "9");
         QCOMPARE(minutes->text(), QStringLiteral("9"));
         QTest::mouseClick(dialog->OK, Qt::LeftButton);
-        QCOMPARE(f.game().state.alltime, qint16(9 * 60 + 42));
+        QCOMPARE(f.game().state.gameTime, qint16(9 * 60 + 42));
     }
 
     // Cancel, Escape and the close box close the dialog on every platform. The clicks and keys
@@ -308,7 +308,7 @@ private slots:
             case CloseBox: window->close(); break;
             }
             QTRY_VERIFY2(!dialog, qPrintable(QString::number(int(way))));
-            QCOMPARE(f.game().state.alltime, qint16(720));
+            QCOMPARE(f.game().state.gameTime, qint16(720));
             QCOMPARE(f.fr1().focusWidget(), f.fr1().OK);
         }
     }
@@ -318,36 +318,36 @@ private slots:
         int switches = 0;
         f.game().periods->switchEnds = [&] { ++switches; };
         f.game().periods->selectNumlab(QStringLiteral("[第二节]"));
-        QCOMPARE(f.game().console.sun, qint16(2));
+        QCOMPARE(f.game().console.period, qint16(2));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
-        f.game().state.allfan1 = 4;
+        f.game().state.teamFoulsA = 4;
         runPeriodOut(f);
-        QCOMPARE(f.game().console.sun, qint16(3));
+        QCOMPARE(f.game().console.period, qint16(3));
         QCOMPARE(switches, 1);
-        QCOMPARE(f.game().state.allfan1, qint16(0));
+        QCOMPARE(f.game().state.teamFoulsA, qint16(0));
         // The third is followed by the fourth, with no second switch of ends.
         runPeriodOut(f);
-        QCOMPARE(f.game().console.sun, qint16(4));
+        QCOMPARE(f.game().console.period, qint16(4));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
         QCOMPARE(switches, 1);
 
         // The fourth is followed by overtimes, each as long as an overtime, with no switch of
         // ends; the period stays the fourth and the overtimes are counted beside it.
         f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
-        f.game().state.delalltime = 45;
-        f.game().state.delovertime = 40;
-        f.game().state.allfan2 = 3;
+        f.game().state.periodLength = 45;
+        f.game().state.overtimeLength = 40;
+        f.game().state.teamFoulsB = 3;
         for (int overtime = 1; overtime <= 3; ++overtime) {
             runPeriodOut(f);
             const QString text = overtime == 1 ? QStringLiteral("[加时]") : QStringLiteral("[加时%1]").arg(overtime);
-            QCOMPARE(f.game().console.sun, qint16(4));
+            QCOMPARE(f.game().console.period, qint16(4));
             QCOMPARE(f.game().console.overtime, qint16(overtime));
             QCOMPARE(f.fr1().timelab->text(), QStringLiteral("40.0"));
             QCOMPARE(f.board().timelab->text(), QStringLiteral("40.0"));
             QCOMPARE(f.board().lab[6]->text(), text);
             QCOMPARE(f.fr1().numlab->currentText(), text);
             QCOMPARE(f.fr1().Co1->currentText(), text);
-            QCOMPARE(f.game().state.allfan2, qint16(0));
+            QCOMPARE(f.game().state.teamFoulsB, qint16(0));
             // The list offers the next overtime too.
             QCOMPARE(f.fr1().numlab->count(), 4 + overtime + 1);
         }
@@ -365,7 +365,7 @@ private slots:
         runPeriodOut(f);
         QCOMPARE(f.game().console.overtime, qint16(1));
         f.game().periods->selectNumlab(QStringLiteral("[加时3]"));
-        QCOMPARE(f.game().console.sun, qint16(4));
+        QCOMPARE(f.game().console.period, qint16(4));
         QCOMPARE(f.game().console.overtime, qint16(3));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[加时3]"));
     }
@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(f.board().lab24->text(), QStringLiteral("0"));
         QCOMPARE(fore(f.board().lab24), vb::kRed);
         QCOMPARE(count(f, "puase.wav"), 1);
-        QVERIFY(f.game().Timer10->isEnabled());
+        QVERIFY(f.game().hornGuard->isEnabled());
         QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停")); // the game clock runs on
         const int signalsBefore = count(f, "2.wav");
         clickOK(f); // within the guard: silent
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(!f.game().shot->running());
         QVERIFY(fr1.in14[2]->isVisibleTo(&fr1));
         f.time.advance(1000);
-        QVERIFY(!f.game().Timer10->isEnabled());
+        QVERIFY(!f.game().hornGuard->isEnabled());
         clickOK(f);
         QCOMPARE(count(f, "2.wav"), signalsBefore + 1);
     }
@@ -424,7 +424,7 @@ private slots:
     void shotClockButtons() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();
-        ShotClock &shot = *f.game().shot;
+        ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         shot.in14Click(2); // the game clock stands: the shot clock does not start
         QVERIFY(!shot.running());
@@ -455,15 +455,15 @@ private slots:
     void shotClockOutOfPlay() {
         AppFixture f;
         ConsoleWindow &fr1 = f.fr1();
-        ShotClock &shot = *f.game().shot;
+        ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         setTime(f, 14);
         shot.in14Click(0); // exactly 14: stays in play
         QCOMPARE(fr1.lab24->text(), QStringLiteral("14"));
-        QVERIFY(!f.game().console.run24);
+        QVERIFY(!f.game().console.shotOutOfPlay);
         setTime(f, 20);
         shot.in14Click(1); // 24 with 20 s left: out of play
-        QVERIFY(f.game().console.run24);
+        QVERIFY(f.game().console.shotOutOfPlay);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(f.board().lab24->text(), QString());
         QVERIFY(!fr1.in14[0]->isEnabled() && !fr1.F8->isEnabled());
@@ -474,7 +474,7 @@ private slots:
             h.fr1().Ch24->setChecked(true);
             setTime(h, length + 1);
             h.game().shot->in14Click(index);
-            QVERIFY2(!h.game().console.run24, qPrintable(QString::number(length)));
+            QVERIFY2(!h.game().console.shotOutOfPlay, qPrintable(QString::number(length)));
             QCOMPARE(h.board().lab24->text(), QString::number(length));
         }
 
@@ -488,9 +488,9 @@ private slots:
             clickOK(e);
             for (int left = length - 1; left >= 1; --left) {
                 e.time.advance(1000);
-                QVERIFY2(!e.game().console.run24, qPrintable(QStringLiteral("%1 s left").arg(left)));
+                QVERIFY2(!e.game().console.shotOutOfPlay, qPrintable(QStringLiteral("%1 s left").arg(left)));
                 QCOMPARE(e.board().lab24->text(), QString::number(left));
-                QCOMPARE(e.game().state.alltime, qint16(left));
+                QCOMPARE(e.game().state.gameTime, qint16(left));
             }
         }
 
@@ -502,9 +502,9 @@ private slots:
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
         for (int i = 0; i < 7; ++i)
             g.game().shot->in14Click(3); // shot 13.5, shows 14
-        QVERIFY(!g.game().console.run24);
+        QVERIFY(!g.game().console.shotOutOfPlay);
         g.time.advance(500);
-        QVERIFY(g.game().console.run24);
+        QVERIFY(g.game().console.shotOutOfPlay);
         QCOMPARE(g.board().lab24->text(), QString());
         g.time.advance(11000);
         QCOMPARE(g.board().lab24->text(), QString());

@@ -52,10 +52,10 @@ QStringList view(AppFixture &f) {
     ScoreboardWindow &b = f.board();
     const MatchState &s = f.game().state;
     QStringList out;
-    QStringList record = matchfile::lines(s, f.game().console.sun);
+    QStringList record = matchfile::lines(s, f.game().console.period);
     record.removeAt(2); // all but the clock
     out << record;
-    out << QString::number(f.game().console.adda) + "/" + QString::number(f.game().console.addb);
+    out << QString::number(f.game().console.waitingPointsA) + "/" + QString::number(f.game().console.waitingPointsB);
     for (QLabel *l : {c.denumlab[0], c.denumlab[1], c.flab1[0], c.flab1[1], c.plab[0], c.plab[1], c.labaa[0], c.labaa[1]})
         out << l->text();
     for (QLineEdit *e : {c.txtdata[0], c.txtdata[1], c.t1[0], c.t1[1], c.t1[4], c.t1[5]})
@@ -173,11 +173,11 @@ private slots:
         click(m.c().addcomd1[1]);
         const QStringList pressed = view(m);
         m.pick(0, 2);
-        QCOMPARE(m.game().state.scorea[2], qint16(2));
-        QCOMPARE(m.game().state.numa1, qint16(12));
+        QCOMPARE(m.game().state.pointsA[2], qint16(2));
+        QCOMPARE(m.game().state.totalA, qint16(12));
         m.actions().undo();
-        QCOMPARE(m.game().state.scorea[2], qint16(0));
-        QCOMPARE(m.game().state.numa1, qint16(12));
+        QCOMPARE(m.game().state.pointsA[2], qint16(0));
+        QCOMPARE(m.game().state.totalA, qint16(12));
         QCOMPARE(view(m), pressed);
         // The status bar says for three seconds what was taken back.
         QCOMPARE(m.c().St1Message->text(), QStringLiteral("撤销：猛龙 04 王五 +2"));
@@ -210,12 +210,12 @@ private slots:
             m.game().commands->comd2Click(2);
             click(m.c().Fer6->onok);
             QCOMPARE(m.c().timelab->text(), QStringLiteral("12:00"));
-            QCOMPARE(m.game().state.numa1, qint16(0));
+            QCOMPARE(m.game().state.totalA, qint16(0));
             m.actions().undo();
-            QCOMPARE(m.game().state.numa1, qint16(10));
-            QCOMPARE(m.game().state.scoreb[0], qint16(8));
+            QCOMPARE(m.game().state.totalA, qint16(10));
+            QCOMPARE(m.game().state.pointsB[0], qint16(8));
             QCOMPARE(m.c().timelab->text(), QStringLiteral("03:20"));
-            QCOMPARE(m.game().console.sun, qint16(3));
+            QCOMPARE(m.game().console.period, qint16(3));
             QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
         }
         // With the clock running: the clock is not touched.
@@ -228,10 +228,10 @@ private slots:
             click(m.c().Fer6->onok);
             m.time.advance(1000);
             m.actions().undo();
-            QCOMPARE(m.game().state.numa1, qint16(10));
+            QCOMPARE(m.game().state.totalA, qint16(10));
             QCOMPARE(m.c().timelab->text(), QStringLiteral("11:59"));
             QVERIFY(m.game().clock->running());
-            QCOMPARE(m.game().console.sun, qint16(1));
+            QCOMPARE(m.game().console.period, qint16(1));
             m.time.advance(1000);
             QCOMPARE(m.c().timelab->text(), QStringLiteral("11:58"));
         }
@@ -241,19 +241,19 @@ private slots:
         Match m;
         for (int i = 0; i < 201; ++i)
             click(m.c().addcomd1[8]);
-        QCOMPARE(m.game().state.numa1, qint16(211));
+        QCOMPARE(m.game().state.totalA, qint16(211));
         while (m.actions().stack().canUndo())
             m.actions().undo();
-        QCOMPARE(m.game().state.numa1, qint16(11)); // the oldest step is gone
+        QCOMPARE(m.game().state.totalA, qint16(11)); // the oldest step is gone
         m.actions().redo();
         m.actions().redo();
-        QCOMPARE(m.game().state.numa1, qint16(13));
+        QCOMPARE(m.game().state.totalA, qint16(13));
         click(m.c().set00[0]);
         QVERIFY(!m.actions().stack().canRedo());
         QVERIFY(!m.c().redocommd->isEnabled());
         m.actions().undo();
-        QCOMPARE(m.game().state.allfan1, qint16(1));
-        QCOMPARE(m.game().state.numa1, qint16(13));
+        QCOMPARE(m.game().state.teamFoulsA, qint16(1));
+        QCOMPARE(m.game().state.totalA, qint16(13));
     }
 
     void keysAndTypedNames() {
@@ -262,25 +262,25 @@ private slots:
         click(c.addcomd1[9]);
         QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(m.game().shortcuts->keyDown(&undo));
-        QCOMPARE(m.game().state.numb1, qint16(8));
+        QCOMPARE(m.game().state.totalB, qint16(8));
         QKeyEvent redo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(m.game().shortcuts->keyDown(&redo));
-        QCOMPARE(m.game().state.numb1, qint16(9));
+        QCOMPARE(m.game().state.totalB, qint16(9));
         QKeyEvent redoY(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
         m.actions().undo();
         QVERIFY(m.game().shortcuts->keyDown(&redoY));
-        QCOMPARE(m.game().state.numb1, qint16(9));
+        QCOMPARE(m.game().state.totalB, qint16(9));
         // In a set-up box Ctrl+Z is the box's own: the match is not touched.
         m.game().typing->set();
         QVERIFY(!m.game().shortcuts->keyDown(&undo));
-        QCOMPARE(m.game().state.numb1, qint16(9));
+        QCOMPARE(m.game().state.totalB, qint16(9));
         // A name typed after a step is not taken back with it.
         m.game().typing->clear();
         click(c.addcomd1[8]);
         c.t1[4]->setText("雄狮");
         m.actions().undo();
-        QCOMPARE(m.game().state.numa1, qint16(10));
-        QCOMPARE(m.game().state.ballname1, QStringLiteral("雄狮"));
+        QCOMPARE(m.game().state.totalA, qint16(10));
+        QCOMPARE(m.game().state.teamNameA, QStringLiteral("雄狮"));
         QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
     }
 
@@ -334,7 +334,7 @@ private slots:
         click(m.c().addcomd1[3]); // 飞鹰 +1
         m.pick(1, 0);
         m.intoTheThirdPeriod();
-        QCOMPARE(m.game().state.ballname1, QStringLiteral("飞鹰"));
+        QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
         click(m.c().addcomd1[8]); // 飞鹰 on side A now
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QStringList lines = logLines(m, first);
@@ -438,8 +438,8 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         });
         // The match loads as usual whatever happens to data/.
-        QCOMPARE(f.game().state.ballname1, QStringLiteral("猛龙"));
-        QCOMPARE(f.game().state.numa1, qint16(10));
+        QCOMPARE(f.game().state.teamNameA, QStringLiteral("猛龙"));
+        QCOMPARE(f.game().state.totalA, qint16(10));
         f.fr1().tabClick(1);
         f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         for (int i = 0; i < 3; ++i)
@@ -450,7 +450,7 @@ private slots:
         QVERIFY2(f.fr1().St1Notice->text().startsWith(QStringLiteral("比赛记录无法写入：") + name),
                  qPrintable(f.fr1().St1Notice->text()));
         QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
-        QCOMPARE(f.game().state.numa1, qint16(13));
+        QCOMPARE(f.game().state.totalA, qint16(13));
         QVERIFY(f.game().log.hasWaitingLines());
 
         QVERIFY(QFile::remove(f.path("data")));
@@ -608,7 +608,7 @@ private slots:
     void boxScoreOfAScriptedGame() {
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        m.game().state.delalltime = 60;
+        m.game().state.periodLength = 60;
         m.game().clock->setAlltime(60);
         m.game().clock->btime();
         click(m.c().OK);
@@ -616,7 +616,7 @@ private slots:
         click(m.c().addcomd1[1]); // 猛龙 +2 to 张三 at 0:40 left
         m.pick(0, 0);
         m.time.advance(40000 + 6000); // the first period ends; the second is set up
-        QCOMPARE(m.game().console.sun, qint16(2));
+        QCOMPARE(m.game().console.period, qint16(2));
         click(m.c().OK);
         m.time.advance(30000);
         click(m.c().addcomd1[5]); // 飞鹰 +3 to 赵六
@@ -635,7 +635,7 @@ private slots:
         const QList<boxscore::FlowPoint> points = boxscore::flow(log, {60, 300});
         QCOMPARE(points.size(), log.size());
         QCOMPARE(points.last().seconds, 60.0 + 30.0);
-        QCOMPARE(points.last().lead, m.game().state.numa1 - m.game().state.numb1);
+        QCOMPARE(points.last().lead, m.game().state.totalA - m.game().state.totalB);
         const QString page = m.game().boxScore(QDate(2026, 5, 1));
         QVERIFY(page.contains(QStringLiteral("<td>7</td><td>张三</td><td>6</td>")));
         QVERIFY(page.contains(QStringLiteral("<td>5</td><td>赵六</td><td>11</td>")));
@@ -658,7 +658,7 @@ private slots:
         }
         QCOMPARE(heights.size(), leads.size());
         // Texts from the match are escaped.
-        m.game().state.ballname1 = "<b>A&B</b>";
+        m.game().state.teamNameA = "<b>A&B</b>";
         QVERIFY(m.game().boxScore(QDate(2026, 5, 1)).contains("&lt;b&gt;A&amp;B&lt;/b&gt;"));
     }
 
@@ -668,7 +668,7 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         m.intoTheThirdPeriod();
-        QCOMPARE(m.game().state.ballname1, QStringLiteral("飞鹰"));
+        QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
         click(m.c().addcomd1[5]); // 猛龙, now side B, +3 to 张三
         m.pick(1, 0);
         click(m.c().a2[0]); // a foul of 赵六, now side A
@@ -698,8 +698,8 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         MatchState &s = m.game().state;
-        s.delalltime = 60;
-        s.delovertime = 30;
+        s.periodLength = 60;
+        s.overtimeLength = 30;
         m.game().periods->selectNumlab(Periods::periodText(4));
         m.game().clock->setAlltime(60);
         m.game().clock->btime();
@@ -763,7 +763,7 @@ private slots:
         // The report: a row for each period after the last rule.
         m.game().reports->today = [] { return QDate(2026, 5, 1); };
         click(m.c().outdatacommd);
-        const QStringList report = codepage::decodeLines(m.read(m.game().console.outfile));
+        const QStringList report = codepage::decodeLines(m.read(m.game().console.reportToOpen));
         const auto row = [](const QString &period, int a, int b) {
             QString text = " " + period;
             text += QString(26 - codepage::encode(text).size(), ' ') + QStringLiteral(" %1 ").arg(a);

@@ -12,61 +12,61 @@ const QString kStart = QStringLiteral("开始");
 const QString kPause = QStringLiteral("暂停");
 } // namespace
 
-GameClock::GameClock(GameContext &game)
+GameClockControl::GameClockControl(GameContext &game)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    Timer1 = game.time.createTimer(this, 1000, true);
-    Timer2 = game.time.createTimer(this, 94, true);
-    connect(Timer1, &Timer::timeout, this, &GameClock::wake);
-    connect(Timer2, &Timer::timeout, this, &GameClock::wake);
-    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClock::okClick);
+    secondTimer = game.time.createTimer(this, 1000, true);
+    tenthTimer = game.time.createTimer(this, 94, true);
+    connect(secondTimer, &Timer::timeout, this, &GameClockControl::wake);
+    connect(tenthTimer, &Timer::timeout, this, &GameClockControl::wake);
+    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::okClick);
 }
 
-bool GameClock::runOut() const {
-    return m_game.state.alltime == 0 && m_game.console.tenth == 10;
+bool GameClockControl::runOut() const {
+    return m_game.state.gameTime == 0 && m_game.console.tenth == 10;
 }
 
-void GameClock::writeBoth(const QString &text) {
+void GameClockControl::writeBoth(const QString &text) {
     m_game.fr1->timelab->setText(text);
     if (m_game.board) m_game.board->timelab->setCaption(text);
     emit displayed(text);
 }
 
-QString GameClock::sstime(int seconds) {
+QString GameClockControl::sstime(int seconds) {
     const QString text = clocktext::sstime(seconds);
     writeBoth(text);
     return text;
 }
 
-QString GameClock::mstime(int seconds) {
+QString GameClockControl::mstime(int seconds) {
     const QString text = clocktext::mstime(seconds, m_game.console.tenth);
     writeBoth(text);
     return text;
 }
 
-void GameClock::apply(const clocktext::Reading &reading) {
-    m_game.state.alltime = reading.alltime;
+void GameClockControl::apply(const clocktext::Reading &reading) {
+    m_game.state.gameTime = reading.gameTime;
     m_game.console.tenth = reading.tenth;
     if (reading.tenth == 10)
-        sstime(reading.alltime);
+        sstime(reading.gameTime);
     else
-        mstime(reading.alltime);
+        mstime(reading.gameTime);
 }
 
-void GameClock::setAlltime(int seconds) {
+void GameClockControl::setAlltime(int seconds) {
     m_countdown.set(qint64(seconds) * 1000);
-    m_game.state.alltime = qint16(seconds);
+    m_game.state.gameTime = qint16(seconds);
     m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
     if (m_countdown.running()) schedule();
 }
 
-void GameClock::btime() {
+void GameClockControl::btime() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
     auto *fr1 = m_game.fr1;
-    if (m_game.state.alltime < 60 && fr1->Ch24->isChecked() && m_game.console.run24)
+    if (m_game.state.gameTime < 60 && fr1->Ch24->isChecked() && m_game.console.shotOutOfPlay)
         fr1->lab24->setText(fr1->timelab->text());
 }
 
-void GameClock::correct(int seconds) {
+void GameClockControl::correct(int seconds) {
     const QString before = m_game.fr1->timelab->text();
     setAlltime(seconds);
     btime();
@@ -82,18 +82,18 @@ void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
 }
 } // namespace
 
-void GameClock::commdhide() {
+void GameClockControl::commdhide() {
     setLockedButtonsEnabled(m_game.fr1, false);
 }
 
-void GameClock::commdshow() {
+void GameClockControl::commdshow() {
     setLockedButtonsEnabled(m_game.fr1, true);
 }
 
-void GameClock::okClick() {
+void GameClockControl::okClick() {
     auto *fr1 = m_game.fr1;
-    const qint16 alltime = m_game.state.alltime;
-    if (alltime < 0 || runOut()) return;
+    const qint16 gameTime = m_game.state.gameTime;
+    if (gameTime < 0 || runOut()) return;
     if (fr1->OK->caption() == kStart) {
         const bool fullPeriod =
             m_countdown.remainingMs() == qint64(periodtext::length(m_game.state, m_game.console)) * 1000;
@@ -106,19 +106,19 @@ void GameClock::okClick() {
         catchUp();
         if (runOut()) return; // the clock reached zero at this very moment
         m_countdown.pause();
-        Timer1->setEnabled(false);
-        Timer2->setEnabled(false);
+        secondTimer->setEnabled(false);
+        tenthTimer->setEnabled(false);
         apply(clocktext::gameReading(m_countdown.remainingMs()));
         showRunState(false);
         if (fr1->Ch24->isChecked()) emit shotClockPause();
     }
-    if (!m_game.Timer10->isEnabled()) m_game.sounds.stratoff();
+    if (!m_game.hornGuard->isEnabled()) m_game.sounds.stratoff();
     fr1->selectTab(1);
     fr1->bringToFront(fr1->F2);
 }
 
 // Colours, caption and locked buttons of a clock that has just started or stopped.
-void GameClock::showRunState(bool running) {
+void GameClockControl::showRunState(bool running) {
     auto *fr1 = m_game.fr1;
     const quint32 colour = running ? vb::kGreen : vb::kRed;
     vb::setForeColor(fr1->timelab, colour);
@@ -131,25 +131,25 @@ void GameClock::showRunState(bool running) {
         commdshow();
 }
 
-void GameClock::schedule() {
+void GameClockControl::schedule() {
     const qint64 remaining = m_countdown.remainingMs();
     const bool wholeSeconds = clocktext::gameReading(qMax<qint64>(remaining, 0)).tenth == 10;
-    Timer *next = wholeSeconds ? Timer1 : Timer2;
-    Timer *other = wholeSeconds ? Timer2 : Timer1;
+    Timer *next = wholeSeconds ? secondTimer : tenthTimer;
+    Timer *other = wholeSeconds ? tenthTimer : secondTimer;
     other->setEnabled(false);
     next->start(int(qMin<qint64>(clocktext::msUntilGameChange(remaining), 60000)));
 }
 
 // A wake that is due but not yet handled (the event loop was busy) is handled first.
-void GameClock::catchUp() {
+void GameClockControl::catchUp() {
     if (!m_countdown.running()) return;
     const auto reading = clocktext::gameReading(qMax<qint64>(m_countdown.remainingMs(), 0));
     if (m_countdown.remainingMs() <= 0 ||
-        reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth})
+        reading != clocktext::Reading{m_game.state.gameTime, m_game.console.tenth})
         wake();
 }
 
-void GameClock::wake() {
+void GameClockControl::wake() {
     if (!m_countdown.running()) return;
     const qint64 remaining = m_countdown.remainingMs();
     if (remaining <= 0) {
@@ -157,22 +157,22 @@ void GameClock::wake() {
         return;
     }
     const auto reading = clocktext::gameReading(remaining);
-    if (reading != clocktext::Reading{m_game.state.alltime, m_game.console.tenth}) {
+    if (reading != clocktext::Reading{m_game.state.gameTime, m_game.console.tenth}) {
         apply(reading);
         // The shot clock comes back into play once the game clock holds more time again.
-        if (m_game.console.run24 &&
-            (reading.tenth == 10 || m_game.state.time24 < m_game.state.alltime))
+        if (m_game.console.shotOutOfPlay &&
+            (reading.tenth == 10 || m_game.state.shotTime < m_game.state.gameTime))
             emit shotClockBackInPlay();
     }
     schedule();
 }
 
-void GameClock::reachZero() {
+void GameClockControl::reachZero() {
     m_countdown.set(0);
     m_countdown.pause();
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
-    m_game.state.alltime = 0;
+    secondTimer->setEnabled(false);
+    tenthTimer->setEnabled(false);
+    m_game.state.gameTime = 0;
     m_game.console.tenth = 0;
     mstime(0);
     if (m_game.board) {

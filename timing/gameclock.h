@@ -10,12 +10,12 @@ class Timer;
 
 // The game clock: the time left in the period on the console's and the scoreboard's
 // `timelab`, in minutes and seconds and then in tenths during the last minute. The remaining
-// time is kept against the monotonic clock; `Timer1` (whole seconds) and `Timer2` (tenths)
-// only wake the display at the moment the shown value changes.
-class GameClock : public QObject {
+// time is kept against the monotonic clock; `secondTimer` (whole seconds) and `tenthTimer`
+// (tenths) only wake the display at the moment the shown value changes.
+class GameClockControl : public QObject {
     Q_OBJECT
 public:
-    explicit GameClock(GameContext &game);
+    explicit GameClockControl(GameContext &game);
 
     // The Click of `OK`: start or pause.
     void okClick();
@@ -36,8 +36,8 @@ public:
     bool runOut() const;
     qint64 remainingMs() const { return m_countdown.remainingMs(); }
 
-    Timer *Timer1 = nullptr;
-    Timer *Timer2 = nullptr;
+    Timer *secondTimer = nullptr;
+    Timer *tenthTimer = nullptr;
 
 signals:
     // Both clocks now show this text.

@@ -7,11 +7,11 @@
 #include "scoreboardwindow.h"
 #include "vb.h"
 
-Periods::Periods(GameContext &game, GameClock &clock)
+Periods::Periods(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
-    Timer4 = game.time.createTimer(this, 5000, true);
-    connect(Timer4, &Timer::timeout, this, &Periods::periodEndReset);
-    connect(&clock, &GameClock::resetDue, this, [this] { Timer4->setEnabled(true); });
+    periodEndTimer = game.time.createTimer(this, 5000, true);
+    connect(periodEndTimer, &Timer::timeout, this, &Periods::periodEndReset);
+    connect(&clock, &GameClockControl::resetDue, this, [this] { periodEndTimer->setEnabled(true); });
 }
 
 QString Periods::periodText(int period) {
@@ -37,10 +37,10 @@ void Periods::numlabClick() {
     const QString text = m_game.fr1->numlab->currentText();
     const int period = periodtext::number(text);
     if (period > periodtext::kPeriods) {
-        c.sun = qint16(periodtext::kPeriods);
+        c.period = qint16(periodtext::kPeriods);
         c.overtime = qint16(period - periodtext::kPeriods);
     } else if (period > 0) {
-        c.sun = qint16(period);
+        c.period = qint16(period);
         c.overtime = 0;
     }
     // The next overtime can always be chosen.
@@ -85,8 +85,8 @@ void Periods::detime() {
             boxes[1]->setText(QString::number(qMax<qint16>(0, length)));
         }
     };
-    fill(fr1->settxt, m_game.state.delalltime);
-    fill(fr1->ottxt, m_game.state.delovertime);
+    fill(fr1->settxt, m_game.state.periodLength);
+    fill(fr1->ottxt, m_game.state.overtimeLength);
 }
 
 void Periods::periodEndReset() {
@@ -94,11 +94,11 @@ void Periods::periodEndReset() {
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
     // The fourth period is followed by overtimes, one after another.
-    if (c.sun < periodtext::kPeriods)
-        ++c.sun;
-    else if (c.sun == periodtext::kPeriods && c.overtime < periodtext::kMostOvertimes)
+    if (c.period < periodtext::kPeriods)
+        ++c.period;
+    else if (c.period == periodtext::kPeriods && c.overtime < periodtext::kMostOvertimes)
         ++c.overtime;
-    if (c.sun == 3 && switchEnds) switchEnds();
+    if (c.period == 3 && switchEnds) switchEnds();
     offerOvertimes(c.overtime + 1);
     selectCo1(currentText());
     selectNumlab(fr1->Co1->currentText());
@@ -107,8 +107,8 @@ void Periods::periodEndReset() {
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);
     if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
-    s.allfan1 = 0;
-    s.allfan2 = 0;
+    s.teamFoulsA = 0;
+    s.teamFoulsB = 0;
     if (clearLastBaskets) clearLastBaskets();
     shownum();
     if (showfan) showfan();
@@ -116,6 +116,6 @@ void Periods::periodEndReset() {
     if (m_game.board) m_game.board->l2setwr();
     if (visblelab) visblelab();
     m_clock.commdshow();
-    Timer4->setEnabled(false);
+    periodEndTimer->setEnabled(false);
     emit nextPeriodSet();
 }

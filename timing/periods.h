@@ -4,7 +4,7 @@
 #include <functional>
 
 struct GameContext;
-class GameClock;
+class GameClockControl;
 class Timer;
 
 // The current period on the console's lists `numlab` and `Co1` and the scoreboard's `lab(6)`,
@@ -12,7 +12,7 @@ class Timer;
 class Periods : public QObject {
     Q_OBJECT
 public:
-    Periods(GameContext &game, GameClock &clock);
+    Periods(GameContext &game, GameClockControl &clock);
 
     // "[第一节]" … "[第四节]", then the overtimes "[加时]", "[加时2]" …; empty below 1.
     static QString periodText(int period);
@@ -28,10 +28,10 @@ public:
     void selectCo1(const QString &text);
     void shownum();
     void detime();
-    // The tick of `Timer4`.
+    // The tick of `periodEndTimer`.
     void periodEndReset();
 
-    Timer *Timer4 = nullptr;
+    Timer *periodEndTimer = nullptr;
 
 signals:
     // The period-end reset has set up the next period.
@@ -46,5 +46,5 @@ public:
 
 private:
     GameContext &m_game;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
 };

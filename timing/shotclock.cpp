@@ -7,52 +7,52 @@
 #include "scoreboardwindow.h"
 #include "vb.h"
 
-ShotClock::ShotClock(GameContext &game, GameClock &clock)
+ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    connect(&clock, &GameClock::shotClockStart, this, [this] { in14Click(2); });
-    connect(&clock, &GameClock::shotClockPause, this, [this] { in14Click(5); });
-    connect(&clock, &GameClock::shotClockBackInPlay, this, &ShotClock::on24show);
-    Timer7 = game.time.createTimer(this, 1000, true);
-    Timer8 = game.time.createTimer(this, 1000, true);
-    connect(Timer7, &Timer::timeout, this, &ShotClock::tick);
-    connect(Timer8, &Timer::timeout, this, &ShotClock::refill);
+    connect(&clock, &GameClockControl::shotClockStart, this, [this] { in14Click(2); });
+    connect(&clock, &GameClockControl::shotClockPause, this, [this] { in14Click(5); });
+    connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::on24show);
+    tickTimer = game.time.createTimer(this, 1000, true);
+    refillTimer = game.time.createTimer(this, 1000, true);
+    connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
+    connect(refillTimer, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
         connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
     connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
 }
 
-void ShotClock::setTime24(int seconds) {
-    m_game.state.time24 = qint16(seconds);
+void ShotClockControl::setTime24(int seconds) {
+    m_game.state.shotTime = qint16(seconds);
     m_countdown.set(qint64(seconds) * 1000);
     sync();
 }
 
-void ShotClock::setRunning(bool running) {
+void ShotClockControl::setRunning(bool running) {
     m_enabled = running;
     sync();
 }
 
 // Time counts while the shot clock runs and is in play; while it is out of play its ticks do
 // nothing, so no time is lost then either.
-void ShotClock::sync() {
-    const bool counting = m_enabled && !m_game.console.run24;
+void ShotClockControl::sync() {
+    const bool counting = m_enabled && !m_game.console.shotOutOfPlay;
     if (counting)
         m_countdown.start();
     else
         m_countdown.pause();
     if (counting)
-        Timer7->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()),
+        tickTimer->start(int(qBound(qint64(0), clocktext::msUntilShotChange(m_countdown.remainingMs()),
                                  qint64(1000))));
     else
-        Timer7->setEnabled(false);
+        tickTimer->setEnabled(false);
 }
 
-void ShotClock::setColours(quint32 bgr) {
+void ShotClockControl::setColours(quint32 bgr) {
     vb::setForeColor(m_game.fr1->lab24, bgr);
     if (m_game.board) vb::setForeColor(m_game.board->lab24, bgr);
 }
 
-void ShotClock::pauseSteps() {
+void ShotClockControl::pauseSteps() {
     auto *fr1 = m_game.fr1;
     fr1->Ch24->setEnabled(true);
     setRunning(false);
@@ -61,17 +61,17 @@ void ShotClock::pauseSteps() {
     setColours(vb::kRed);
 }
 
-void ShotClock::in14Click(int index) {
+void ShotClockControl::in14Click(int index) {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
-    if (!fr1->Ch24->isChecked() || s.alltime == 0) {
+    if (!fr1->Ch24->isChecked() || s.gameTime == 0) {
         m_game.focusOK();
         return;
     }
     switch (index) {
     case 0:
         setTime24(14);
-        if (s.alltime >= 14) {
+        if (s.gameTime >= 14) {
             on24set();
         } else {
             on24notshow();
@@ -81,7 +81,7 @@ void ShotClock::in14Click(int index) {
         break;
     case 1:
         setTime24(24);
-        if (s.alltime < 24) {
+        if (s.gameTime < 24) {
             m_game.focusOK();
             on24notshow();
             return;
@@ -94,7 +94,7 @@ void ShotClock::in14Click(int index) {
             m_game.focusOK();
             return;
         }
-        if (s.time24 > s.alltime) {
+        if (s.shotTime > s.gameTime) {
             on24notshow();
             m_game.focusOK();
             return;
@@ -106,25 +106,25 @@ void ShotClock::in14Click(int index) {
         setColours(vb::kGreen);
         break;
     case 3:
-        if (s.time24 < 32767) {
+        if (s.shotTime < 32767) {
             m_countdown.set(m_countdown.remainingMs() + 1000);
-            s.time24 = qint16(s.time24 + 1);
+            s.shotTime = qint16(s.shotTime + 1);
             sync();
         }
-        fr1->lab24->setText(QString::number(s.time24));
+        fr1->lab24->setText(QString::number(s.shotTime));
         break;
     case 4:
-        if (s.time24 > 0) {
+        if (s.shotTime > 0) {
             m_countdown.set(qMax<qint64>(0, m_countdown.remainingMs() - 1000));
-            s.time24 = qint16(s.time24 - 1);
+            s.shotTime = qint16(s.shotTime - 1);
             sync();
-            fr1->lab24->setText(QString::number(s.time24));
+            fr1->lab24->setText(QString::number(s.shotTime));
         }
         break;
     case 5:
         // A wake that is due but not yet handled is handled before the pause.
-        if (m_enabled && !m_game.console.run24 &&
-            clocktext::shotSeconds(m_countdown.remainingMs()) != s.time24)
+        if (m_enabled && !m_game.console.shotOutOfPlay &&
+            clocktext::shotSeconds(m_countdown.remainingMs()) != s.shotTime)
             tick();
         pauseSteps();
         break;
@@ -134,69 +134,69 @@ void ShotClock::in14Click(int index) {
     m_game.focusOK();
 }
 
-void ShotClock::tick() {
+void ShotClockControl::tick() {
     MatchState &s = m_game.state;
-    if (m_game.console.run24) return;
+    if (m_game.console.shotOutOfPlay) return;
     const bool counting = m_game.fr1->Ch24->isChecked();
     // The game clock is held against the count this tick shows, whichever clock ticked first:
     // equal time left keeps the shot clock in play.
-    const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.time24;
-    if (s.alltime < next) {
+    const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.shotTime;
+    if (s.gameTime < next) {
         on24notshow();
         return;
     }
     if (!counting) {
-        Timer7->start(1000); // ticks do nothing more while the shot clock is switched off
+        tickTimer->start(1000); // ticks do nothing more while the shot clock is switched off
         return;
     }
-    s.time24 = next;
+    s.shotTime = next;
     on24set();
     if (m_enabled) sync();
 }
 
-void ShotClock::on24set() {
+void ShotClockControl::on24set() {
     MatchState &s = m_game.state;
-    const QString text = QString::number(s.time24);
+    const QString text = QString::number(s.shotTime);
     m_game.fr1->lab24->setText(text);
     if (m_game.board) m_game.board->lab24->setCaption(text);
-    if (s.time24 != 0) return;
+    if (s.shotTime != 0) return;
     setColours(vb::kRed);
-    Timer8->setEnabled(true);
-    m_game.Timer10->setEnabled(true);
+    refillTimer->setEnabled(true);
+    m_game.hornGuard->setEnabled(true);
     setRunning(false);
     m_game.sounds.pausesoundset();
-    m_game.console.run24 = false;
+    m_game.console.shotOutOfPlay = false;
     setTime24(24);
 }
 
-void ShotClock::refill() {
+void ShotClockControl::refill() {
     setTime24(24);
     on24set();
     setColours(vb::kGreen);
     in14Click(5);
-    Timer8->setEnabled(false);
+    refillTimer->setEnabled(false);
 }
 
-void ShotClock::on24notshow() {
+void ShotClockControl::on24notshow() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(false);
     fr1->lab24->setText(QStringLiteral("0"));
     if (m_game.board) m_game.board->lab24->setCaption(QString());
     fr1->F8->setEnabled(false);
-    m_game.console.run24 = true;
+    m_game.console.shotOutOfPlay = true;
     sync();
     in14Click(5);
     setTime24(24);
 }
 
-void ShotClock::on24show() {
+void ShotClockControl::on24show() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(true);
     fr1->lab24->setText(QStringLiteral("24"));
     if (m_game.board) m_game.board->lab24->setCaption(QStringLiteral("24"));
-    m_game.console.run24 = false;
+    m_game.console.shotOutOfPlay = false;
     fr1->F8->setEnabled(true);
     sync();
 }

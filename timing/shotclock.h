@@ -5,16 +5,16 @@
 #include <QObject>
 
 struct GameContext;
-class GameClock;
+class GameClockControl;
 class Timer;
 
 // The 24/14-second shot clock on the console's and the scoreboard's `lab24`. It counts running
 // time against the monotonic clock: a pause keeps the part of a second already run, and
-// `Timer7` only wakes the display when the shown second changes.
-class ShotClock : public QObject {
+// `tickTimer` only wakes the display when the shown second changes.
+class ShotClockControl : public QObject {
     Q_OBJECT
 public:
-    ShotClock(GameContext &game, GameClock &clock);
+    ShotClockControl(GameContext &game, GameClockControl &clock);
 
     // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
     // more, 4 one second less, 5 pause.
@@ -27,12 +27,12 @@ public:
     // Sets the count to whole seconds, without a fraction.
     void setTime24(int seconds);
 
-    // Whether the shot clock runs (the state that `Timer7` being enabled stands for).
+    // Whether the shot clock runs (the state that `tickTimer` being enabled stands for).
     bool running() const { return m_enabled; }
     qint64 remainingMs() const { return m_countdown.remainingMs(); }
 
-    Timer *Timer7 = nullptr;
-    Timer *Timer8 = nullptr;
+    Timer *tickTimer = nullptr;
+    Timer *refillTimer = nullptr;
 
 private:
     void setRunning(bool running);

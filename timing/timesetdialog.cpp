@@ -36,7 +36,7 @@ void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString 
 
 } // namespace
 
-TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent)
+TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent)
     : QDialog(parent,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_game(game), m_clock(clock) {
@@ -91,7 +91,7 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClock &clock, QWidget *paren
 }
 
 void TimeSetDialog::cltime() {
-    fillBoxes(T1, m_game.state.alltime, QStringLiteral("0"), QStringLiteral("0"));
+    fillBoxes(T1, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TimeSetDialog::motimeClick() {
@@ -121,7 +121,7 @@ void TimeSetDialog::applyClick() {
     if (minutes == 0 && seconds == 0) return;
     hide();
     m_clock.correct(minutes * 60 + seconds);
-    m_game.Timer9->setEnabled(true);
+    m_game.focusTimer->setEnabled(true);
     close();
 }
 
@@ -156,12 +156,12 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClock &clock)
+TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
     connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
-    connect(game.Timer9, &Timer::timeout, this, [this] {
+    connect(game.focusTimer, &Timer::timeout, this, [this] {
         m_game.focusOK();
-        m_game.Timer9->setEnabled(false);
+        m_game.focusTimer->setEnabled(false);
     });
 }
 

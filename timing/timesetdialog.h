@@ -8,14 +8,14 @@
 #include <array>
 
 struct GameContext;
-class GameClock;
+class GameClockControl;
 
 // The dialog `timset` that corrects the time left on the game clock. It does not block the
 // console: the clocks keep running while it is open.
 class TimeSetDialog : public QDialog {
     Q_OBJECT
 public:
-    TimeSetDialog(GameContext &game, GameClock &clock, QWidget *parent);
+    TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent);
 
     // Fill the boxes from the game clock, or from the period length.
     void cltime();
@@ -42,19 +42,19 @@ private:
     void rangeCheck();
 
     GameContext &m_game;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
 };
 
 // Opens the dialog from the console's `com2` "修改"; one instance at a time.
 class TimeSetLauncher : public QObject {
     Q_OBJECT
 public:
-    TimeSetLauncher(GameContext &game, GameClock &clock);
+    TimeSetLauncher(GameContext &game, GameClockControl &clock);
     void com2Click();
     TimeSetDialog *dialog() const { return m_dialog; }
 
 private:
     GameContext &m_game;
-    GameClock &m_clock;
+    GameClockControl &m_clock;
     QPointer<TimeSetDialog> m_dialog;
 };

@@ -105,9 +105,9 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
     frunset();
     refreshDate();
 
-    Timer1 = time.createTimer(this, 1000);
-    connect(Timer1, &Timer::timeout, this, &ScoreboardWindow::refreshDate);
-    Timer1->setEnabled(true);
+    dateTimer = time.createTimer(this, 1000);
+    connect(dateTimer, &Timer::timeout, this, &ScoreboardWindow::refreshDate);
+    dateTimer->setEnabled(true);
 }
 
 void ScoreboardWindow::buildBoard() {

@@ -68,7 +68,7 @@ public:
     std::array<AutoLabel *, kRosterSlots> alab{}, blab{}, na{}, nb{}, nlaba{}, nlabb{};
     // marksA[r][k] is mark k of the array a(r+1); marksB likewise for b(r+1).
     std::array<std::array<FoulMark *, 5>, kRosterSlots> marksA{}, marksB{};
-    Timer *Timer1 = nullptr;
+    Timer *dateTimer = nullptr;
 
     QPoint lastPress() const { return m_press; }
 
