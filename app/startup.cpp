@@ -258,7 +258,7 @@ Hooptally::Start Hooptally::load() {
     // for now. Placed before they are shown, so that a window manager takes the places as given.
     placement.start(m_storedPlaces);
     fr1->show();
-    g.noteConsolePlace();
+    g.noteSettingsWritten();
     g.typing->set();
     textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
     textboxes::writeWhole(fr1->t1[3], s.umpire);

@@ -26,6 +26,8 @@ struct Values {
     // "delovertime=": an overtime's length in seconds, set beside the period length. After the
     // keys older installations know, like "scale=".
     int overtime = kOvertimeLength;
+
+    bool operator==(const Values &) const = default;
 };
 
 // What the loader sets, one value at a time, as it reads.

@@ -21,8 +21,8 @@ void GameContext::focusOK() {
     if (fr1) fr1->focusOK();
 }
 
-void GameContext::systemset() {
-    if (!fr1 || !board) return;
+std::optional<displaysettings::Values> GameContext::settingsNow() const {
+    if (!fr1 || !board) return std::nullopt;
     displaysettings::Values v;
     // The board's place, or the stored one while the board is shown elsewhere for now.
     const QRect place = storedBoardPlace.value_or(board->geometry());
@@ -43,26 +43,38 @@ void GameContext::systemset() {
     else if (fr1->screen())
         v.consoleScreen = fr1->screen()->name();
     v.overtime = state.overtimeLength;
-    // The loader's own changes ask for writes while the file is still being read: dropped.
-    if (storage.loadingSettings()) return;
-    m_consoleWritten = fr1->pos();
+    return v;
+}
+
+void GameContext::submitSettings(const displaysettings::Values &v) {
+    m_settingsWritten = v;
     saver.submit(kSettingsKey, [this, v] {
         return BackgroundSaver::Outcome{storage.saveDisplaySettings(v), {}};
     });
 }
 
-void GameContext::noteConsolePlace() {
-    if (fr1) m_consoleWritten = fr1->pos();
+void GameContext::systemset() {
+    const auto v = settingsNow();
+    // The loader's own changes ask for writes while the file is still being read: dropped.
+    if (!v || storage.loadingSettings()) return;
+    submitSettings(*v);
+}
+
+void GameContext::noteSettingsWritten() {
+    m_settingsWritten = settingsNow();
 }
 
 void GameContext::alldatasave() {
     // Every file whose last write failed (the display and live settings, the log and log.db)
     // is tried again with its latest content; the match file below with what it holds now.
     saver.retryFailed(kMatchKey);
-    // A console the operator has moved since is written into the display settings (the window
-    // manager's title bar moves it without telling the program otherwise).
-    if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
-        systemset();
+    // Display settings that changed since their last write are written, so that a crash keeps
+    // them as well as the match (the window manager's title bar moves the console without
+    // telling the program otherwise).
+    if (fr1 && fr1->isVisible() && !fr1->isMinimized() && !storage.loadingSettings()) {
+        const auto v = settingsNow();
+        if (v && v != m_settingsWritten) submitSettings(*v);
+    }
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
     if (!m_matchWritten || state != m_lastMatch || console.period != m_lastPeriod ||

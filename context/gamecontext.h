@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backgroundsaver.h"
+#include "displaysettings.h"
 #include "boxscore.h"
 #include "matchlog.h"
 #include "matchstate.h"
@@ -53,9 +54,10 @@ struct GameContext {
     // Writes the display settings file from the scoreboard, the five check boxes and the
     // console's place.
     void systemset();
-    // The console's place as the start-up gave it: the autosave writes the settings when the
-    // console has moved from there (or from where the last write found it).
-    void noteConsolePlace();
+    // The settings as the start-up left them: the autosave writes them again once anything in
+    // them differs from there (or from the last write): a check box ticked, the console moved
+    // by the window manager's title bar, which tells the program nothing.
+    void noteSettingsWritten();
     // The autosave: a snapshot of the record is taken here and written by the saver; every
     // other file that could not be written is tried again.
     void alldatasave();
@@ -76,7 +78,9 @@ struct GameContext {
 
 private:
     void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);
-    QPoint m_consoleWritten;
+    std::optional<displaysettings::Values> settingsNow() const;
+    void submitSettings(const displaysettings::Values &values);
+    std::optional<displaysettings::Values> m_settingsWritten;
     // What the last match write handed to the saver held, and whether it has not failed.
     MatchState m_lastMatch;
     qint16 m_lastPeriod = 0;

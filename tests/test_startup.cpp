@@ -38,6 +38,36 @@ QStringList linesAfterTheScale(AppFixture &f) {
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // A check box of the display settings changed during the game is on disk by the next
+    // autosave, so that a program that dies instead of closing starts again with it.
+    void settingsChangedInPlayOutliveACrash_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("shot clock on") << "Ch24" << "ch24=1";
+        QTest::newRow("names off") << "chst1" << "chst1=0";
+        QTest::newRow("side B scores by number off") << "haomach1" << "haomach1=0";
+    }
+    void settingsChangedInPlayOutliveACrash() {
+        QFETCH(QString, box);
+        QFETCH(QString, line);
+        QStringList settings;
+        {
+            AppFixture first;
+            ConsoleWindow &c = first.fr1();
+            QCheckBox *check = box == "Ch24" ? c.Ch24 : box == "chst1" ? c.chst1 : c.haomach1[1];
+            check->click();
+            first.time.advance(1000);
+            first.game().finishSaves();
+            settings = first.lines("config/system.db");
+            QVERIFY2(settings.contains(line), qPrintable(settings.join(' ')));
+            // The program dies here: no exit, no last write.
+        }
+        AppFixture again({}, settings, true);
+        ConsoleWindow &c = again.fr1();
+        QCheckBox *check = box == "Ch24" ? c.Ch24 : box == "chst1" ? c.chst1 : c.haomach1[1];
+        QCOMPARE(check->isChecked(), line.endsWith('1'));
+    }
+
     // What the window system is told before the application starts: plain images on X11,
     // unless the user asked otherwise.
     void windowSystemChoiceKeepsTheUsers_data() {
