@@ -23,11 +23,16 @@
 namespace {
 
 // A control that takes typed text: there a key types, and the space bar too.
+// A read-only box (the roster window's rows during a substitution) takes no typing, so the
+// keys there are the console's.
 bool takesText(const QWidget *w) {
     if (!w) return false;
     if (const auto *combo = qobject_cast<const QComboBox *>(w)) return combo->isEditable();
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+    if (const auto *line = qobject_cast<const QLineEdit *>(w)) return !line->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(w)) return !text->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w)) return !plain->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) return !spin->isReadOnly();
+    return false;
 }
 
 } // namespace

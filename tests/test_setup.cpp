@@ -744,6 +744,22 @@ private slots:
         QCOMPARE(otherNow, otherTeam);
     }
 
+    // During a substitution the rows' boxes are read-only: with the focus in one, the space bar
+    // is the clock's, as anywhere outside a box that takes typing.
+    void spaceStartsTheClockFromAReadOnlyRow() {
+        Match m;
+        const QPointer<RosterWindow> w = m.open(0, true);
+        QVERIFY(w && w->ntxt1[0]->isReadOnly());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->ntxt1[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->ntxt1[0]));
+        const QString number = w->ntxt1[0]->text();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
+        QCOMPARE(m.c().OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(w->ntxt1[0]->text(), number);
+    }
+
     void focusReturnsHalfASecondAfterTheSave() {
         Match m;
         RosterWindow *w = m.open(1);
