@@ -178,12 +178,12 @@ Hooptally::Start Hooptally::load() {
     rosterFiles.colourOf = [&live](const QString &team) { return live.colourOfTeam(team); };
     QObject::connect(&rosterFiles, &RosterFiles::colourRead, &live, &LiveData::setColourOfTeam);
     periods.showfan = [&figures] { figures.showfan(); };
-    periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
+    periods.switchEnds = [&ends] { ends.switchEnds(); };
     periods.clearLastBaskets = [fr1] {
         fr1->denumlab[0]->setText(QStringLiteral("0"));
         fr1->denumlab[1]->setText(QStringLiteral("0"));
     };
-    periods.visblelab = [&ends] { ends.visblelab(); };
+    periods.clearArrow = [&ends] { ends.clearArrow(); };
     for (QCheckBox *box : fr1->haomach1)
         QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
     fr1->onMatchTabWhileStopped = [&g] {

@@ -77,7 +77,7 @@ Result run(bool stalled) {
         }
     });
 
-    game.clock->okClick();
+    game.clock->startOrPause();
     start = clock.nowMs();
     if (stalled) {
         QTimer::singleShot(400, [&] {

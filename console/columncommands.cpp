@@ -24,10 +24,10 @@ ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &end
     : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
-        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
+        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { command(i); });
 }
 
-void ColumnCommands::comd2Click(int index) {
+void ColumnCommands::command(int index) {
     auto *fr1 = m_game.fr1;
     ConsoleFields &c = m_game.console;
     switch (index) {
@@ -65,7 +65,7 @@ void ColumnCommands::matchReset() {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     // No possession arrow, and the first period.
-    m_ends.visblelab();
+    m_ends.clearArrow();
     m_periods.selectCo1(Periods::periodText(1));
     m_periods.selectNumlab(Periods::periodText(1));
     // A full period on the clock; a running clock runs on from the full period.

@@ -12,8 +12,8 @@ ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) 
     auto *fr1 = game.fr1;
     connect(fr1->comd2[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
     connect(fr1, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
-    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::onokClick);
-    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::nocommdClick);
+    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::confirm);
+    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::dismiss);
     connect(fr1->Fer6->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
 }
 
@@ -35,7 +35,7 @@ void ExitCommands::exitClick() {
     m_game.focusOK();
 }
 
-void ExitCommands::onokClick() {
+void ExitCommands::confirm() {
     ConsoleFields &c = m_game.console;
     if (m_notice) {
         m_notice = false;
@@ -72,10 +72,10 @@ void ExitCommands::onokClick() {
 // The third button is only offered with the report question.
 void ExitCommands::extraClick() {
     if (!m_game.console.reportToOpen.isEmpty() && openBoxScore) openBoxScore();
-    nocommdClick();
+    dismiss();
 }
 
-void ExitCommands::nocommdClick() {
+void ExitCommands::dismiss() {
     m_notice = false;
     m_game.fr1->Fer6->hide();
     m_game.console.exitAsked = false;

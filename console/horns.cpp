@@ -7,10 +7,10 @@ Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
     : m_console(console), m_fields(fields), m_signals(sounds) {
     for (int i = 0; i < 4; ++i)
         QObject::connect(console.offsound[i], &QAbstractButton::clicked, &console,
-                         [this, i] { offsoundClick(i); });
+                         [this, i] { hornPressed(i); });
 }
 
-void Horns::offsoundClick(int index) {
+void Horns::hornPressed(int index) {
     if (index == 3) {
         m_signals.pausesoundset();
         m_console.focusOK();

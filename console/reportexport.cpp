@@ -17,12 +17,12 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
     connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this,
-            &ReportExport::outdatacommdClick);
+            &ReportExport::exportReport);
     exits.openReport = [this] { openReport(); };
     exits.openBoxScore = [this] { openBoxScore(); };
 }
 
-void ReportExport::outdatacommdClick() {
+void ReportExport::exportReport() {
     const MatchState &s = m_game.state;
     const QString name = report::fileName(s.teamNameA, s.teamNameB, today());
     m_game.finishSaves(); // the log's last lines on disk first

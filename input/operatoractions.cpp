@@ -302,13 +302,13 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     if (from.arrow != to.arrow) {
         switch (to.arrow) {
         case Ends::Arrow::TowardA:
-            m_ends.leftlabClick();
+            m_ends.arrowTowardA();
             break;
         case Ends::Arrow::TowardB:
-            m_ends.rightlabClick();
+            m_ends.arrowTowardB();
             break;
         case Ends::Arrow::None:
-            m_ends.visblelab();
+            m_ends.clearArrow();
             break;
         }
     }
@@ -341,7 +341,7 @@ void OperatorActions::scoringPress(int index) {
                                           "+3", "-1", "-1", "+1", "+1"};
     const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
     run({QString::fromLatin1(words[index]), side},
-        [this, index] { m_points.addcomd1Click(index); });
+        [this, index] { m_points.press(index); });
 }
 
 void OperatorActions::pick(int side, int slot) {
@@ -357,34 +357,34 @@ void OperatorActions::teamFoulOrTimeoutMinus(int index) {
                                          "全队犯规 +1", "暂停 -1",     "暂停 -1"};
     static const int sides[6] = {0, 0, 1, 1, 0, 1};
     run({QString::fromUtf8(words[index]), sides[index]},
-        [this, index] { m_fouls.set00Click(index); });
+        [this, index] { m_fouls.correctTeamFouls(index); });
 }
 
 void OperatorActions::timeout(int side) {
-    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.puascommdClick(side); });
+    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.call(side); });
 }
 
 void OperatorActions::switchEnds() {
-    run({QStringLiteral("交换场地")}, [this] { m_ends.ballxaohuncommdClick(); });
+    run({QStringLiteral("交换场地")}, [this] { m_ends.switchEnds(); });
 }
 
 void OperatorActions::arrowToA() {
     run({QStringLiteral("球权 <<"), 0}, [this] {
-        m_ends.leftlabClick();
+        m_ends.arrowTowardA();
         m_game.focusOK();
     });
 }
 
 void OperatorActions::arrowToB() {
     run({QStringLiteral("球权 >>"), 1}, [this] {
-        m_ends.rightlabClick();
+        m_ends.arrowTowardB();
         m_game.focusOK();
     });
 }
 
 void OperatorActions::arrowOff() {
     run({QStringLiteral("球权 清除")}, [this] {
-        m_ends.visblelab();
+        m_ends.clearArrow();
         m_game.focusOK();
     });
 }
@@ -402,7 +402,7 @@ void OperatorActions::setupSave() {
 }
 
 void OperatorActions::periodChosen() {
-    run({QStringLiteral("选择节次")}, [this] { m_periods.numlabClick(); });
+    run({QStringLiteral("选择节次")}, [this] { m_periods.periodChosen(); });
 }
 
 void OperatorActions::matchReset() {

@@ -13,12 +13,12 @@ Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &time
     : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
     auto *fr1 = game.fr1;
     for (int side = 0; side < 2; ++side)
-        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
+        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { openPicker(side); });
     // A pick in foul mode records the foul.
     connect(&points, &Points::foulPicked, this, &Fouls::foulSteps);
 }
 
-void Fouls::a2Click(int side) {
+void Fouls::openPicker(int side) {
     m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
     m_points.showpick(side);
     m_game.focusOK();
@@ -39,7 +39,7 @@ void Fouls::foulSteps(int side, int slot) {
     m_game.sounds.fansound();
 }
 
-void Fouls::set00Click(int index) {
+void Fouls::correctTeamFouls(int index) {
     MatchState &s = m_game.state;
     switch (index) {
     case 0:

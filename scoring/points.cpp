@@ -39,7 +39,7 @@ bool Points::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Points::addcomd1Click(int index) {
+void Points::press(int index) {
     MatchState &s = m_game.state;
     ConsoleFields &c = m_game.console;
     auto *fr1 = m_game.fr1;

@@ -86,19 +86,19 @@ private slots:
         ConsoleWindow &c = f.fr1();
         MatchState &s = f.game().state;
         c.denumlab[0]->setText("3");
-        f.game().ends->leftlabClick();
-        f.game().clock->okClick();
+        f.game().ends->arrowTowardA();
+        f.game().clock->startOrPause();
         f.time.advance(1500);
         click(c.comd2[0]); // the board hidden meanwhile is still written
         // Cancel first: nothing changes.
         c.comd2[2]->setEnabled(true);
-        f.game().commands->comd2Click(2);
+        f.game().commands->command(2);
         QCOMPARE(c.Fer6->question(), QStringLiteral("是否清空所有数据？"));
         click(c.Fer6->NOcommd);
         QCOMPARE(s.totalA, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
-        f.game().commands->comd2Click(2);
+        f.game().commands->command(2);
         click(c.Fer6->onok);
         QCOMPARE(f.quits, 0);
         QVERIFY(c.Fer6->isHidden());
@@ -436,13 +436,13 @@ private slots:
             {Qt::Key_P, [&] { return s.teamNameA; }, "Eagles"},
         };
         // S presses whichever of the shot clock's start and pause is shown.
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         QVERIFY(f.game().shot->running());
         consoleKey(f, Qt::Key_S);
         QVERIFY(!f.game().shot->running());
         consoleKey(f, Qt::Key_S);
         QVERIFY(f.game().shot->running());
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         f.player.played.clear();
         for (const Case &k : cases) {
             consoleKey(f, k.key);
@@ -499,7 +499,7 @@ private slots:
         consoleKey(f, Qt::Key_A);
         QCOMPARE(s.shotTime, qint16(14));
         // F9 only while the clock stands.
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         f.player.played.clear();
         consoleKey(f, Qt::Key_F9);
         QVERIFY(!f.player.played.contains("sound/puase.wav"));

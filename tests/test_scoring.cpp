@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
 
         // Clearing the arrow, and a timeout of B afterwards.
-        m.game().ends->visblelab();
+        m.game().ends->clearArrow();
         QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
         QCOMPARE(vb::backColor(m.c().leftlab), vb::kWhite);
         click(m.c().ballxaohuncommd); // no arrow, none after

@@ -115,7 +115,7 @@ private slots:
 
     void substitutionOfTheExample() {
         Match m;
-        m.game().clock->okClick(); // a substitution during a running clock
+        m.game().clock->startOrPause(); // a substitution during a running clock
         RosterWindow *w = m.open(0, true);
         QVERIFY(m.s().substitutingA);
         QCOMPARE(w->asavecommd->caption(), QStringLiteral("换人"));

@@ -426,13 +426,13 @@ private slots:
         ConsoleWindow &fr1 = f.fr1();
         ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
-        shot.in14Click(2); // the game clock stands: the shot clock does not start
+        shot.press(2); // the game clock stands: the shot clock does not start
         QVERIFY(!shot.running());
-        shot.in14Click(3);
+        shot.press(3);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("25"));
         QCOMPARE(f.board().lab24->text(), QStringLiteral("24")); // until the next show
         for (int i = 0; i < 25; ++i)
-            shot.in14Click(4);
+            shot.press(4);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(count(f, "puase.wav"), 0);
         clickOK(f); // starts at 0: expires on the first tick
@@ -441,13 +441,13 @@ private slots:
         f.time.advance(1000);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
 
-        shot.in14Click(2);
-        shot.in14Click(0); // 14 while running keeps running
+        shot.press(2);
+        shot.press(0); // 14 while running keeps running
         QVERIFY(shot.running());
         QCOMPARE(f.board().lab24->text(), QStringLiteral("14"));
         f.time.advance(1000);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("13"));
-        shot.in14Click(1); // 24 while running leaves it paused at 24
+        shot.press(1); // 24 while running leaves it paused at 24
         QVERIFY(!shot.running());
         QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
     }
@@ -458,11 +458,11 @@ private slots:
         ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         setTime(f, 14);
-        shot.in14Click(0); // exactly 14: stays in play
+        shot.press(0); // exactly 14: stays in play
         QCOMPARE(fr1.lab24->text(), QStringLiteral("14"));
         QVERIFY(!f.game().console.shotOutOfPlay);
         setTime(f, 20);
-        shot.in14Click(1); // 24 with 20 s left: out of play
+        shot.press(1); // 24 with 20 s left: out of play
         QVERIFY(f.game().console.shotOutOfPlay);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(f.board().lab24->text(), QString());
@@ -473,7 +473,7 @@ private slots:
             AppFixture h;
             h.fr1().Ch24->setChecked(true);
             setTime(h, length + 1);
-            h.game().shot->in14Click(index);
+            h.game().shot->press(index);
             QVERIFY2(!h.game().console.shotOutOfPlay, qPrintable(QString::number(length)));
             QCOMPARE(h.board().lab24->text(), QString::number(length));
         }
@@ -484,7 +484,7 @@ private slots:
             AppFixture e;
             e.fr1().Ch24->setChecked(true);
             setTime(e, length);
-            e.game().shot->in14Click(length == 24 ? 1 : 0);
+            e.game().shot->press(length == 24 ? 1 : 0);
             clickOK(e);
             for (int left = length - 1; left >= 1; --left) {
                 e.time.advance(1000);
@@ -501,7 +501,7 @@ private slots:
         clickOK(g);
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
         for (int i = 0; i < 7; ++i)
-            g.game().shot->in14Click(3); // shot 13.5, shows 14
+            g.game().shot->press(3); // shot 13.5, shows 14
         QVERIFY(!g.game().console.shotOutOfPlay);
         g.time.advance(500);
         QVERIFY(g.game().console.shotOutOfPlay);

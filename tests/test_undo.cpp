@@ -127,7 +127,7 @@ private slots:
             c.Co1->setCurrentIndex(1);
         }
         if (kind == 12)
-            m.game().commands->comd2Click(2);
+            m.game().commands->command(2);
         const QStringList before = view(m);
         const int steps = m.actions().stack().count();
         switch (kind) {
@@ -207,7 +207,7 @@ private slots:
             m.game().periods->selectNumlab(Periods::periodText(3));
             m.game().clock->setAlltime(200);
             m.game().clock->btime();
-            m.game().commands->comd2Click(2);
+            m.game().commands->command(2);
             click(m.c().Fer6->onok);
             QCOMPARE(m.c().timelab->text(), QStringLiteral("12:00"));
             QCOMPARE(m.game().state.totalA, qint16(0));
@@ -222,9 +222,9 @@ private slots:
         {
             Match m;
             m.game().periods->selectNumlab(Periods::periodText(2));
-            m.game().clock->okClick();
+            m.game().clock->startOrPause();
             m.time.advance(2000);
-            m.game().commands->comd2Click(2);
+            m.game().commands->command(2);
             click(m.c().Fer6->onok);
             m.time.advance(1000);
             m.actions().undo();
@@ -340,7 +340,7 @@ private slots:
         QStringList lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10"), qPrintable(lines.last()));
-        m.game().commands->comd2Click(2);
+        m.game().commands->command(2);
         m.actions().matchReset();
         const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
         QCOMPARE(m.game().log.state().file, second);
@@ -383,7 +383,7 @@ private slots:
         click(m.c().addcomd1[8]); // 猛龙 +1
         if (!diskHeld)
             m.game().finishSaves();
-        m.game().commands->comd2Click(2);
+        m.game().commands->command(2);
         m.actions().matchReset();
         click(m.c().addcomd1[8]); // 猛龙 +1 in the new match
         letGo();

@@ -18,7 +18,7 @@ GameClockControl::GameClockControl(GameContext &game)
     tenthTimer = game.time.createTimer(this, 94, true);
     connect(secondTimer, &Timer::timeout, this, &GameClockControl::wake);
     connect(tenthTimer, &Timer::timeout, this, &GameClockControl::wake);
-    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::okClick);
+    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::startOrPause);
 }
 
 bool GameClockControl::runOut() const {
@@ -90,7 +90,7 @@ void GameClockControl::commdshow() {
     setLockedButtonsEnabled(m_game.fr1, true);
 }
 
-void GameClockControl::okClick() {
+void GameClockControl::startOrPause() {
     auto *fr1 = m_game.fr1;
     const qint16 gameTime = m_game.state.gameTime;
     if (gameTime < 0 || runOut()) return;

@@ -17,8 +17,8 @@ class GameClockControl : public QObject {
 public:
     explicit GameClockControl(GameContext &game);
 
-    // The Click of `OK`: start or pause.
-    void okClick();
+    // The start/pause button: start or pause.
+    void startOrPause();
     // Repaints both clocks from the remaining time.
     void btime();
     // The operator's new time for the clock (the game-time dialog): set, repainted, and told.

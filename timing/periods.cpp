@@ -32,7 +32,7 @@ void Periods::offerOvertimes(int count) {
     }
 }
 
-void Periods::numlabClick() {
+void Periods::periodChosen() {
     ConsoleFields &c = m_game.console;
     const QString text = m_game.fr1->numlab->currentText();
     const int period = periodtext::number(text);
@@ -59,7 +59,7 @@ void Periods::selectNumlab(const QString &text) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(index);
     }
-    numlabClick();
+    periodChosen();
 }
 
 void Periods::selectCo1(const QString &text) {
@@ -114,7 +114,7 @@ void Periods::periodEndReset() {
     if (showfan) showfan();
     m_clock.btime();
     if (m_game.board) m_game.board->l2setwr();
-    if (visblelab) visblelab();
+    if (clearArrow) clearArrow();
     m_clock.commdshow();
     periodEndTimer->setEnabled(false);
     emit nextPeriodSet();

@@ -21,8 +21,8 @@ public:
     // Both lists offer the overtimes up to this one.
     void offerOvertimes(int count);
 
-    // The Click of `numlab`: takes the period from the list.
-    void numlabClick();
+    // Takes the period from the list under the clock.
+    void periodChosen();
     // Selects the entry of `numlab` with this text, which runs its Click.
     void selectNumlab(const QString &text);
     void selectCo1(const QString &text);
@@ -42,7 +42,7 @@ public:
     std::function<void()> switchEnds;       // before the third period
     std::function<void()> clearLastBaskets; // the latest-points labels back to "0"
     std::function<void()> showfan;          // team fouls on both windows
-    std::function<void()> visblelab;        // clear the possession arrow
+    std::function<void()> clearArrow;        // clear the possession arrow
 
 private:
     GameContext &m_game;

@@ -9,15 +9,15 @@
 
 ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    connect(&clock, &GameClockControl::shotClockStart, this, [this] { in14Click(2); });
-    connect(&clock, &GameClockControl::shotClockPause, this, [this] { in14Click(5); });
+    connect(&clock, &GameClockControl::shotClockStart, this, [this] { press(2); });
+    connect(&clock, &GameClockControl::shotClockPause, this, [this] { press(5); });
     connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::on24show);
     tickTimer = game.time.createTimer(this, 1000, true);
     refillTimer = game.time.createTimer(this, 1000, true);
     connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
     connect(refillTimer, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
-        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
+        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { press(i); });
     connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
 }
 
@@ -61,7 +61,7 @@ void ShotClockControl::pauseSteps() {
     setColours(vb::kRed);
 }
 
-void ShotClockControl::in14Click(int index) {
+void ShotClockControl::press(int index) {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     if (!fr1->Ch24->isChecked() || s.gameTime == 0) {
@@ -173,7 +173,7 @@ void ShotClockControl::refill() {
     setTime24(24);
     on24set();
     setColours(vb::kGreen);
-    in14Click(5);
+    press(5);
     refillTimer->setEnabled(false);
 }
 
@@ -186,7 +186,7 @@ void ShotClockControl::on24notshow() {
     fr1->F8->setEnabled(false);
     m_game.console.shotOutOfPlay = true;
     sync();
-    in14Click(5);
+    press(5);
     setTime24(24);
 }
 

@@ -16,9 +16,9 @@ class ShotClockControl : public QObject {
 public:
     ShotClockControl(GameContext &game, GameClockControl &clock);
 
-    // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
+    // A shot-clock button or key, by index: 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
     // more, 4 one second less, 5 pause.
-    void in14Click(int index);
+    void press(int index);
     // Shows the count on both labels and handles expiry.
     void on24set();
     // Takes the shot clock out of play, and puts it back.
