@@ -44,8 +44,8 @@ Result run(bool stalled) {
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
     Program &game = program.game();
-    game.clock->setAlltime(kStartSeconds);
-    game.clock->btime();
+    game.clock->setGameTime(kStartSeconds);
+    game.clock->repaintClocks();
 
     const MonotonicClock &clock = time.clock();
     qint64 start = 0;

@@ -169,8 +169,8 @@ int main(int argc, char *argv[]) {
     const auto lastMinute = [&] {
         if (game.clock->running())
             game.clock->startOrPause();
-        game.clock->setAlltime(59);
-        game.clock->btime();
+        game.clock->setGameTime(59);
+        game.clock->repaintClocks();
         game.clock->startOrPause();
         runEventsFor(1000);
     };

@@ -23,7 +23,7 @@ void ExitCommands::showNotice(const QString &text) {
     m_notice = true;
     m_game.fr1->Fer6->setQuestion(text);
     m_game.fr1->Fer6->fer6show();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void ExitCommands::exitClick() {
@@ -32,7 +32,7 @@ void ExitCommands::exitClick() {
     m_game.console.reportToOpen.clear();
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
     m_game.fr1->Fer6->fer6show();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void ExitCommands::confirm() {
@@ -40,21 +40,21 @@ void ExitCommands::confirm() {
     if (m_notice) {
         m_notice = false;
         m_game.fr1->Fer6->hide();
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     if (!c.reportToOpen.isEmpty()) {
         if (openReport) openReport();
         c.reportToOpen.clear();
         m_game.fr1->Fer6->hide();
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     if (c.exitAsked) {
-        m_game.systemset();
+        m_game.saveDisplaySettings();
         // What the operator did since the last autosave must not be lost: one more write,
         // and the program ends only once everything is on disk.
-        m_game.alldatasave();
+        m_game.autosave();
         m_game.finishSaves();
         if (m_game.board) {
             m_game.board->close();
@@ -66,7 +66,7 @@ void ExitCommands::confirm() {
     }
     if (matchReset) matchReset();
     m_game.fr1->Fer6->hide();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 // The third button is only offered with the report question.
@@ -80,5 +80,5 @@ void ExitCommands::dismiss() {
     m_game.fr1->Fer6->hide();
     m_game.console.exitAsked = false;
     m_game.console.reportToOpen.clear();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }

@@ -12,8 +12,8 @@ Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
 
 void Horns::hornPressed(int index) {
     if (index == 3) {
-        m_signals.pausesoundset();
-        m_console.focusOK();
+        m_signals.pauseSignal();
+        m_console.focusStartButton();
         return;
     }
     if (index < 0 || index > 3) return;
@@ -31,5 +31,5 @@ void Horns::hornPressed(int index) {
         m_console.offsound[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
         m_console.offsound[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
     }
-    m_console.focusOK();
+    m_console.focusStartButton();
 }

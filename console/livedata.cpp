@@ -89,7 +89,7 @@ void LiveData::setColourOfTeam(const QString &team, const QString &colour) {
 void LiveData::colourClick(int side) {
     const QColor chosen = chooseColour ? chooseColour(QColor(teamColour(side))) : QColor();
     if (chosen.isValid()) setTeamColour(side, chosen.name());
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void LiveData::showColours() {

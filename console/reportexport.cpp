@@ -51,7 +51,7 @@ void ReportExport::exportReport() {
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
                                   QDir::toNativeSeparators(file.absolutePath()));
     m_game.fr1->Fer6->offer(QStringLiteral("打开比赛统计"));
-    m_game.focusOK();
+    m_game.focusStartButton();
     m_game.fr1->Fer6->fer6show();
 }
 

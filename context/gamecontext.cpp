@@ -17,11 +17,11 @@ const QString kMatchKey = QStringLiteral("match");
 const QString kSettingsKey = QStringLiteral("settings");
 } // namespace
 
-void GameContext::focusOK() {
-    if (fr1) fr1->focusOK();
+void GameContext::focusStartButton() {
+    if (fr1) fr1->focusStartButton();
 }
 
-void GameContext::systemset() {
+void GameContext::saveDisplaySettings() {
     if (!fr1 || !board) return;
     displaysettings::Values v;
     // The board's place, or the stored one while the board is shown elsewhere for now.
@@ -55,14 +55,14 @@ void GameContext::noteConsolePlace() {
     if (fr1) m_consoleWritten = fr1->pos();
 }
 
-void GameContext::alldatasave() {
+void GameContext::autosave() {
     // Every file whose last write failed (the display and live settings, the log and log.db)
     // is tried again with its latest content; the match file below with what it holds now.
     saver.retryFailed(kMatchKey);
     // A console the operator has moved since is written into the display settings (the window
     // manager's title bar moves it without telling the program otherwise).
     if (fr1 && fr1->isVisible() && !fr1->isMinimized() && fr1->pos() != m_consoleWritten)
-        systemset();
+        saveDisplaySettings();
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
     if (!m_matchWritten || state != m_lastMatch || console.period != m_lastPeriod ||

@@ -49,16 +49,16 @@ struct GameContext {
     Timer *hornGuard = nullptr;     // no start/stop signal while enabled
     Timer *typingTimer = nullptr;   // the typing flag: enabled while a set-up box is edited
 
-    void focusOK();
+    void focusStartButton();
     // Writes the display settings file from the scoreboard, the five check boxes and the
     // console's place.
-    void systemset();
+    void saveDisplaySettings();
     // The console's place as the start-up gave it: the autosave writes the settings when the
     // console has moved from there (or from where the last write found it).
     void noteConsolePlace();
     // The autosave: a snapshot of the record is taken here and written by the saver; every
     // other file that could not be written is tried again.
-    void alldatasave();
+    void autosave();
     // The box score of the match in progress, from the record and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);

@@ -256,7 +256,7 @@ void PositionDialog::tryOut() {
 void PositionDialog::save() {
     applyBoxes();
     m_placement.operatorChose(); // a place saved by the operator is the stored place now
-    m_game.systemset();
+    m_game.saveDisplaySettings();
     if (m_game.board) m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
     close();
 }

@@ -13,7 +13,7 @@ Rosters::Rosters(GameContext &game, BoardNames &names)
 void Rosters::repaintSide(int side) {
     bool &flag = side == 0 ? m_game.state.rosterOpenA : m_game.state.rosterOpenB;
     flag = true;
-    showballset();
+    showRosters();
     flag = false;
 }
 
@@ -22,13 +22,13 @@ void Rosters::repaintBoth() {
     repaintSide(1);
 }
 
-void Rosters::showballset() {
+void Rosters::showRosters() {
     MatchState &s = m_game.state;
     if (!s.rosterOpenA && !s.rosterOpenB) return;
     const bool a = s.rosterOpenA;
     auto *fr1 = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
-    m_names.showballtile();
+    m_names.showTitle();
     // The set-up boxes' own change handling trims what they are given and stores it back.
     textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.teamNameA : s.teamNameB);
     const QString &name = a ? s.teamNameA : s.teamNameB;
@@ -38,7 +38,7 @@ void Rosters::showballset() {
     if (!board) return;
     board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
                                            (a ? s.coachA : s.coachB));
-    clelist();
+    clearRosters();
     const auto &numbers = a ? s.numbersA : s.numbersB;
     const auto &names = a ? s.namesA : s.namesB;
     const auto &fouls = a ? s.foulsA : s.foulsB;
@@ -60,7 +60,7 @@ void Rosters::showballset() {
     }
 }
 
-void Rosters::clelist() {
+void Rosters::clearRosters() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     for (int side = 0; side < 2; ++side) {

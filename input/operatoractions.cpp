@@ -217,7 +217,7 @@ void OperatorActions::undo() {
     m_stack.undo();
     say(QStringLiteral("撤销：") + text);
     log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.record);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void OperatorActions::redo() {
@@ -227,7 +227,7 @@ void OperatorActions::redo() {
     m_stack.redo();
     say(QStringLiteral("恢复：") + text);
     log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.record);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 namespace {
@@ -291,13 +291,13 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
             m_game.console.period = to.period;
             m_game.console.overtime = to.overtime;
         } else {
-            m_periods.selectCo1(text);
-            m_periods.selectNumlab(text);
+            m_periods.selectSetupPeriod(text);
+            m_periods.selectClockPeriod(text);
         }
     }
     if (clockToo && clockStands) {
-        m_clock.setAlltime(b.gameTime);
-        m_clock.btime();
+        m_clock.setGameTime(b.gameTime);
+        m_clock.repaintClocks();
     }
     if (from.arrow != to.arrow) {
         switch (to.arrow) {
@@ -314,18 +314,18 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     }
     m_game.log.setState(to.log);
     // The overtime's length is kept with the display settings.
-    if (a.overtimeLength != b.overtimeLength) m_game.systemset();
+    if (a.overtimeLength != b.overtimeLength) m_game.saveDisplaySettings();
     m_points.closePicker(0);
     m_points.closePicker(1);
     // Both windows from the record, through the routines that paint them.
-    m_names.showballtile();
-    m_names.ballnashow();
-    m_figures.datanum();
-    m_figures.showpuase();
-    m_figures.showfan();
+    m_names.showTitle();
+    m_names.showNames();
+    m_figures.showScores();
+    m_figures.showTimeouts();
+    m_figures.showTeamFouls();
     m_rosters.repaintBoth();
-    m_periods.detime();
-    m_periods.shownum();
+    m_periods.fillLengthBoxes();
+    m_periods.showPeriod();
     textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
     textboxes::writeWhole(fr1->t1[3], s.umpire);
     typing ? m_typing.set() : m_typing.clear();
@@ -371,21 +371,21 @@ void OperatorActions::switchEnds() {
 void OperatorActions::arrowToA() {
     run({QStringLiteral("球权 <<"), 0}, [this] {
         m_ends.arrowTowardA();
-        m_game.focusOK();
+        m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowToB() {
     run({QStringLiteral("球权 >>"), 1}, [this] {
         m_ends.arrowTowardB();
-        m_game.focusOK();
+        m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowOff() {
     run({QStringLiteral("球权 清除")}, [this] {
         m_ends.clearArrow();
-        m_game.focusOK();
+        m_game.focusStartButton();
     });
 }
 

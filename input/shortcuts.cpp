@@ -64,7 +64,7 @@ bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
                 // Where the window system still has the console focused, only the program had
                 // moved on to the board: it follows the window system back.
                 if (QGuiApplication::focusWindow() == fr1->windowHandle()) QApplication::setActiveWindow(fr1);
-                m_game.focusOK();
+                m_game.focusStartButton();
             },
             Qt::QueuedConnection);
         return false;

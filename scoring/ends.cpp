@@ -54,13 +54,13 @@ void Ends::switchEnds() {
     else if (before == Arrow::TowardB)
         arrowTowardA();
     // Both windows from the record.
-    m_names.ballnashow();
-    m_figures.datanum();
-    m_figures.showpuase();
-    m_figures.showfan();
-    m_figures.datanum1();
+    m_names.showNames();
+    m_figures.showScores();
+    m_figures.showTimeouts();
+    m_figures.showTeamFouls();
+    m_figures.showTotals();
     m_rosters.repaintBoth();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Ends::showArrow(Arrow a) {

@@ -20,8 +20,8 @@ Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &time
 
 void Fouls::openPicker(int side) {
     m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
-    m_points.showpick(side);
-    m_game.focusOK();
+    m_points.showPicker(side);
+    m_game.focusStartButton();
 }
 
 void Fouls::foulSteps(int side, int slot) {
@@ -35,8 +35,8 @@ void Fouls::foulSteps(int side, int slot) {
             marks[size_t(k)]->setLit(true);
     }
     counts::plus(side == 0 ? s.teamFoulsA : s.teamFoulsB, 1);
-    m_figures.showfan();
-    m_game.sounds.fansound();
+    m_figures.showTeamFouls();
+    m_game.sounds.basketOrFoul();
 }
 
 void Fouls::correctTeamFouls(int index) {
@@ -61,7 +61,7 @@ void Fouls::correctTeamFouls(int index) {
     default:
         return;
     }
-    m_figures.showfan();
-    m_figures.showpuase();
-    m_game.focusOK();
+    m_figures.showTeamFouls();
+    m_figures.showTimeouts();
+    m_game.focusStartButton();
 }

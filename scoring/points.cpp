@@ -35,7 +35,7 @@ Points::Points(GameContext &game, Figures &figures)
 
 bool Points::eventFilter(QObject *watched, QEvent *event) {
     // The team totals never keep the focus.
-    if (event->type() == QEvent::FocusIn) m_game.focusOK();
+    if (event->type() == QEvent::FocusIn) m_game.focusStartButton();
     return QObject::eventFilter(watched, event);
 }
 
@@ -52,7 +52,7 @@ void Points::press(int index) {
         counts::plus(total, amount);
         (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(amount);
         fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
-        if (amount == 1) m_game.sounds.jinfa();
+        if (amount == 1) m_game.sounds.onePoint();
     } else if (index == 6 || index == 7) {
         counts::minusOne(total);
     } else {
@@ -63,7 +63,7 @@ void Points::press(int index) {
         const int side = sideA ? 0 : 1;
         if (fr1->haomach1[side]->isChecked()) {
             fr1->picker(side)->setCaption(kPointsMode);
-            showpick(side);
+            showPicker(side);
         }
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
@@ -71,13 +71,13 @@ void Points::press(int index) {
         lockoutTimer->start(3000);
     }
     // The totals on both windows.
-    m_figures.datanum();
+    m_figures.showScores();
     // The side's last used small button stays red.
     if (index == 7 || index == 8)
         colourSmallPair(index, index == 7 ? 8 : 7);
     else if (index == 6 || index == 9)
         colourSmallPair(index, index == 6 ? 9 : 6);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Points::colourSmallPair(int pressed, int partner) {
@@ -94,7 +94,7 @@ void Points::endLockout() {
     lockoutTimer->setEnabled(false);
 }
 
-void Points::showpick(int side) {
+void Points::showPicker(int side) {
     auto *fr1 = m_game.fr1;
     PickerFrame *picker = fr1->picker(side);
     const MatchState &s = m_game.state;
@@ -126,17 +126,17 @@ void Points::pick(int side, int slot) {
         MatchState &s = m_game.state;
         const qint16 add = side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB;
         counts::plus((side == 0 ? s.pointsA : s.pointsB)[size_t(slot)], add);
-        m_figures.datanum();
-        if (add > 1) m_game.sounds.fansound();
+        m_figures.showScores();
+        if (add > 1) m_game.sounds.basketOrFoul();
     }
     fr1->picker(side)->deselect(slot);
     closePicker(side);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Points::cancel(int side) {
     closePicker(side);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Points::closePicker(int side) {

@@ -19,9 +19,9 @@ public:
     // A point button, index 0 to 9: side A's +1, +2, +3 (0 to 2), side B's (3 to 5), then the
     // one-point corrections (7 and 8 side A's, 6 and 9 side B's).
     void press(int index);
-    // Fill and open the picker of a side (showpicka for 0, showpickb for 1); the caller has
+    // Fill and open the picker of a side; the caller has
     // written the mode into its caption.
-    void showpick(int side);
+    void showPicker(int side);
     // The Click of OA1(slot) (side 0) or OA2(slot) (side 1).
     void pick(int side, int slot);
     // The Click of fancommdw(side).

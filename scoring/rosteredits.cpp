@@ -44,7 +44,7 @@ void RosterEdits::openRosterB() {
 
 void RosterEdits::openRoster(int side) {
     side == 0 ? openRosterA() : openRosterB();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void RosterEdits::openSubstitution(int side) {
@@ -64,7 +64,7 @@ void RosterEdits::open() {
         m_game.state.substitutingA = false;
         m_game.state.substitutingB = false;
         m_game.fr1->holdInput(false);
-        m_game.focusOK();
+        m_game.focusStartButton();
     });
     fr1->holdInput(true);
     connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
@@ -134,10 +134,10 @@ void RosterEdits::save() {
         fouls[slot] = whole(row.fouls);
     }
     // The board shows the new roster.
-    m_rosters.showballset();
+    m_rosters.showRosters();
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
-    if (m_game.fr1->picker(side)->isVisible()) m_points.showpick(side);
+    if (m_game.fr1->picker(side)->isVisible()) m_points.showPicker(side);
     m_game.focusTimer->setEnabled(true);
     w->accept();
 }

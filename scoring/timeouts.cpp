@@ -19,19 +19,19 @@ void Timeouts::call(int side) {
         counts::plus(s.timeoutsB, 1);
         m_ends.arrowTowardB();
     }
-    m_figures.showpuase();
+    m_figures.showTimeouts();
     if (m_game.fr1->OK->caption() == QStringLiteral("暂停")) {
         // The guard keeps the clock's own stop signal quiet; the timeout signal follows.
         m_game.hornGuard->setEnabled(true);
         m_clock.startOrPause();
     }
-    m_game.sounds.pausesoundset();
-    m_game.focusOK();
+    m_game.sounds.pauseSignal();
+    m_game.focusStartButton();
 }
 
 void Timeouts::takeBack(int side) {
     counts::minusOne(side == 0 ? m_game.state.timeoutsA : m_game.state.timeoutsB);
-    m_figures.showfan();
-    m_figures.showpuase();
-    m_game.focusOK();
+    m_figures.showTeamFouls();
+    m_figures.showTimeouts();
+    m_game.focusStartButton();
 }

@@ -235,8 +235,8 @@ private slots:
         // Nothing changed, nothing sent.
         m.live().feed().publishIfChanged();
         // The last minute's tenths are changes too.
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
         m.game().clock->startOrPause();
         for (int i = 0; i < 5; ++i) {
             m.time.advance(100);

@@ -251,8 +251,8 @@ private slots:
         QCOMPARE(pageShot(), m.board().lab24->text());
         // Out of play: less game time than shot-clock time.
         QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
-        m.game().clock->setAlltime(20);
-        m.game().clock->btime();
+        m.game().clock->setGameTime(20);
+        m.game().clock->repaintClocks();
         QTest::mouseClick(m.fr1().in14[1], Qt::LeftButton);
         QCOMPARE(m.board().lab24->text(), QString());
         QCOMPARE(pageShot(), QString());

@@ -91,9 +91,9 @@ class TestUndo : public QObject {
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
         // The second period's last second run out: the third is set up, the ends switched.
         void intoTheThirdPeriod() {
-            game().periods->selectNumlab(Periods::periodText(2));
-            game().clock->setAlltime(1);
-            game().clock->btime();
+            game().periods->selectClockPeriod(Periods::periodText(2));
+            game().clock->setGameTime(1);
+            game().clock->repaintClocks();
             click(c().OK);
             time.advance(6000);
         }
@@ -204,9 +204,9 @@ private slots:
         // With the clock standing: time and period come back.
         {
             Match m;
-            m.game().periods->selectNumlab(Periods::periodText(3));
-            m.game().clock->setAlltime(200);
-            m.game().clock->btime();
+            m.game().periods->selectClockPeriod(Periods::periodText(3));
+            m.game().clock->setGameTime(200);
+            m.game().clock->repaintClocks();
             m.game().commands->command(2);
             click(m.c().Fer6->onok);
             QCOMPARE(m.c().timelab->text(), QStringLiteral("12:00"));
@@ -221,7 +221,7 @@ private slots:
         // With the clock running: the clock is not touched.
         {
             Match m;
-            m.game().periods->selectNumlab(Periods::periodText(2));
+            m.game().periods->selectClockPeriod(Periods::periodText(2));
             m.game().clock->startOrPause();
             m.time.advance(2000);
             m.game().commands->command(2);
@@ -609,8 +609,8 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         m.game().state.periodLength = 60;
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
         click(m.c().OK);
         m.time.advance(20000);
         click(m.c().addcomd1[1]); // 猛龙 +2 to 张三 at 0:40 left
@@ -700,9 +700,9 @@ private slots:
         MatchState &s = m.game().state;
         s.periodLength = 60;
         s.overtimeLength = 30;
-        m.game().periods->selectNumlab(Periods::periodText(4));
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
+        m.game().periods->selectClockPeriod(Periods::periodText(4));
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
         const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };
         QCOMPARE(state()["period"].toInt(), 4);
         QCOMPARE(state()["overtime"].toBool(), false);

@@ -18,7 +18,7 @@ public:
     TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent);
 
     // Fill the boxes from the game clock, or from the period length.
-    void cltime();
+    void fillGameTime();
     void fillPeriodLength();
     void applyClick();
 
