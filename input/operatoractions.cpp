@@ -4,6 +4,7 @@
 #include "clicklabel.h"
 #include "columncommands.h"
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "exitcommands.h"
 #include "figures.h"
@@ -337,10 +338,8 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 // line can say who.
 
 void OperatorActions::scoringPress(int index) {
-    static const char *const words[10] = {"+1", "+2", "+3", "+1", "+2",
-                                          "+3", "-1", "-1", "+1", "+1"};
-    const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
-    run({QString::fromLatin1(words[index]), side},
+    const controlmeaning::PointButton button = controlmeaning::pointButton(index);
+    run({QString::asprintf("%+d", button.points), button.side == Side::A ? 0 : 1},
         [this, index] { m_points.press(index); });
 }
 
@@ -353,10 +352,9 @@ void OperatorActions::pick(int side, int slot) {
 }
 
 void OperatorActions::teamFoulOrTimeoutMinus(int index) {
-    static const char *const words[6] = {"全队犯规 +1", "全队犯规 -1", "全队犯规 -1",
-                                         "全队犯规 +1", "暂停 -1",     "暂停 -1"};
-    static const int sides[6] = {0, 0, 1, 1, 0, 1};
-    run({QString::fromUtf8(words[index]), sides[index]},
+    const controlmeaning::CorrectionButton button = controlmeaning::correctionButton(index);
+    const QString what = button.timeout ? QStringLiteral("暂停") : QStringLiteral("全队犯规");
+    run({what + QString::asprintf(" %+d", button.delta), button.side == Side::A ? 0 : 1},
         [this, index] { m_fouls.correctTeamFouls(index); });
 }
 

@@ -1,6 +1,7 @@
 #include "fouls.h"
 
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "figures.h"
 #include "gamecontext.h"
@@ -40,27 +41,18 @@ void Fouls::foulSteps(int side, int slot) {
 }
 
 void Fouls::correctTeamFouls(int index) {
-    MatchState &s = m_game.state;
-    switch (index) {
-    case 0:
-        counts::plus(s.teamFoulsA, 1);
-        break;
-    case 1:
-        counts::minusOne(s.teamFoulsA);
-        break;
-    case 2:
-        counts::minusOne(s.teamFoulsB);
-        break;
-    case 3:
-        counts::plus(s.teamFoulsB, 1);
-        break;
-    case 4:
-    case 5:
-        m_timeouts.takeBack(index - 4);
-        return;
-    default:
+    if (index < 0 || index >= controlmeaning::kCorrectionButtons) return;
+    const controlmeaning::CorrectionButton button = controlmeaning::correctionButton(index);
+    if (button.timeout) {
+        m_timeouts.takeBack(button.side == Side::A ? 0 : 1);
         return;
     }
+    MatchState &s = m_game.state;
+    qint16 &fouls = button.side == Side::A ? s.teamFoulsA : s.teamFoulsB;
+    if (button.delta > 0)
+        counts::plus(fouls, 1);
+    else
+        counts::minusOne(fouls);
     m_figures.showTeamFouls();
     m_figures.showTimeouts();
     m_game.focusStartButton();

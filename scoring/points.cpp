@@ -1,6 +1,7 @@
 #include "points.h"
 
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "figures.h"
 #include "gamecontext.h"
@@ -43,23 +44,23 @@ void Points::press(int index) {
     MatchState &s = m_game.state;
     ConsoleFields &c = m_game.console;
     auto *fr1 = m_game.fr1;
-    const bool sideA = index <= 2 || index == 7 || index == 8;
+    const controlmeaning::PointButton button = controlmeaning::pointButton(index);
+    const bool sideA = button.side == Side::A;
     qint16 &total = sideA ? s.totalA : s.totalB;
 
     // The team total, the waiting points with their label, and the sound of a +1.
-    if (index <= 5) {
-        const int amount = index % 3 + 1;
-        counts::plus(total, amount);
-        (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(amount);
-        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
-        if (amount == 1) m_game.sounds.onePoint();
-    } else if (index == 6 || index == 7) {
+    if (!button.correction) {
+        counts::plus(total, button.points);
+        (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(button.points);
+        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(button.points));
+        if (button.points == 1) m_game.sounds.onePoint();
+    } else if (button.points < 0) {
         counts::minusOne(total);
     } else {
         counts::plus(total, 1);
     }
     // Score by shirt number: the side's picker opens for points.
-    if (index <= 5) {
+    if (!button.correction) {
         const int side = sideA ? 0 : 1;
         if (fr1->haomach1[side]->isChecked()) {
             fr1->picker(side)->setCaption(kPointsMode);
@@ -73,10 +74,7 @@ void Points::press(int index) {
     // The totals on both windows.
     m_figures.showScores();
     // The side's last used small button stays red.
-    if (index == 7 || index == 8)
-        colourSmallPair(index, index == 7 ? 8 : 7);
-    else if (index == 6 || index == 9)
-        colourSmallPair(index, index == 6 ? 9 : 6);
+    if (button.correction) colourSmallPair(index, controlmeaning::correctionPartner(index));
     m_game.focusStartButton();
 }
 
