@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "exitcommands.h"
 #include "gamecontext.h"
+#include "matchfile.h"
 #include "report.h"
 #include "savefile.h"
 #include "yesnopanel.h"
@@ -35,7 +36,7 @@ void ReportExport::exportReport() {
     if (!QDir().mkpath(m_game.folder.dataDir()))
         error = QStringLiteral("无法建立文件夹 data");
     else
-        error = saveFileAtomically(m_game.folder.path(name), report::render(s, periods));
+        error = saveFileAtomically(m_game.folder.path(name), report::render(matchfile::toMatch(s, m_game.console), periods));
     // The box score beside it, under the same name.
     if (error.isEmpty())
         error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScorePage(today()));

@@ -86,7 +86,8 @@ QList<boxscore::LogLine> GameContext::logLines() const {
 
 QString GameContext::boxScore(QDate day) {
     ++m_boxScoreBuilds;
-    return boxscore::html(state, logLines(), log.state().swapped, {state.periodLength, state.overtimeLength}, day);
+    return boxscore::html(matchfile::toMatch(state, console), logLines(), log.state().swapped,
+                          {state.periodLength, state.overtimeLength}, day);
 }
 
 QByteArray GameContext::boxScorePage(QDate day) {

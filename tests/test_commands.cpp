@@ -7,6 +7,7 @@
 #include "shortcuts.h"
 #include "reportexport.h"
 #include "typingflag.h"
+#include "matchfile.h"
 #include "report.h"
 #include "positiondialog.h"
 #include "vb.h"
@@ -327,7 +328,7 @@ private slots:
         s.teamNameB = QStringLiteral("abcdefghijklmnopqrst");
         s.coachA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         s.numbersB[0] = -1;
-        const QList<QByteArray> lines = report::render(s).split('\n');
+        const QList<QByteArray> lines = report::render(matchfile::toMatch(s, {})).split('\n');
         // Empty title: blanks up to column 33.
         QCOMPARE(lines[0], sp(32) + "\r");
         // Long team names: the right-hand one on a new line from column 14.
@@ -348,7 +349,7 @@ private slots:
                                                    {"ABCDE", 29}, {"联赛A", 29}, {"AB", 31}};
         for (const auto &[title, blanks] : titles) {
             s.title = title;
-            const QByteArray first = report::render(s).split('\n').first();
+            const QByteArray first = report::render(matchfile::toMatch(s, {})).split('\n').first();
             QCOMPARE(first, sp(blanks) + gb(title) + "\r");
         }
     }
