@@ -139,7 +139,7 @@ Hooptally::Start Hooptally::load() {
     g.autosaveTimer = g.time.createTimer(fr1, 1000);
     g.focusTimer = g.time.createTimer(fr1, 500, true);
     g.hornGuard = g.time.createTimer(fr1, 2000, true);
-    QObject::connect(g.autosaveTimer, &Timer::timeout, fr1, [&g] { g.alldatasave(); });
+    QObject::connect(g.autosaveTimer, &Timer::timeout, fr1, [&g] { g.autosave(); });
     QObject::connect(g.hornGuard, &Timer::timeout, fr1, [&g] { g.hornGuard->setEnabled(false); });
     // The parts, each built after the parts it calls and given them: an order that cannot work
     // does not compile.
@@ -178,15 +178,15 @@ Hooptally::Start Hooptally::load() {
     RosterFiles &rosterFiles = *g.rosterFiles;
     rosterFiles.colourOf = [&live](const QString &team) { return live.colourOfTeam(team); };
     QObject::connect(&rosterFiles, &RosterFiles::colourRead, &live, &LiveData::setColourOfTeam);
-    periods.showfan = [&figures] { figures.showfan(); };
-    periods.switchEnds = [&ends] { ends.ballxaohuncommdClick(); };
+    periods.showTeamFouls = [&figures] { figures.showTeamFouls(); };
+    periods.switchEnds = [&ends] { ends.switchEnds(); };
     periods.clearLastBaskets = [fr1] {
         fr1->denumlab[0]->setText(QStringLiteral("0"));
         fr1->denumlab[1]->setText(QStringLiteral("0"));
     };
-    periods.visblelab = [&ends] { ends.visblelab(); };
+    periods.clearArrow = [&ends] { ends.clearArrow(); };
     for (QCheckBox *box : fr1->haomach1)
-        QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusOK(); });
+        QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusStartButton(); });
     fr1->onMatchTabWhileStopped = [&g] {
         if (g.board) g.board->bringOnTop();
     };
@@ -207,7 +207,7 @@ Hooptally::Start Hooptally::load() {
     s.teamNameB = fr1->t1[5]->text();
     s.periodLength = 720;
     s.overtimeLength = displaysettings::kOvertimeLength;
-    g.shot->setTime24(24);
+    g.shot->setShotTime(24);
     s.gameTime = s.periodLength;
     c.tenth = 10;
     c.offenceHornTake = c.defenceHornTake = c.fullCourtHornTake = 0;
@@ -219,7 +219,7 @@ Hooptally::Start Hooptally::load() {
     g.board = new ScoreboardWindow(g.time);
     // A size change asks for a write of the settings, and the status bar shows the new size.
     QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] {
-        g.systemset();
+        g.saveDisplaySettings();
         g.fr1->St1Panel[1]->setText(g.board->sizeStatusText());
     });
     fr1->St1Panel[1]->setText(g.board->sizeStatusText());
@@ -229,7 +229,7 @@ Hooptally::Start Hooptally::load() {
         fr1->Co1->addItem(Periods::periodText(period));
     fr1->Co1->setCurrentIndex(0);
     c.period = 1;
-    g.periods->selectNumlab(Periods::periodText(1));
+    g.periods->selectClockPeriod(Periods::periodText(1));
     s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
     fr1->F1->move(vb::px(30), vb::px(330));
     fr1->F2->move(fr1->F1->pos());
@@ -238,16 +238,16 @@ Hooptally::Start Hooptally::load() {
 
     // The stored match and display settings, then both windows painted from the record.
     alldataload();
-    g.clock->setAlltime(s.gameTime);
-    g.clock->btime();
-    g.names->showballtile();
-    g.names->ballnashow();
-    g.periods->detime();
-    g.figures->datanum();
-    g.figures->showpuase();
-    g.figures->showfan();
-    g.figures->datanum1();
-    g.periods->shownum();
+    g.clock->setGameTime(s.gameTime);
+    g.clock->repaintClocks();
+    g.names->showTitle();
+    g.names->showNames();
+    g.periods->fillLengthBoxes();
+    g.figures->showScores();
+    g.figures->showTimeouts();
+    g.figures->showTeamFouls();
+    g.figures->showTotals();
+    g.periods->showPeriod();
 
     // Both sides' rosters.
     g.rosters->repaintBoth();
@@ -264,11 +264,11 @@ Hooptally::Start Hooptally::load() {
     textboxes::writeWhole(fr1->t1[3], s.umpire);
     g.board->show();
     g.board->bringOnTop();
-    g.focusOK();
+    g.focusStartButton();
 
     g.actions->matchResumed();
     // Settings with a value that could not be used are written again with what replaced it.
-    if (m_storedPlaces.unusable) g.systemset();
+    if (m_storedPlaces.unusable) g.saveDisplaySettings();
     g.autosaveTimer->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();
@@ -281,8 +281,8 @@ void Hooptally::alldataload() {
         g.state, g.console,
         [&g](int period) { // 1 to 4, or an overtime's number
             const QString text = Periods::periodText(period);
-            g.periods->selectCo1(text);
-            g.periods->selectNumlab(text);
+            g.periods->selectSetupPeriod(text);
+            g.periods->selectClockPeriod(text);
         },
         QDate::currentDate());
     if (complete)
@@ -300,7 +300,7 @@ void Hooptally::bringConsoleForward() {
     fr1->show();
     fr1->raise();
     fr1->activateWindow();
-    m_game->focusOK();
+    m_game->focusStartButton();
 }
 
 void Hooptally::applyDisplaySettings() {

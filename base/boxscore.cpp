@@ -90,16 +90,18 @@ QList<FlowPoint> flow(const QList<LogLine> &log, Lengths lengths) {
     return out;
 }
 
-QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day) {
+QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day) {
     // Texts from the match are joined to the markup, never put through arg(): a "%1" in a
     // name must stay a "%1" and leave the figures where they are.
     const auto n = [](double value) { return QString::number(value); };
-    // The log's first team is side A at its first line: side B of the record once swapped.
-    const QString firstTeam = esc(swapped ? s.teamNameB : s.teamNameA);
-    const QString secondTeam = esc(swapped ? s.teamNameA : s.teamNameB);
-    const int firstTotal = swapped ? s.totalB : s.totalA;
-    const int secondTotal = swapped ? s.totalA : s.totalB;
-    const QString title = esc(s.title);
+    // The log's first team is side A at its first line: side B of the match once swapped.
+    const Side firstSide = swapped ? Side::B : Side::A;
+    const std::array<Side, 2> teamSides{firstSide, other(firstSide)};
+    const QString firstTeam = esc(m.team(firstSide).name);
+    const QString secondTeam = esc(m.team(other(firstSide)).name);
+    const int firstTotal = m.team(firstSide).total;
+    const int secondTotal = m.team(other(firstSide)).total;
+    const QString title = esc(m.title);
     QString out;
     out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>") + title +
            QStringLiteral("</title>\n");
@@ -133,23 +135,18 @@ QString html(const MatchState &s, const QList<LogLine> &log, bool swapped, Lengt
 
     // The players, team fouls and timeouts of each team.
     out += QStringLiteral("<div class=\"sides\">\n");
-    for (int team = 0; team < 2; ++team) {
-        const bool a = (team == 0) != swapped; // the record's side of this team
-        const auto &numbers = a ? s.numbersA : s.numbersB;
-        const auto &names = a ? s.namesA : s.namesB;
-        const auto &points = a ? s.pointsA : s.pointsB;
-        const auto &fouls = a ? s.foulsA : s.foulsB;
-        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") +
-               (team == 0 ? firstTeam : secondTeam) +
+    for (const Side side : teamSides) {
+        const Team &team = m.team(side);
+        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") + esc(team.name) +
                QStringLiteral("</th></tr><tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n");
-        for (int i = 0; i < kRosterSlots; ++i) {
-            if (names[i].trimmed().isEmpty()) continue;
-            out += QStringLiteral("<tr><td>") + n(numbers[i]) + QStringLiteral("</td><td>") + esc(names[i]) +
-                   QStringLiteral("</td><td>") + n(points[i]) + QStringLiteral("</td><td>") + n(fouls[i]) +
+        for (const Player &player : team.players) {
+            if (!player.filled()) continue;
+            out += QStringLiteral("<tr><td>") + n(player.number) + QStringLiteral("</td><td>") + esc(player.name) +
+                   QStringLiteral("</td><td>") + n(player.points) + QStringLiteral("</td><td>") + n(player.fouls) +
                    QStringLiteral("</td></tr>\n");
         }
         out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">") +
-               n(a ? s.teamFoulsA : s.teamFoulsB) + QStringLiteral(" / ") + n(a ? s.timeoutsA : s.timeoutsB) +
+               n(team.teamFouls) + QStringLiteral(" / ") + n(team.timeouts) +
                QStringLiteral("</td></tr></table></div>\n");
     }
     out += QStringLiteral("</div>\n");

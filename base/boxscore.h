@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchstate.h"
+#include "match.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -45,8 +45,8 @@ struct FlowPoint {
 };
 QList<FlowPoint> flow(const QList<LogLine> &log, Lengths lengths);
 
-// `swapped`: the ends are switched against the log's first line, so that the record's side B
+// `swapped`: the ends are switched against the log's first line, so that the match's side B
 // is the log's first team.
-QString html(const MatchState &state, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day);
+QString html(const Match &match, const QList<LogLine> &log, bool swapped, Lengths lengths, QDate day);
 
 } // namespace boxscore

@@ -59,27 +59,28 @@ private:
 
 } // namespace
 
-QByteArray render(const MatchState &s, const QList<PeriodRow> &periods) {
+QByteArray render(const Match &m, const QList<PeriodRow> &periods) {
+    const Team &a = m.team(Side::A), &b = m.team(Side::B);
     Lines out;
-    out.padTo(halfToEven(kWidth - width(s.title)));
-    out.text(s.title);
+    out.padTo(halfToEven(kWidth - width(m.title)));
+    out.text(m.title);
     out.end();
     out.rule();
 
     out.padTo(6);
-    out.text(s.teamNameA);
-    out.padTo(kWidth - width(s.teamNameA) - width(s.teamNameB) - 6);
-    out.text(s.teamNameB);
+    out.text(a.name);
+    out.padTo(kWidth - width(a.name) - width(b.name) - 6);
+    out.text(b.name);
     out.end();
 
-    const QString coachA = QStringLiteral("教练=") + s.coachA;
+    const QString coachA = QStringLiteral("教练=") + a.coach;
     const int c = width(coachA);
     out.text(coachA);
     out.padTo(c + 10);
-    out.text(QStringLiteral("总分:") + QString::number(s.totalA));
+    out.text(QStringLiteral("总分:") + QString::number(a.total));
     out.padTo(kWidth - c - 32);
-    out.text(QStringLiteral("总分:") + QString::number(s.totalB));
-    out.text(QStringLiteral("         教练=") + s.coachB);
+    out.text(QStringLiteral("总分:") + QString::number(b.total));
+    out.text(QStringLiteral("         教练=") + b.coach);
     out.end();
     out.rule();
 
@@ -87,29 +88,30 @@ QByteArray render(const MatchState &s, const QList<PeriodRow> &periods) {
     out.end();
     out.rule();
 
-    for (int i = 0; i < kRosterSlots; ++i) {
-        out.text(QStringLiteral(" ") + QString::number(s.numbersA[i]));
+    for (int slot = 0; slot < kPlayerSlots; ++slot) {
+        const Player &pa = a.player(slot), &pb = b.player(slot);
+        out.text(QStringLiteral(" ") + QString::number(pa.number));
         out.padTo(9);
-        out.text(s.namesA[i]);
+        out.text(pa.name);
         out.padTo(20);
-        out.number(s.foulsA[i]);
+        out.number(pa.fouls);
         out.padTo(27);
-        out.number(s.pointsA[i]);
+        out.number(pa.points);
         out.padTo(33);
-        out.number(s.numbersB[i]);
+        out.number(pb.number);
         out.padTo(41);
-        out.text(s.namesB[i]);
+        out.text(pb.name);
         out.padTo(52);
-        out.number(s.foulsB[i]);
+        out.number(pb.fouls);
         out.padTo(58);
-        out.number(s.pointsB[i]);
+        out.number(pb.points);
         out.end();
     }
     out.rule();
 
-    out.text(QStringLiteral("主裁判=") + s.chiefReferee);
+    out.text(QStringLiteral("主裁判=") + m.referees[0]);
     out.padTo(kWidth - c - 10);
-    out.text(QStringLiteral("副裁判=") + s.umpire);
+    out.text(QStringLiteral("副裁判=") + m.referees[1]);
     out.end();
     out.rule();
 

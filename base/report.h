@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchstate.h"
+#include "match.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -20,7 +20,7 @@ struct PeriodRow {
 
 // The whole report, lines ended by CR LF, in the files' code page. With periods, a row for each
 // after the report's last rule, its points under each side's points, and a rule.
-QByteArray render(const MatchState &state, const QList<PeriodRow> &periods = {});
+QByteArray render(const Match &match, const QList<PeriodRow> &periods = {});
 
 // The report's place below the program folder: "data/" + both team names + the date, with
 // every character that a file name cannot hold (or that would lead out of data/) replaced

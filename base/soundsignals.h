@@ -19,13 +19,11 @@ public:
 
     static QStringList allFiles();
 
-    void stratoff() { m_player.play(QStringLiteral("sound/2.wav")); }   // clock start/stop
-    void allovers() { m_player.play(QStringLiteral("sound/yes.wav")); } // end of period
-    void pausesoundset() {
-        m_player.play(QStringLiteral("sound/puase.wav"));
-    } // shot clock, timeout, bell
-    void jinfa() { m_player.play(QStringLiteral("sound/nbajinfa.wav")); } // one point
-    void fansound() { m_player.play(QStringLiteral("sound/comm.wav")); } // basket or foul by player
+    void clockStartStop() { m_player.play(QStringLiteral("sound/2.wav")); }
+    void periodEnd() { m_player.play(QStringLiteral("sound/yes.wav")); }
+    void pauseSignal() { m_player.play(QStringLiteral("sound/puase.wav")); } // shot clock, timeout, bell
+    void onePoint() { m_player.play(QStringLiteral("sound/nbajinfa.wav")); }
+    void basketOrFoul() { m_player.play(QStringLiteral("sound/comm.wav")); } // credited to a player
     void play(const QString &file) { m_player.play(file); }
 
 private:

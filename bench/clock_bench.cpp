@@ -44,8 +44,8 @@ Result run(bool stalled) {
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
     Program &game = program.game();
-    game.clock->setAlltime(kStartSeconds);
-    game.clock->btime();
+    game.clock->setGameTime(kStartSeconds);
+    game.clock->repaintClocks();
 
     const MonotonicClock &clock = time.clock();
     qint64 start = 0;
@@ -77,7 +77,7 @@ Result run(bool stalled) {
         }
     });
 
-    game.clock->okClick();
+    game.clock->startOrPause();
     start = clock.nowMs();
     if (stalled) {
         QTimer::singleShot(400, [&] {

@@ -168,10 +168,10 @@ int main(int argc, char *argv[]) {
     // A last minute that lasts the whole window: the clock is set back before each one.
     const auto lastMinute = [&] {
         if (game.clock->running())
-            game.clock->okClick();
-        game.clock->setAlltime(59);
-        game.clock->btime();
-        game.clock->okClick();
+            game.clock->startOrPause();
+        game.clock->setGameTime(59);
+        game.clock->repaintClocks();
+        game.clock->startOrPause();
         runEventsFor(1000);
     };
     const auto line = [](const char *what, const Window &w) {

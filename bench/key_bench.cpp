@@ -82,7 +82,7 @@ int main(int argc, char *argv[]) {
     QList<double> saveMs;
     for (int n = 0; n < 2000; ++n) {
         clock.start();
-        game.alldatasave();
+        game.autosave();
         saveMs << double(clock.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents();
     }

@@ -24,10 +24,10 @@ ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &end
     : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
-        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { comd2Click(i); });
+        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { command(i); });
 }
 
-void ColumnCommands::comd2Click(int index) {
+void ColumnCommands::command(int index) {
     auto *fr1 = m_game.fr1;
     ConsoleFields &c = m_game.console;
     switch (index) {
@@ -58,30 +58,30 @@ void ColumnCommands::comd2Click(int index) {
     default:
         return;
     }
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void ColumnCommands::matchReset() {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     // No possession arrow, and the first period.
-    m_ends.visblelab();
-    m_periods.selectCo1(Periods::periodText(1));
-    m_periods.selectNumlab(Periods::periodText(1));
+    m_ends.clearArrow();
+    m_periods.selectSetupPeriod(Periods::periodText(1));
+    m_periods.selectClockPeriod(Periods::periodText(1));
     // A full period on the clock; a running clock runs on from the full period.
-    m_clock.setAlltime(s.periodLength);
-    m_clock.btime();
+    m_clock.setGameTime(s.periodLength);
+    m_clock.repaintClocks();
     vb::setForeColor(fr1->timelab, vb::kYellow);
     if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
     // Totals, the latest points, team fouls and timeouts back to 0.
     s.totalA = s.totalB = 0;
     fr1->denumlab[0]->setText(QStringLiteral("0"));
     fr1->denumlab[1]->setText(QStringLiteral("0"));
-    m_figures.datanum();
+    m_figures.showScores();
     s.teamFoulsA = s.teamFoulsB = 0;
-    m_figures.showfan();
+    m_figures.showTeamFouls();
     s.timeoutsA = s.timeoutsB = 0;
-    m_figures.showpuase();
+    m_figures.showTimeouts();
     // The players' points and fouls back to 0; the rosters keep their names and numbers.
     s.foulsA.fill(0);
     s.foulsB.fill(0);

@@ -23,7 +23,7 @@ public:
                    GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
                    BoardPlacement &placement);
 
-    void comd2Click(int index); // 0 to 2; 3 is the exit
+    void command(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".
     void matchReset();
 

@@ -12,8 +12,8 @@ ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) 
     auto *fr1 = game.fr1;
     connect(fr1->comd2[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
     connect(fr1, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
-    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::onokClick);
-    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::nocommdClick);
+    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::confirm);
+    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::dismiss);
     connect(fr1->Fer6->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
 }
 
@@ -23,7 +23,7 @@ void ExitCommands::showNotice(const QString &text) {
     m_notice = true;
     m_game.fr1->Fer6->setQuestion(text);
     m_game.fr1->Fer6->fer6show();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void ExitCommands::exitClick() {
@@ -32,29 +32,29 @@ void ExitCommands::exitClick() {
     m_game.console.reportToOpen.clear();
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
     m_game.fr1->Fer6->fer6show();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
-void ExitCommands::onokClick() {
+void ExitCommands::confirm() {
     ConsoleFields &c = m_game.console;
     if (m_notice) {
         m_notice = false;
         m_game.fr1->Fer6->hide();
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     if (!c.reportToOpen.isEmpty()) {
         if (openReport) openReport();
         c.reportToOpen.clear();
         m_game.fr1->Fer6->hide();
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     if (c.exitAsked) {
-        m_game.systemset();
+        m_game.saveDisplaySettings();
         // What the operator did since the last autosave must not be lost: one more write,
         // and the program ends only once everything is on disk.
-        m_game.alldatasave();
+        m_game.autosave();
         m_game.finishSaves();
         if (m_game.board) {
             m_game.board->close();
@@ -66,19 +66,19 @@ void ExitCommands::onokClick() {
     }
     if (matchReset) matchReset();
     m_game.fr1->Fer6->hide();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 // The third button is only offered with the report question.
 void ExitCommands::extraClick() {
     if (!m_game.console.reportToOpen.isEmpty() && openBoxScore) openBoxScore();
-    nocommdClick();
+    dismiss();
 }
 
-void ExitCommands::nocommdClick() {
+void ExitCommands::dismiss() {
     m_notice = false;
     m_game.fr1->Fer6->hide();
     m_game.console.exitAsked = false;
     m_game.console.reportToOpen.clear();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }

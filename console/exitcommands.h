@@ -16,8 +16,8 @@ public:
     // Shows a message in the yes/no panel that "确定" and "取消" only put away.
     void showNotice(const QString &text);
     void clearNotice() { m_notice = false; }
-    void onokClick();
-    void nocommdClick();
+    void confirm();
+    void dismiss();
     void extraClick();
 
     // Ends the program; tests replace it.

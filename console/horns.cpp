@@ -7,13 +7,13 @@ Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
     : m_console(console), m_fields(fields), m_signals(sounds) {
     for (int i = 0; i < 4; ++i)
         QObject::connect(console.offsound[i], &QAbstractButton::clicked, &console,
-                         [this, i] { offsoundClick(i); });
+                         [this, i] { hornPressed(i); });
 }
 
-void Horns::offsoundClick(int index) {
+void Horns::hornPressed(int index) {
     if (index == 3) {
-        m_signals.pausesoundset();
-        m_console.focusOK();
+        m_signals.pauseSignal();
+        m_console.focusStartButton();
         return;
     }
     if (index < 0 || index > 3) return;
@@ -31,5 +31,5 @@ void Horns::offsoundClick(int index) {
         m_console.offsound[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
         m_console.offsound[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
     }
-    m_console.focusOK();
+    m_console.focusStartButton();
 }

@@ -11,8 +11,8 @@ class Horns {
 public:
     Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds);
 
-    // The Click of offsound(index), index 0 to 3.
-    void offsoundClick(int index);
+    // A horn button: 0 offence, 1 defence, 2 full court, 3 the bell.
+    void hornPressed(int index);
 
 private:
     ConsoleWindow &m_console;

@@ -7,6 +7,7 @@
 #include "gamecontext.h"
 #include "jsontext.h"
 #include "livepanel.h"
+#include "matchfile.h"
 #include "periodtext.h"
 #include "savestatus.h"
 #include "savefile.h"
@@ -90,7 +91,7 @@ void LiveData::setColourOfTeam(const QString &team, const QString &colour) {
 void LiveData::colourClick(int side) {
     const QColor chosen = chooseColour ? chooseColour(QColor(teamColour(side))) : QColor();
     if (chosen.isValid()) setTeamColour(side, chosen.name());
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void LiveData::showColours() {
@@ -217,7 +218,7 @@ void LiveData::liveClick() {
 // Built at every tenth while clients watch, so written straight into bytes. The members stay in
 // alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
-    const MatchState &s = m_game.state;
+    const Match match = matchfile::toMatch(m_game.state, m_game.console);
     auto *fr1 = m_game.fr1;
     QStringView arrow;
     switch (m_ends.arrow()) {
@@ -239,43 +240,40 @@ QByteArray LiveData::stateJson() const {
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(m_game.console));
     j.key(u"periodText").value(periodtext::currentText(m_game.console));
-    j.key(u"referees").beginArray().value(s.chiefReferee).value(s.umpire).endArray();
+    j.key(u"referees").beginArray().value(match.referees[0]).value(match.referees[1]).endArray();
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);
     j.key(u"running").value(m_shot.running());
     j.key(u"shown").value(m_game.board ? m_game.board->lab24->text() : fr1->lab24->text());
     j.endObject();
     j.key(u"sides").beginArray();
-    for (int side = 0; side < 2; ++side) {
-        const bool a = side == 0;
-        const auto &numbers = a ? s.numbersA : s.numbersB;
-        const auto &names = a ? s.namesA : s.namesB;
-        const auto &points = a ? s.pointsA : s.pointsB;
-        const auto &fouls = a ? s.foulsA : s.foulsB;
+    for (const Side side : kSides) {
+        const Team &team = match.team(side);
         j.beginObject();
-        j.key(u"coach").value(a ? s.coachA : s.coachB);
-        j.key(u"colour").value(teamColour(side));
+        j.key(u"coach").value(team.coach);
+        j.key(u"colour").value(teamColour(int(index(side))));
         j.key(u"players").beginArray();
-        for (int i = 0; i < kRosterSlots; ++i) {
-            if (names[i].trimmed().isEmpty()) continue;
+        for (int slot = 0; slot < kPlayerSlots; ++slot) {
+            const Player &player = team.player(slot);
+            if (!player.filled()) continue;
             j.beginObject();
-            j.key(u"fouls").value(int(fouls[i]));
-            j.key(u"name").value(names[i]);
-            j.key(u"number").value(int(numbers[i]));
-            j.key(u"onCourt").value(i < 5);
-            j.key(u"points").value(int(points[i]));
+            j.key(u"fouls").value(int(player.fouls));
+            j.key(u"name").value(player.name);
+            j.key(u"number").value(int(player.number));
+            j.key(u"onCourt").value(slot < kPlayersOnCourt);
+            j.key(u"points").value(int(player.points));
             j.endObject();
         }
         j.endArray();
-        j.key(u"side").value(a ? u"A" : u"B");
-        j.key(u"team").value(a ? s.teamNameA : s.teamNameB);
-        j.key(u"teamFouls").value(int(a ? s.teamFoulsA : s.teamFoulsB));
-        j.key(u"timeouts").value(int(a ? s.timeoutsA : s.timeoutsB));
-        j.key(u"total").value(int(a ? s.totalA : s.totalB));
+        j.key(u"side").value(side == Side::A ? u"A" : u"B");
+        j.key(u"team").value(team.name);
+        j.key(u"teamFouls").value(int(team.teamFouls));
+        j.key(u"timeouts").value(int(team.timeouts));
+        j.key(u"total").value(int(team.total));
         j.endObject();
     }
     j.endArray();
-    j.key(u"title").value(s.title);
+    j.key(u"title").value(match.title);
     j.endObject();
     return j.bytes();
 }

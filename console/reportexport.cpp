@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "exitcommands.h"
 #include "gamecontext.h"
+#include "matchfile.h"
 #include "report.h"
 #include "savefile.h"
 #include "yesnopanel.h"
@@ -17,12 +18,12 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
     connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this,
-            &ReportExport::outdatacommdClick);
+            &ReportExport::exportReport);
     exits.openReport = [this] { openReport(); };
     exits.openBoxScore = [this] { openBoxScore(); };
 }
 
-void ReportExport::outdatacommdClick() {
+void ReportExport::exportReport() {
     const MatchState &s = m_game.state;
     const QString name = report::fileName(s.teamNameA, s.teamNameB, today());
     m_game.finishSaves(); // the log's last lines on disk first
@@ -35,7 +36,7 @@ void ReportExport::outdatacommdClick() {
     if (!QDir().mkpath(m_game.folder.dataDir()))
         error = QStringLiteral("无法建立文件夹 data");
     else
-        error = saveFileAtomically(m_game.folder.path(name), report::render(s, periods));
+        error = saveFileAtomically(m_game.folder.path(name), report::render(matchfile::toMatch(s, m_game.console), periods));
     // The box score beside it, under the same name.
     if (error.isEmpty())
         error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScorePage(today()));
@@ -51,7 +52,7 @@ void ReportExport::outdatacommdClick() {
     m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
                                   QDir::toNativeSeparators(file.absolutePath()));
     m_game.fr1->Fer6->offer(QStringLiteral("打开比赛统计"));
-    m_game.focusOK();
+    m_game.focusStartButton();
     m_game.fr1->Fer6->fer6show();
 }
 

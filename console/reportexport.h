@@ -14,7 +14,7 @@ class ReportExport : public QObject {
 public:
     ReportExport(GameContext &game, ExitCommands &exits);
 
-    void outdatacommdClick();
+    void exportReport();
 
     // Opens a file with the desktop's application for its type; tests replace it.
     std::function<void(const QString &path)> open;

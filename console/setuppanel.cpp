@@ -68,7 +68,7 @@ void SetupPanel::saveClick() {
     if (caption == kEdit) {
         setLocked(false);
         fr1->save->setCaption(kCommit);
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     if (caption != kCommit) return;
@@ -92,9 +92,9 @@ void SetupPanel::saveClick() {
     // An overtime of no time would end as it starts: only a length above zero is taken.
     if (const auto overtime = length(fr1->ottxt); overtime && *overtime > 0 && *overtime != s.overtimeLength) {
         s.overtimeLength = *overtime;
-        m_game.systemset();
+        m_game.saveDisplaySettings();
     }
-    m_periods.selectNumlab(fr1->Co1->currentText());
+    m_periods.selectClockPeriod(fr1->Co1->currentText());
     if (m_game.board) m_game.board->lab[6]->setCaption(fr1->numlab->currentText());
-    m_game.focusOK();
+    m_game.focusStartButton();
 }

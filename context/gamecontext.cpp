@@ -17,8 +17,8 @@ const QString kMatchKey = QStringLiteral("match");
 const QString kSettingsKey = QStringLiteral("settings");
 } // namespace
 
-void GameContext::focusOK() {
-    if (fr1) fr1->focusOK();
+void GameContext::focusStartButton() {
+    if (fr1) fr1->focusStartButton();
 }
 
 std::optional<displaysettings::Values> GameContext::settingsNow() const {
@@ -53,7 +53,7 @@ void GameContext::submitSettings(const displaysettings::Values &v) {
     });
 }
 
-void GameContext::systemset() {
+void GameContext::saveDisplaySettings() {
     const auto v = settingsNow();
     // The loader's own changes ask for writes while the file is still being read: dropped.
     if (!v || storage.loadingSettings()) return;
@@ -64,7 +64,7 @@ void GameContext::noteSettingsWritten() {
     m_settingsWritten = settingsNow();
 }
 
-void GameContext::alldatasave() {
+void GameContext::autosave() {
     // Every file whose last write failed (the display and live settings, the log and log.db)
     // is tried again with its latest content; the match file below with what it holds now.
     saver.retryFailed(kMatchKey);
@@ -98,7 +98,8 @@ QList<boxscore::LogLine> GameContext::logLines() const {
 
 QString GameContext::boxScore(QDate day) {
     ++m_boxScoreBuilds;
-    return boxscore::html(state, logLines(), log.state().swapped, {state.periodLength, state.overtimeLength}, day);
+    return boxscore::html(matchfile::toMatch(state, console), logLines(), log.state().swapped,
+                          {state.periodLength, state.overtimeLength}, day);
 }
 
 QByteArray GameContext::boxScorePage(QDate day) {

@@ -50,17 +50,17 @@ struct GameContext {
     Timer *hornGuard = nullptr;     // no start/stop signal while enabled
     Timer *typingTimer = nullptr;   // the typing flag: enabled while a set-up box is edited
 
-    void focusOK();
+    void focusStartButton();
     // Writes the display settings file from the scoreboard, the five check boxes and the
     // console's place.
-    void systemset();
+    void saveDisplaySettings();
     // The settings as the start-up left them: the autosave writes them again once anything in
     // them differs from there (or from the last write): a check box ticked, the console moved
     // by the window manager's title bar, which tells the program nothing.
     void noteSettingsWritten();
     // The autosave: a snapshot of the record is taken here and written by the saver; every
     // other file that could not be written is tried again.
-    void alldatasave();
+    void autosave();
     // The box score of the match in progress, from the record and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);

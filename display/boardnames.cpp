@@ -6,12 +6,12 @@
 
 BoardNames::BoardNames(GameContext &game) : QObject(game.fr1), m_game(game) {}
 
-void BoardNames::showballtile() {
+void BoardNames::showTitle() {
     m_game.fr1->Text1->setText(m_game.state.title);
     if (m_game.board) m_game.board->balltile->setCaption(m_game.state.title);
 }
 
-void BoardNames::ballnashow() {
+void BoardNames::showNames() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     const MatchState &s = m_game.state;

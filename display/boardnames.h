@@ -10,8 +10,8 @@ class BoardNames : public QObject {
 public:
     explicit BoardNames(GameContext &game);
 
-    void showballtile();
-    void ballnashow();
+    void showTitle();
+    void showNames();
 
 private:
     GameContext &m_game;

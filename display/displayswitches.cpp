@@ -10,7 +10,7 @@ DisplaySwitches::DisplaySwitches(GameContext &game) : QObject(game.fr1), m_game(
     connect(game.fr1->chst2, &QCheckBox::toggled, this, &DisplaySwitches::chst2Click);
 }
 
-void DisplaySwitches::noframe() {
+void DisplaySwitches::coverRosters() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     // From the rule under the coaches down to the bottom of the outer frame, outside the centre
@@ -26,13 +26,13 @@ void DisplaySwitches::noframe() {
 
 void DisplaySwitches::chst1Click() {
     if (!m_game.fr1->chst1->isChecked()) {
-        noframe();
+        coverRosters();
     } else if (m_game.board) {
         m_game.board->noframe1[0]->hide();
         m_game.board->noframe1[1]->hide();
     }
-    m_game.focusOK();
-    m_game.systemset();
+    m_game.focusStartButton();
+    m_game.saveDisplaySettings();
 }
 
 void DisplaySwitches::chst2Click() {
@@ -41,5 +41,5 @@ void DisplaySwitches::chst2Click() {
         m_game.board->dlabname[2]->setVisible(show);
         m_game.board->dlabname[3]->setVisible(show);
     }
-    m_game.focusOK();
+    m_game.focusStartButton();
 }

@@ -13,7 +13,7 @@ public:
     void chst1Click();
     void chst2Click();
     // Covers both rosters with the black panels, leaving the centre column in view.
-    void noframe();
+    void coverRosters();
 
 private:
     GameContext &m_game;

@@ -68,10 +68,10 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
                                    2370, 975, 405);
     outcommd = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760,
                                   2370, 975, 405);
-    connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::ononecommdClick);
-    connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::shicommdClick);
-    connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::savccommdClick);
-    connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::outcommdClick);
+    connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::fillBoardSize);
+    connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::tryOut);
+    connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::save);
+    connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::cancel);
 
     // Each box's value in pixels, small and grey beneath it, so that the unit is plain.
     for (int i = 0; i < 4; ++i) {
@@ -213,7 +213,7 @@ void PositionDialog::mouseMoveEvent(QMouseEvent *event) {
     if (event->buttons() == Qt::LeftButton) move(pos() - m_press + event->position().toPoint());
 }
 
-void PositionDialog::ononecommdClick() {
+void PositionDialog::fillBoardSize() {
     const QRect board = m_game.board ? m_game.board->F22->geometry() : QRect(0, 0, 576, 288);
     const double left = vb::twips(board.x()), top = vb::twips(board.y());
     T1[0]->setText(QString::number(-left));
@@ -249,19 +249,19 @@ void PositionDialog::applyBoxes() {
     board->setScaleToFit(scaleFit->isChecked());
 }
 
-void PositionDialog::shicommdClick() {
+void PositionDialog::tryOut() {
     applyBoxes();
 }
 
-void PositionDialog::savccommdClick() {
+void PositionDialog::save() {
     applyBoxes();
     m_placement.operatorChose(); // a place saved by the operator is the stored place now
-    m_game.systemset();
+    m_game.saveDisplaySettings();
     if (m_game.board) m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
     close();
 }
 
-void PositionDialog::outcommdClick() {
+void PositionDialog::cancel() {
     if (ScoreboardWindow *board = m_game.board) {
         board->setLeftTwips(float(m_left));
         board->setWidthTwips(float(m_width));

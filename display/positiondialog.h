@@ -27,10 +27,10 @@ public:
     // Shows the dialog; one already open is only brought forward.
     void showForward();
 
-    void ononecommdClick(); // defaults
-    void shicommdClick();   // test
-    void savccommdClick();  // save
-    void outcommdClick();   // cancel
+    void fillBoardSize(); // the board's own size at the top left corner
+    void tryOut();        // the boxes' place and scale shown for a try
+    void save();
+    void cancel();        // the board back where it was
 
     std::array<QLineEdit *, 4> T1{}; // left, top, width, height
     std::array<QLabel *, 5> La1{};

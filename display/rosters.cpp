@@ -18,7 +18,7 @@ void Rosters::repaintSide(int side) {
     const bool editsA = s.rosterOpenA, editsB = s.rosterOpenB;
     s.rosterOpenA = side == 0;
     s.rosterOpenB = side == 1;
-    showballset();
+    showRosters();
     s.rosterOpenA = editsA;
     s.rosterOpenB = editsB;
 }
@@ -28,13 +28,13 @@ void Rosters::repaintBoth() {
     repaintSide(1);
 }
 
-void Rosters::showballset() {
+void Rosters::showRosters() {
     MatchState &s = m_game.state;
     if (!s.rosterOpenA && !s.rosterOpenB) return;
     const bool a = s.rosterOpenA;
     auto *fr1 = m_game.fr1;
     ScoreboardWindow *board = m_game.board;
-    m_names.showballtile();
+    m_names.showTitle();
     // The set-up boxes' own change handling trims what they are given and stores it back.
     textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.teamNameA : s.teamNameB);
     const QString &name = a ? s.teamNameA : s.teamNameB;
@@ -44,7 +44,7 @@ void Rosters::showballset() {
     if (!board) return;
     board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
                                            (a ? s.coachA : s.coachB));
-    clelist();
+    clearRosters();
     const auto &numbers = a ? s.numbersA : s.numbersB;
     const auto &names = a ? s.namesA : s.namesB;
     const auto &fouls = a ? s.foulsA : s.foulsB;
@@ -66,7 +66,7 @@ void Rosters::showballset() {
     }
 }
 
-void Rosters::clelist() {
+void Rosters::clearRosters() {
     ScoreboardWindow *board = m_game.board;
     if (!board) return;
     for (int side = 0; side < 2; ++side) {

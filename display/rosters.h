@@ -14,12 +14,12 @@ class Rosters : public QObject {
 public:
     Rosters(GameContext &game, BoardNames &names);
 
-    void showballset();
+    void showRosters();
     // Hides the rows and marks of the flagged side (both sides when both flags are set).
-    void clelist();
+    void clearRosters();
     // Shows the five marks of display row `row` of side "AA" or "BB" and lights `fouls` of them.
     void showfasetA(int row, int fouls, const QString &side);
-    // Sets each flag in turn around a showballset, side A then side B.
+    // Sets each flag in turn around a showRosters, side A then side B.
     void repaintBoth();
     void repaintSide(int side);
 

@@ -4,6 +4,7 @@
 #include "clicklabel.h"
 #include "columncommands.h"
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "exitcommands.h"
 #include "figures.h"
@@ -217,7 +218,7 @@ void OperatorActions::undo() {
     m_stack.undo();
     say(QStringLiteral("撤销：") + text);
     log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.record);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void OperatorActions::redo() {
@@ -227,7 +228,7 @@ void OperatorActions::redo() {
     m_stack.redo();
     say(QStringLiteral("恢复：") + text);
     log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.record);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 namespace {
@@ -291,41 +292,41 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
             m_game.console.period = to.period;
             m_game.console.overtime = to.overtime;
         } else {
-            m_periods.selectCo1(text);
-            m_periods.selectNumlab(text);
+            m_periods.selectSetupPeriod(text);
+            m_periods.selectClockPeriod(text);
         }
     }
     if (clockToo && clockStands) {
-        m_clock.setAlltime(b.gameTime);
-        m_clock.btime();
+        m_clock.setGameTime(b.gameTime);
+        m_clock.repaintClocks();
     }
     if (from.arrow != to.arrow) {
         switch (to.arrow) {
         case Ends::Arrow::TowardA:
-            m_ends.leftlabClick();
+            m_ends.arrowTowardA();
             break;
         case Ends::Arrow::TowardB:
-            m_ends.rightlabClick();
+            m_ends.arrowTowardB();
             break;
         case Ends::Arrow::None:
-            m_ends.visblelab();
+            m_ends.clearArrow();
             break;
         }
     }
     m_game.log.setState(to.log);
     // The overtime's length is kept with the display settings.
-    if (a.overtimeLength != b.overtimeLength) m_game.systemset();
+    if (a.overtimeLength != b.overtimeLength) m_game.saveDisplaySettings();
     m_points.closePicker(0);
     m_points.closePicker(1);
     // Both windows from the record, through the routines that paint them.
-    m_names.showballtile();
-    m_names.ballnashow();
-    m_figures.datanum();
-    m_figures.showpuase();
-    m_figures.showfan();
+    m_names.showTitle();
+    m_names.showNames();
+    m_figures.showScores();
+    m_figures.showTimeouts();
+    m_figures.showTeamFouls();
     m_rosters.repaintBoth();
-    m_periods.detime();
-    m_periods.shownum();
+    m_periods.fillLengthBoxes();
+    m_periods.showPeriod();
     textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
     textboxes::writeWhole(fr1->t1[3], s.umpire);
     typing ? m_typing.set() : m_typing.clear();
@@ -337,11 +338,9 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 // line can say who.
 
 void OperatorActions::scoringPress(int index) {
-    static const char *const words[10] = {"+1", "+2", "+3", "+1", "+2",
-                                          "+3", "-1", "-1", "+1", "+1"};
-    const int side = (index <= 2 || index == 7 || index == 8) ? 0 : 1;
-    run({QString::fromLatin1(words[index]), side},
-        [this, index] { m_points.addcomd1Click(index); });
+    const controlmeaning::PointButton button = controlmeaning::pointButton(index);
+    run({QString::asprintf("%+d", button.points), button.side == Side::A ? 0 : 1},
+        [this, index] { m_points.press(index); });
 }
 
 void OperatorActions::pick(int side, int slot) {
@@ -353,39 +352,38 @@ void OperatorActions::pick(int side, int slot) {
 }
 
 void OperatorActions::teamFoulOrTimeoutMinus(int index) {
-    static const char *const words[6] = {"全队犯规 +1", "全队犯规 -1", "全队犯规 -1",
-                                         "全队犯规 +1", "暂停 -1",     "暂停 -1"};
-    static const int sides[6] = {0, 0, 1, 1, 0, 1};
-    run({QString::fromUtf8(words[index]), sides[index]},
-        [this, index] { m_fouls.set00Click(index); });
+    const controlmeaning::CorrectionButton button = controlmeaning::correctionButton(index);
+    const QString what = button.timeout ? QStringLiteral("暂停") : QStringLiteral("全队犯规");
+    run({what + QString::asprintf(" %+d", button.delta), button.side == Side::A ? 0 : 1},
+        [this, index] { m_fouls.correctTeamFouls(index); });
 }
 
 void OperatorActions::timeout(int side) {
-    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.puascommdClick(side); });
+    run({QStringLiteral("暂停"), side}, [this, side] { m_timeouts.call(side); });
 }
 
 void OperatorActions::switchEnds() {
-    run({QStringLiteral("交换场地")}, [this] { m_ends.ballxaohuncommdClick(); });
+    run({QStringLiteral("交换场地")}, [this] { m_ends.switchEnds(); });
 }
 
 void OperatorActions::arrowToA() {
     run({QStringLiteral("球权 <<"), 0}, [this] {
-        m_ends.leftlabClick();
-        m_game.focusOK();
+        m_ends.arrowTowardA();
+        m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowToB() {
     run({QStringLiteral("球权 >>"), 1}, [this] {
-        m_ends.rightlabClick();
-        m_game.focusOK();
+        m_ends.arrowTowardB();
+        m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowOff() {
     run({QStringLiteral("球权 清除")}, [this] {
-        m_ends.visblelab();
-        m_game.focusOK();
+        m_ends.clearArrow();
+        m_game.focusStartButton();
     });
 }
 
@@ -402,7 +400,7 @@ void OperatorActions::setupSave() {
 }
 
 void OperatorActions::periodChosen() {
-    run({QStringLiteral("选择节次")}, [this] { m_periods.numlabClick(); });
+    run({QStringLiteral("选择节次")}, [this] { m_periods.periodChosen(); });
 }
 
 void OperatorActions::matchReset() {

@@ -69,7 +69,7 @@ bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
                 // Where the window system still has the console focused, only the program had
                 // moved on to the board: it follows the window system back.
                 if (QGuiApplication::focusWindow() == fr1->windowHandle()) QApplication::setActiveWindow(fr1);
-                m_game.focusOK();
+                m_game.focusStartButton();
             },
             Qt::QueuedConnection);
         return false;
@@ -112,16 +112,16 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // The horns act from anywhere, also while a text box is being typed in.
     switch (key) {
     case Qt::Key_F5:
-        m_horns.offsoundClick(0);
+        m_horns.hornPressed(0);
         return false;
     case Qt::Key_F6:
-        m_horns.offsoundClick(1);
+        m_horns.hornPressed(1);
         return false;
     case Qt::Key_F7:
-        m_horns.offsoundClick(2);
+        m_horns.hornPressed(2);
         return false;
     case Qt::Key_F9:
-        if (fr1->offsound[3]->isEnabled()) m_horns.offsoundClick(3);
+        if (fr1->offsound[3]->isEnabled()) m_horns.hornPressed(3);
         return false;
     default:
         break;
@@ -149,22 +149,22 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     if (!typing && fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay) {
         switch (key) {
         case Qt::Key_W:
-            m_shot.in14Click(3);
+            m_shot.press(3);
             return false;
         case Qt::Key_A:
-            m_shot.in14Click(0);
+            m_shot.press(0);
             return false;
         case Qt::Key_S:
             if (!fr1->in14[2]->isHidden())
-                m_shot.in14Click(2);
+                m_shot.press(2);
             else if (!fr1->in14[5]->isHidden())
-                m_shot.in14Click(5);
+                m_shot.press(5);
             return false;
         case Qt::Key_D:
-            m_shot.in14Click(1);
+            m_shot.press(1);
             return false;
         case Qt::Key_X:
-            m_shot.in14Click(4);
+            m_shot.press(4);
             return false;
         default:
             break;

@@ -24,7 +24,7 @@ Ends::Arrow Ends::arrow() const {
     return Arrow::None;
 }
 
-void Ends::ballxaohuncommdClick() {
+void Ends::switchEnds() {
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
     // An open picker lists the players of the side as it was: a pick after the switch would
@@ -50,17 +50,17 @@ void Ends::ballxaohuncommdClick() {
     // The arrow keeps pointing at the same team.
     const Arrow before = arrow();
     if (before == Arrow::TowardA)
-        rightlabClick();
+        arrowTowardB();
     else if (before == Arrow::TowardB)
-        leftlabClick();
+        arrowTowardA();
     // Both windows from the record.
-    m_names.ballnashow();
-    m_figures.datanum();
-    m_figures.showpuase();
-    m_figures.showfan();
-    m_figures.datanum1();
+    m_names.showNames();
+    m_figures.showScores();
+    m_figures.showTimeouts();
+    m_figures.showTeamFouls();
+    m_figures.showTotals();
     m_rosters.repaintBoth();
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Ends::showArrow(Arrow a) {
@@ -77,12 +77,12 @@ void Ends::showArrow(Arrow a) {
     }
 }
 
-void Ends::leftlabClick() {
+void Ends::arrowTowardA() {
     showArrow(Arrow::TowardA);
 }
-void Ends::rightlabClick() {
+void Ends::arrowTowardB() {
     showArrow(Arrow::TowardB);
 }
-void Ends::visblelab() {
+void Ends::clearArrow() {
     showArrow(Arrow::None);
 }

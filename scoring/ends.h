@@ -18,11 +18,11 @@ public:
     enum class Arrow { None, TowardA, TowardB };
     Arrow arrow() const;
 
-    // The Click of ballxaohuncommd: every per-side value changes sides.
-    void ballxaohuncommdClick();
-    void leftlabClick();
-    void rightlabClick();
-    void visblelab();
+    // Every per-side value changes sides.
+    void switchEnds();
+    void arrowTowardA();
+    void arrowTowardB();
+    void clearArrow();
 
 signals:
     // The ends were switched (by the operator or before the third period).

@@ -11,10 +11,10 @@ class Figures : public QObject {
 public:
     explicit Figures(GameContext &game);
 
-    void datanum();   // team totals and all players' points
-    void datanum1();  // team totals only
-    void showpuase(); // timeouts
-    void showfan();   // team fouls
+    void showScores();   // team totals and all players' points
+    void showTotals();  // team totals only
+    void showTimeouts(); // timeouts
+    void showTeamFouls();   // team fouls
 
 private:
     GameContext &m_game;

@@ -1,6 +1,7 @@
 #include "fouls.h"
 
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "figures.h"
 #include "gamecontext.h"
@@ -13,15 +14,15 @@ Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &time
     : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
     auto *fr1 = game.fr1;
     for (int side = 0; side < 2; ++side)
-        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { a2Click(side); });
+        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { openPicker(side); });
     // A pick in foul mode records the foul.
     connect(&points, &Points::foulPicked, this, &Fouls::foulSteps);
 }
 
-void Fouls::a2Click(int side) {
+void Fouls::openPicker(int side) {
     m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
-    m_points.showpick(side);
-    m_game.focusOK();
+    m_points.showPicker(side);
+    m_game.focusStartButton();
 }
 
 void Fouls::foulSteps(int side, int slot) {
@@ -35,33 +36,24 @@ void Fouls::foulSteps(int side, int slot) {
             marks[size_t(k)]->setLit(true);
     }
     counts::plus(side == 0 ? s.teamFoulsA : s.teamFoulsB, 1);
-    m_figures.showfan();
-    m_game.sounds.fansound();
+    m_figures.showTeamFouls();
+    m_game.sounds.basketOrFoul();
 }
 
-void Fouls::set00Click(int index) {
-    MatchState &s = m_game.state;
-    switch (index) {
-    case 0:
-        counts::plus(s.teamFoulsA, 1);
-        break;
-    case 1:
-        counts::minusOne(s.teamFoulsA);
-        break;
-    case 2:
-        counts::minusOne(s.teamFoulsB);
-        break;
-    case 3:
-        counts::plus(s.teamFoulsB, 1);
-        break;
-    case 4:
-    case 5:
-        m_timeouts.takeBack(index - 4);
-        return;
-    default:
+void Fouls::correctTeamFouls(int index) {
+    if (index < 0 || index >= controlmeaning::kCorrectionButtons) return;
+    const controlmeaning::CorrectionButton button = controlmeaning::correctionButton(index);
+    if (button.timeout) {
+        m_timeouts.takeBack(button.side == Side::A ? 0 : 1);
         return;
     }
-    m_figures.showfan();
-    m_figures.showpuase();
-    m_game.focusOK();
+    MatchState &s = m_game.state;
+    qint16 &fouls = button.side == Side::A ? s.teamFoulsA : s.teamFoulsB;
+    if (button.delta > 0)
+        counts::plus(fouls, 1);
+    else
+        counts::minusOne(fouls);
+    m_figures.showTeamFouls();
+    m_figures.showTimeouts();
+    m_game.focusStartButton();
 }

@@ -15,10 +15,10 @@ class Fouls : public QObject {
 public:
     Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts);
 
-    void a2Click(int side);
+    void openPicker(int side);
     // Run by a pick in foul mode, before the picker closes.
     void foulSteps(int side, int slot);
-    void set00Click(int index);
+    void correctTeamFouls(int index);
 
 private:
     GameContext &m_game;

@@ -1,6 +1,7 @@
 #include "points.h"
 
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "counts.h"
 #include "figures.h"
 #include "gamecontext.h"
@@ -35,35 +36,35 @@ Points::Points(GameContext &game, Figures &figures)
 
 bool Points::eventFilter(QObject *watched, QEvent *event) {
     // The team totals never keep the focus.
-    if (event->type() == QEvent::FocusIn) m_game.focusOK();
+    if (event->type() == QEvent::FocusIn) m_game.focusStartButton();
     return QObject::eventFilter(watched, event);
 }
 
-void Points::addcomd1Click(int index) {
+void Points::press(int index) {
     MatchState &s = m_game.state;
     ConsoleFields &c = m_game.console;
     auto *fr1 = m_game.fr1;
-    const bool sideA = index <= 2 || index == 7 || index == 8;
+    const controlmeaning::PointButton button = controlmeaning::pointButton(index);
+    const bool sideA = button.side == Side::A;
     qint16 &total = sideA ? s.totalA : s.totalB;
 
     // The team total, the waiting points with their label, and the sound of a +1.
-    if (index <= 5) {
-        const int amount = index % 3 + 1;
-        counts::plus(total, amount);
-        (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(amount);
-        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(amount));
-        if (amount == 1) m_game.sounds.jinfa();
-    } else if (index == 6 || index == 7) {
+    if (!button.correction) {
+        counts::plus(total, button.points);
+        (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(button.points);
+        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(button.points));
+        if (button.points == 1) m_game.sounds.onePoint();
+    } else if (button.points < 0) {
         counts::minusOne(total);
     } else {
         counts::plus(total, 1);
     }
     // Score by shirt number: the side's picker opens for points.
-    if (index <= 5) {
+    if (!button.correction) {
         const int side = sideA ? 0 : 1;
         if (fr1->haomach1[side]->isChecked()) {
             fr1->picker(side)->setCaption(kPointsMode);
-            showpick(side);
+            showPicker(side);
         }
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
@@ -71,13 +72,10 @@ void Points::addcomd1Click(int index) {
         lockoutTimer->start(3000);
     }
     // The totals on both windows.
-    m_figures.datanum();
+    m_figures.showScores();
     // The side's last used small button stays red.
-    if (index == 7 || index == 8)
-        colourSmallPair(index, index == 7 ? 8 : 7);
-    else if (index == 6 || index == 9)
-        colourSmallPair(index, index == 6 ? 9 : 6);
-    m_game.focusOK();
+    if (button.correction) colourSmallPair(index, controlmeaning::correctionPartner(index));
+    m_game.focusStartButton();
 }
 
 void Points::colourSmallPair(int pressed, int partner) {
@@ -94,7 +92,7 @@ void Points::endLockout() {
     lockoutTimer->setEnabled(false);
 }
 
-void Points::showpick(int side) {
+void Points::showPicker(int side) {
     auto *fr1 = m_game.fr1;
     PickerFrame *picker = fr1->picker(side);
     const MatchState &s = m_game.state;
@@ -126,17 +124,17 @@ void Points::pick(int side, int slot) {
         MatchState &s = m_game.state;
         const qint16 add = side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB;
         counts::plus((side == 0 ? s.pointsA : s.pointsB)[size_t(slot)], add);
-        m_figures.datanum();
-        if (add > 1) m_game.sounds.fansound();
+        m_figures.showScores();
+        if (add > 1) m_game.sounds.basketOrFoul();
     }
     fr1->picker(side)->deselect(slot);
     closePicker(side);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Points::cancel(int side) {
     closePicker(side);
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void Points::closePicker(int side) {

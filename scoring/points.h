@@ -16,11 +16,12 @@ public:
     static const QString kPointsMode; // "号码-得分"
     static const QString kFoulMode;   // "号码-犯规"
 
-    // The Click of addcomd1(index), index 0 to 9.
-    void addcomd1Click(int index);
-    // Fill and open the picker of a side (showpicka for 0, showpickb for 1); the caller has
+    // A point button, index 0 to 9: side A's +1, +2, +3 (0 to 2), side B's (3 to 5), then the
+    // one-point corrections (7 and 8 side A's, 6 and 9 side B's).
+    void press(int index);
+    // Fill and open the picker of a side; the caller has
     // written the mode into its caption.
-    void showpick(int side);
+    void showPicker(int side);
     // The Click of OA1(slot) (side 0) or OA2(slot) (side 1).
     void pick(int side, int slot);
     // The Click of fancommdw(side).

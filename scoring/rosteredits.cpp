@@ -23,35 +23,35 @@ qint16 whole(const QString &text) {
 RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points)
     : QObject(game.fr1), m_game(game), m_rosters(rosters), m_points(points) {
     auto *fr1 = game.fr1;
-    connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::commd1Click);
-    connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::commd2Click);
+    connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::openRosterA);
+    connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::openRosterB);
     for (int side = 0; side < 2; ++side) {
         connect(fr1->setballcommda[side], &QAbstractButton::clicked, this,
-                [this, side] { setballcommdaClick(side); });
-        connect(fr1->a1[side], &QAbstractButton::clicked, this, [this, side] { a1Click(side); });
+                [this, side] { openRoster(side); });
+        connect(fr1->a1[side], &QAbstractButton::clicked, this, [this, side] { openSubstitution(side); });
     }
 }
 
-void RosterEdits::commd1Click() {
+void RosterEdits::openRosterA() {
     m_game.state.rosterOpenA = true;
     m_game.state.rosterOpenB = false;
     open();
 }
 
-void RosterEdits::commd2Click() {
+void RosterEdits::openRosterB() {
     m_game.state.rosterOpenB = true;
     m_game.state.rosterOpenA = false;
     open();
 }
 
-void RosterEdits::setballcommdaClick(int side) {
-    side == 0 ? commd1Click() : commd2Click();
-    m_game.focusOK();
+void RosterEdits::openRoster(int side) {
+    side == 0 ? openRosterA() : openRosterB();
+    m_game.focusStartButton();
 }
 
-void RosterEdits::a1Click(int side) {
+void RosterEdits::openSubstitution(int side) {
     (side == 0 ? m_game.state.substitutingA : m_game.state.substitutingB) = true;
-    setballcommdaClick(side);
+    openRoster(side);
 }
 
 // The window edits the record's roster of one side in its own boxes until the save. While it is
@@ -66,7 +66,7 @@ void RosterEdits::open() {
         m_game.state.substitutingA = false;
         m_game.state.substitutingB = false;
         m_game.fr1->holdInput(false);
-        m_game.focusOK();
+        m_game.focusStartButton();
     });
     fr1->holdInput(true);
     connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
@@ -143,10 +143,10 @@ void RosterEdits::save() {
         fouls[slot] = whole(row.fouls);
     }
     // The board shows the new roster.
-    m_rosters.showballset();
+    m_rosters.showRosters();
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
-    if (m_game.fr1->picker(side)->isVisible()) m_points.showpick(side);
+    if (m_game.fr1->picker(side)->isVisible()) m_points.showPicker(side);
     m_game.focusTimer->setEnabled(true);
     w->accept();
 }

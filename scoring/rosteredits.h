@@ -16,10 +16,10 @@ class RosterEdits : public QObject {
 public:
     RosterEdits(GameContext &game, Rosters &rosters, Points &points);
 
-    void commd1Click(); // side A
-    void commd2Click(); // side B
-    void setballcommdaClick(int side);
-    void a1Click(int side); // substitution
+    void openRosterA();
+    void openRosterB();
+    void openRoster(int side);
+    void openSubstitution(int side);
     void save();
     // The ends were switched: an open window goes on editing its team, now on the other side.
     void followEnds();

@@ -14,7 +14,7 @@ class Timeouts : public QObject {
 public:
     Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures);
 
-    void puascommdClick(int side);
+    void call(int side);
     // set00(4) for side 0, set00(5) for side 1.
     void takeBack(int side);
 

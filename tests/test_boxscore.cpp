@@ -1,5 +1,6 @@
 // The box score page: what it takes from the match, and its game-flow chart.
 #include "boxscore.h"
+#include "matchfile.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -79,7 +80,7 @@ private slots:
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), QStringLiteral("11:00"), "+2", 4, 3},
                                               {QStringLiteral("[第一节]"), QStringLiteral("0.0"),
                                                QStringLiteral("[第一节]结束"), 6, 5}};
-        const QString page = boxscore::html(s, log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(matchfile::toMatch(s, {}), log, false, {600, 300}, kDay);
         const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
         QVERIFY(page.contains("<title>" + e(s.title) + "</title>"));
         QVERIFY(page.contains("<h1>" + e(s.title) + "</h1>"));
@@ -117,7 +118,7 @@ private slots:
         // The log's columns: 猛龙 first.
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
                                               {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};
-        const QString page = boxscore::html(s, log, true, {600, 300}, kDay);
+        const QString page = boxscore::html(matchfile::toMatch(s, {}), log, true, {600, 300}, kDay);
         QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 10 : 12 飞鹰</div>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>猛龙</td><td>4</td><td>6</td><td><b>10</b></td></tr>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>7</td><td>5</td><td><b>12</b></td></tr>")));
@@ -140,7 +141,7 @@ private slots:
                                               {QStringLiteral("[第一节]"), "08:00", QStringLiteral("犯规"), 2, 0},
                                               {QStringLiteral("[第一节]"), "01:00", "+3", 2, 3},
                                               {QStringLiteral("[第二节]"), "05:00", "+1", 3, 3}};
-        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(matchfile::toMatch(twoTeams(), {}), log, false, {600, 300}, kDay);
         const QList<QPointF> corners = leadCorners(page);
         QVERIFY(corners.size() >= log.size() + 1);
         const QList<boxscore::FlowPoint> points = boxscore::flow(log, {600, 300});
@@ -176,7 +177,7 @@ private slots:
     void chartOfALogBegunLater() {
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第四节]"), "08:00", QStringLiteral("继续比赛"), 78, 80},
                                               {QStringLiteral("[第四节]"), "07:00", "+2", 80, 80}};
-        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(matchfile::toMatch(twoTeams(), {}), log, false, {600, 300}, kDay);
         const double mid = page.section("<line x1=\"0\" y1=\"", 1).section('"', 0, 0).toDouble();
         const QList<QPointF> corners = leadCorners(page);
         QCOMPARE(corners.size(), 3);

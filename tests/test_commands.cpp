@@ -7,6 +7,7 @@
 #include "shortcuts.h"
 #include "reportexport.h"
 #include "typingflag.h"
+#include "matchfile.h"
 #include "report.h"
 #include "positiondialog.h"
 #include "vb.h"
@@ -86,19 +87,19 @@ private slots:
         ConsoleWindow &c = f.fr1();
         MatchState &s = f.game().state;
         c.denumlab[0]->setText("3");
-        f.game().ends->leftlabClick();
-        f.game().clock->okClick();
+        f.game().ends->arrowTowardA();
+        f.game().clock->startOrPause();
         f.time.advance(1500);
         click(c.comd2[0]); // the board hidden meanwhile is still written
         // Cancel first: nothing changes.
         c.comd2[2]->setEnabled(true);
-        f.game().commands->comd2Click(2);
+        f.game().commands->command(2);
         QCOMPARE(c.Fer6->question(), QStringLiteral("是否清空所有数据？"));
         click(c.Fer6->NOcommd);
         QCOMPARE(s.totalA, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
-        f.game().commands->comd2Click(2);
+        f.game().commands->command(2);
         click(c.Fer6->onok);
         QCOMPARE(f.quits, 0);
         QVERIFY(c.Fer6->isHidden());
@@ -327,7 +328,7 @@ private slots:
         s.teamNameB = QStringLiteral("abcdefghijklmnopqrst");
         s.coachA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         s.numbersB[0] = -1;
-        const QList<QByteArray> lines = report::render(s).split('\n');
+        const QList<QByteArray> lines = report::render(matchfile::toMatch(s, {})).split('\n');
         // Empty title: blanks up to column 33.
         QCOMPARE(lines[0], sp(32) + "\r");
         // Long team names: the right-hand one on a new line from column 14.
@@ -348,7 +349,7 @@ private slots:
                                                    {"ABCDE", 29}, {"联赛A", 29}, {"AB", 31}};
         for (const auto &[title, blanks] : titles) {
             s.title = title;
-            const QByteArray first = report::render(s).split('\n').first();
+            const QByteArray first = report::render(matchfile::toMatch(s, {})).split('\n').first();
             QCOMPARE(first, sp(blanks) + gb(title) + "\r");
         }
     }
@@ -436,13 +437,13 @@ private slots:
             {Qt::Key_P, [&] { return s.teamNameA; }, "Eagles"},
         };
         // S presses whichever of the shot clock's start and pause is shown.
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         QVERIFY(f.game().shot->running());
         consoleKey(f, Qt::Key_S);
         QVERIFY(!f.game().shot->running());
         consoleKey(f, Qt::Key_S);
         QVERIFY(f.game().shot->running());
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         f.player.played.clear();
         for (const Case &k : cases) {
             consoleKey(f, k.key);
@@ -499,7 +500,7 @@ private slots:
         consoleKey(f, Qt::Key_A);
         QCOMPARE(s.shotTime, qint16(14));
         // F9 only while the clock stands.
-        f.game().clock->okClick();
+        f.game().clock->startOrPause();
         f.player.played.clear();
         consoleKey(f, Qt::Key_F9);
         QVERIFY(!f.player.played.contains("sound/puase.wav"));

@@ -286,8 +286,8 @@ private slots:
         const auto letGo = qScopeGuard([&disk] { disk.release(); });
         f.game().storage.setWriter(disk.writer());
         ConsoleWindow &fr1 = f.fr1();
-        f.game().clock->setAlltime(65);
-        f.game().clock->btime();
+        f.game().clock->setGameTime(65);
+        f.game().clock->repaintClocks();
         QTest::mouseClick(fr1.OK, Qt::LeftButton);
         const qint64 start = f.time.now();
         QList<QPair<qint64, QString>> shown = {{0, fr1.timelab->text()}};
@@ -377,8 +377,8 @@ private slots:
         f.time.advance(3000);
         QCOMPARE(written(), QStringList{});
         // The display settings: the same values twice make one write.
-        f.game().systemset();
-        f.game().systemset();
+        f.game().saveDisplaySettings();
+        f.game().saveDisplaySettings();
         QCOMPARE(written(), QStringList{"system.db"});
         f.fr1().chst1->setChecked(false);
         QCOMPARE(written(), QStringList{"system.db"});

@@ -236,9 +236,9 @@ private slots:
         // Nothing changed, nothing sent.
         m.live().feed().publishIfChanged();
         // The last minute's tenths are changes too.
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
-        m.game().clock->okClick();
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
+        m.game().clock->startOrPause();
         for (int i = 0; i < 5; ++i) {
             m.time.advance(100);
             m.live().feed().publishIfChanged();
@@ -672,7 +672,7 @@ private slots:
         QTRY_COMPARE(m.live().feed().clientCount(), 2);
         // Play goes on: a long name makes each message large; the clock runs.
         m.game().state.namesA[0] = QString(2000, u'长');
-        m.game().clock->okClick();
+        m.game().clock->startOrPause();
         const qint64 start = m.time.now();
         int sent = 0;
         while (m.live().feed().clientCount() == 2 && sent < 4000) {

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(browser.eval("getComputedStyle(document.body).backgroundColor"),
                  QStringLiteral("rgba(0, 0, 0, 0)"));
         // The clock runs down in the page, and a point given on the console arrives.
-        m.game().clock->okClick();
+        m.game().clock->startOrPause();
         m.time.advance(2000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), QStringLiteral("11:58"), 10000);
         QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
@@ -240,19 +240,19 @@ private slots:
         QCOMPARE(pageShot(), m.board().lab24->text());
         QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
         QVERIFY(m.fr1().Ch24->isChecked());
-        m.game().clock->okClick();
+        m.game().clock->startOrPause();
         m.time.advance(3000);
         QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
         QCOMPARE(pageShot(), m.board().lab24->text());
-        m.game().clock->okClick();
+        m.game().clock->startOrPause();
         QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
         QVERIFY(!m.fr1().Ch24->isChecked());
         QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
         QCOMPARE(pageShot(), m.board().lab24->text());
         // Out of play: less game time than shot-clock time.
         QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
-        m.game().clock->setAlltime(20);
-        m.game().clock->btime();
+        m.game().clock->setGameTime(20);
+        m.game().clock->repaintClocks();
         QTest::mouseClick(m.fr1().in14[1], Qt::LeftButton);
         QCOMPARE(m.board().lab24->text(), QString());
         QCOMPARE(pageShot(), QString());

@@ -290,7 +290,7 @@ private slots:
         s.totalB = 8, s.timeoutsB = 1, s.teamFoulsB = 4;
         s.foulsA[0] = 3;
         s.pointsA[0] = 6;
-        m.game().figures->datanum();
+        m.game().figures->showScores();
         m.c().denumlab[0]->setText("2");
         m.c().haomach1[1]->setChecked(false);
         click(m.c().leftlab);
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
 
         // Clearing the arrow, and a timeout of B afterwards.
-        m.game().ends->visblelab();
+        m.game().ends->clearArrow();
         QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
         QCOMPARE(vb::backColor(m.c().leftlab), vb::kWhite);
         click(m.c().ballxaohuncommd); // no arrow, none after
@@ -351,9 +351,9 @@ private slots:
         click(m.c().a2[0]);
         m.pick(0, 0);
         click(m.c().leftlab);
-        m.game().periods->selectNumlab(Periods::periodText(2));
-        m.game().clock->setAlltime(1);
-        m.game().clock->btime();
+        m.game().periods->selectClockPeriod(Periods::periodText(2));
+        m.game().clock->setGameTime(1);
+        m.game().clock->repaintClocks();
         click(m.c().OK);
         m.time.advance(6000);
         QCOMPARE(m.game().console.period, qint16(3));
@@ -376,9 +376,9 @@ private slots:
             Match m;
             m.c().tabClick(1); // a tab click ends the start-up's typing flag
             if (way == ThirdPeriod) {
-                m.game().periods->selectNumlab(Periods::periodText(2));
-                m.game().clock->setAlltime(1);
-                m.game().clock->btime();
+                m.game().periods->selectClockPeriod(Periods::periodText(2));
+                m.game().clock->setGameTime(1);
+                m.game().clock->repaintClocks();
                 click(m.c().OK);
                 m.time.advance(1000); // zero: the reset follows five seconds later
             }
@@ -415,8 +415,8 @@ private slots:
         m.s().teamFoulsA = 12;
         m.s().teamFoulsB = 10;
         m.s().timeoutsA = 11;
-        m.game().figures->showfan();
-        m.game().figures->showpuase();
+        m.game().figures->showTeamFouls();
+        m.game().figures->showTimeouts();
         for (QLabel *count : {m.c().flab1[0], m.c().flab1[1], m.c().plab[0]}) {
             const QImage img = count->grab().toImage();
             int red = 0;

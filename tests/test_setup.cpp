@@ -115,7 +115,7 @@ private slots:
 
     void substitutionOfTheExample() {
         Match m;
-        m.game().clock->okClick(); // a substitution during a running clock
+        m.game().clock->startOrPause(); // a substitution during a running clock
         RosterWindow *w = m.open(0, true);
         QVERIFY(m.s().substitutingA);
         QCOMPARE(w->asavecommd->caption(), QStringLiteral("换人"));
@@ -729,7 +729,7 @@ private slots:
         const QPointer<RosterWindow> w = m.open(0);
         w->Tex[0]->setText(QStringLiteral("改名"));
         if (switchEnds)
-            m.game().ends->ballxaohuncommdClick();
+            m.game().ends->switchEnds();
         else
             m.game().rosters->repaintBoth();
         click(w->asavecommd);

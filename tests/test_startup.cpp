@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(saved.last(), shown.startsWith(QStringLiteral("[加时")) ? lines.last() : QStringLiteral("A=6|Cat|2|0"));
         // The period-end reset goes on from there; an overtime is filled with the overtime's
         // length.
-        f.game().clock->setAlltime(1);
-        f.game().clock->btime();
+        f.game().clock->setGameTime(1);
+        f.game().clock->repaintClocks();
         QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
         f.time.advance(6000);
         QCOMPARE(f.board().lab[6]->text(), next);

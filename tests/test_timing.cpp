@@ -33,8 +33,8 @@ class TestTiming : public QObject {
 
     // Sets the game clock as the game-time dialog does.
     static void setTime(AppFixture &f, int seconds) {
-        f.game().clock->setAlltime(seconds);
-        f.game().clock->btime();
+        f.game().clock->setGameTime(seconds);
+        f.game().clock->repaintClocks();
     }
     static void clickOK(AppFixture &f) { QTest::mouseClick(f.fr1().OK, Qt::LeftButton); }
     // Runs the last second of a period out and waits for the period-end reset.
@@ -317,7 +317,7 @@ private slots:
         AppFixture f;
         int switches = 0;
         f.game().periods->switchEnds = [&] { ++switches; };
-        f.game().periods->selectNumlab(QStringLiteral("[第二节]"));
+        f.game().periods->selectClockPeriod(QStringLiteral("[第二节]"));
         QCOMPARE(f.game().console.period, qint16(2));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
         f.game().state.teamFoulsA = 4;
@@ -333,7 +333,7 @@ private slots:
 
         // The fourth is followed by overtimes, each as long as an overtime, with no switch of
         // ends; the period stays the fourth and the overtimes are counted beside it.
-        f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
+        f.game().periods->selectClockPeriod(QStringLiteral("[第四节]"));
         f.game().state.periodLength = 45;
         f.game().state.overtimeLength = 40;
         f.game().state.teamFoulsB = 3;
@@ -359,12 +359,12 @@ private slots:
         QCOMPARE(dialog->T1[1]->text(), QStringLiteral("40"));
         dialog->close();
         // A period chosen in the list leaves the overtimes: the fourth runs out into the first.
-        f.game().periods->selectNumlab(QStringLiteral("[第四节]"));
+        f.game().periods->selectClockPeriod(QStringLiteral("[第四节]"));
         QCOMPARE(f.game().console.overtime, qint16(0));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
         runPeriodOut(f);
         QCOMPARE(f.game().console.overtime, qint16(1));
-        f.game().periods->selectNumlab(QStringLiteral("[加时3]"));
+        f.game().periods->selectClockPeriod(QStringLiteral("[加时3]"));
         QCOMPARE(f.game().console.period, qint16(4));
         QCOMPARE(f.game().console.overtime, qint16(3));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[加时3]"));
@@ -426,13 +426,13 @@ private slots:
         ConsoleWindow &fr1 = f.fr1();
         ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
-        shot.in14Click(2); // the game clock stands: the shot clock does not start
+        shot.press(2); // the game clock stands: the shot clock does not start
         QVERIFY(!shot.running());
-        shot.in14Click(3);
+        shot.press(3);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("25"));
         QCOMPARE(f.board().lab24->text(), QStringLiteral("24")); // until the next show
         for (int i = 0; i < 25; ++i)
-            shot.in14Click(4);
+            shot.press(4);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(count(f, "puase.wav"), 0);
         clickOK(f); // starts at 0: expires on the first tick
@@ -441,13 +441,13 @@ private slots:
         f.time.advance(1000);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
 
-        shot.in14Click(2);
-        shot.in14Click(0); // 14 while running keeps running
+        shot.press(2);
+        shot.press(0); // 14 while running keeps running
         QVERIFY(shot.running());
         QCOMPARE(f.board().lab24->text(), QStringLiteral("14"));
         f.time.advance(1000);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("13"));
-        shot.in14Click(1); // 24 while running leaves it paused at 24
+        shot.press(1); // 24 while running leaves it paused at 24
         QVERIFY(!shot.running());
         QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
     }
@@ -458,11 +458,11 @@ private slots:
         ShotClockControl &shot = *f.game().shot;
         fr1.Ch24->setChecked(true);
         setTime(f, 14);
-        shot.in14Click(0); // exactly 14: stays in play
+        shot.press(0); // exactly 14: stays in play
         QCOMPARE(fr1.lab24->text(), QStringLiteral("14"));
         QVERIFY(!f.game().console.shotOutOfPlay);
         setTime(f, 20);
-        shot.in14Click(1); // 24 with 20 s left: out of play
+        shot.press(1); // 24 with 20 s left: out of play
         QVERIFY(f.game().console.shotOutOfPlay);
         QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
         QCOMPARE(f.board().lab24->text(), QString());
@@ -473,7 +473,7 @@ private slots:
             AppFixture h;
             h.fr1().Ch24->setChecked(true);
             setTime(h, length + 1);
-            h.game().shot->in14Click(index);
+            h.game().shot->press(index);
             QVERIFY2(!h.game().console.shotOutOfPlay, qPrintable(QString::number(length)));
             QCOMPARE(h.board().lab24->text(), QString::number(length));
         }
@@ -484,7 +484,7 @@ private slots:
             AppFixture e;
             e.fr1().Ch24->setChecked(true);
             setTime(e, length);
-            e.game().shot->in14Click(length == 24 ? 1 : 0);
+            e.game().shot->press(length == 24 ? 1 : 0);
             clickOK(e);
             for (int left = length - 1; left >= 1; --left) {
                 e.time.advance(1000);
@@ -501,7 +501,7 @@ private slots:
         clickOK(g);
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
         for (int i = 0; i < 7; ++i)
-            g.game().shot->in14Click(3); // shot 13.5, shows 14
+            g.game().shot->press(3); // shot 13.5, shows 14
         QVERIFY(!g.game().console.shotOutOfPlay);
         g.time.advance(500);
         QVERIFY(g.game().console.shotOutOfPlay);
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(g.board().lab24->text(), QString());
         QCOMPARE(g.fr1().lab24->text(), QStringLiteral("0"));
         // A repaint in the last minute copies the game clock into the console's shot clock.
-        g.game().clock->btime();
+        g.game().clock->repaintClocks();
         QCOMPARE(g.fr1().lab24->text(), g.fr1().timelab->text());
     }
 

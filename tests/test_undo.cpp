@@ -91,9 +91,9 @@ class TestUndo : public QObject {
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
         // The second period's last second run out: the third is set up, the ends switched.
         void intoTheThirdPeriod() {
-            game().periods->selectNumlab(Periods::periodText(2));
-            game().clock->setAlltime(1);
-            game().clock->btime();
+            game().periods->selectClockPeriod(Periods::periodText(2));
+            game().clock->setGameTime(1);
+            game().clock->repaintClocks();
             click(c().OK);
             time.advance(6000);
         }
@@ -127,7 +127,7 @@ private slots:
             c.Co1->setCurrentIndex(1);
         }
         if (kind == 12)
-            m.game().commands->comd2Click(2);
+            m.game().commands->command(2);
         const QStringList before = view(m);
         const int steps = m.actions().stack().count();
         switch (kind) {
@@ -204,10 +204,10 @@ private slots:
         // With the clock standing: time and period come back.
         {
             Match m;
-            m.game().periods->selectNumlab(Periods::periodText(3));
-            m.game().clock->setAlltime(200);
-            m.game().clock->btime();
-            m.game().commands->comd2Click(2);
+            m.game().periods->selectClockPeriod(Periods::periodText(3));
+            m.game().clock->setGameTime(200);
+            m.game().clock->repaintClocks();
+            m.game().commands->command(2);
             click(m.c().Fer6->onok);
             QCOMPARE(m.c().timelab->text(), QStringLiteral("12:00"));
             QCOMPARE(m.game().state.totalA, qint16(0));
@@ -221,10 +221,10 @@ private slots:
         // With the clock running: the clock is not touched.
         {
             Match m;
-            m.game().periods->selectNumlab(Periods::periodText(2));
-            m.game().clock->okClick();
+            m.game().periods->selectClockPeriod(Periods::periodText(2));
+            m.game().clock->startOrPause();
             m.time.advance(2000);
-            m.game().commands->comd2Click(2);
+            m.game().commands->command(2);
             click(m.c().Fer6->onok);
             m.time.advance(1000);
             m.actions().undo();
@@ -340,7 +340,7 @@ private slots:
         QStringList lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
         QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10"), qPrintable(lines.last()));
-        m.game().commands->comd2Click(2);
+        m.game().commands->command(2);
         m.actions().matchReset();
         const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
         QCOMPARE(m.game().log.state().file, second);
@@ -383,7 +383,7 @@ private slots:
         click(m.c().addcomd1[8]); // 猛龙 +1
         if (!diskHeld)
             m.game().finishSaves();
-        m.game().commands->comd2Click(2);
+        m.game().commands->command(2);
         m.actions().matchReset();
         click(m.c().addcomd1[8]); // 猛龙 +1 in the new match
         letGo();
@@ -609,8 +609,8 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         m.game().state.periodLength = 60;
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
         click(m.c().OK);
         m.time.advance(20000);
         click(m.c().addcomd1[1]); // 猛龙 +2 to 张三 at 0:40 left
@@ -700,9 +700,9 @@ private slots:
         MatchState &s = m.game().state;
         s.periodLength = 60;
         s.overtimeLength = 30;
-        m.game().periods->selectNumlab(Periods::periodText(4));
-        m.game().clock->setAlltime(60);
-        m.game().clock->btime();
+        m.game().periods->selectClockPeriod(Periods::periodText(4));
+        m.game().clock->setGameTime(60);
+        m.game().clock->repaintClocks();
         const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };
         QCOMPARE(state()["period"].toInt(), 4);
         QCOMPARE(state()["overtime"].toBool(), false);

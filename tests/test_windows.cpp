@@ -153,14 +153,14 @@ private slots:
 
         // A lit mark fills red inside its outline; the end of a period turns the lines red.
         board.marksA[2][1]->setLit(true);
-        board.l2setred();
+        board.frameLinesRed();
         img = boardImage(board);
         const QRect lit = board.marksA[2][1]->geometry();
         QVERIFY(isRed(img.pixel(lit.center())));
         QVERIFY(isGreen(img.pixel(lit.left(), lit.center().y())));
         QVERIFY(isRed(img.pixel(2, 150)));
         QVERIFY(isRed(img.pixel(205, 200)));
-        board.l2setwr();
+        board.frameLinesNormal();
         QVERIFY(isGreen(boardImage(board).pixel(2, 150)));
     }
 

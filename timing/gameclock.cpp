@@ -18,7 +18,7 @@ GameClockControl::GameClockControl(GameContext &game)
     tenthTimer = game.time.createTimer(this, 94, true);
     connect(secondTimer, &Timer::timeout, this, &GameClockControl::wake);
     connect(tenthTimer, &Timer::timeout, this, &GameClockControl::wake);
-    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::okClick);
+    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::startOrPause);
 }
 
 bool GameClockControl::runOut() const {
@@ -52,14 +52,14 @@ void GameClockControl::apply(const clocktext::Reading &reading) {
         mstime(reading.gameTime);
 }
 
-void GameClockControl::setAlltime(int seconds) {
+void GameClockControl::setGameTime(int seconds) {
     m_countdown.set(qint64(seconds) * 1000);
     m_game.state.gameTime = qint16(seconds);
     m_game.console.tenth = clocktext::gameReading(qint64(seconds) * 1000).tenth;
     if (m_countdown.running()) schedule();
 }
 
-void GameClockControl::btime() {
+void GameClockControl::repaintClocks() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
     auto *fr1 = m_game.fr1;
     if (m_game.state.gameTime < 60 && fr1->Ch24->isChecked() && m_game.console.shotOutOfPlay)
@@ -68,8 +68,8 @@ void GameClockControl::btime() {
 
 void GameClockControl::correct(int seconds) {
     const QString before = m_game.fr1->timelab->text();
-    setAlltime(seconds);
-    btime();
+    setGameTime(seconds);
+    repaintClocks();
     emit corrected(before, m_game.fr1->timelab->text());
 }
 
@@ -82,15 +82,15 @@ void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
 }
 } // namespace
 
-void GameClockControl::commdhide() {
+void GameClockControl::lockDuringPlay() {
     setLockedButtonsEnabled(m_game.fr1, false);
 }
 
-void GameClockControl::commdshow() {
+void GameClockControl::unlockAfterPlay() {
     setLockedButtonsEnabled(m_game.fr1, true);
 }
 
-void GameClockControl::okClick() {
+void GameClockControl::startOrPause() {
     auto *fr1 = m_game.fr1;
     const qint16 gameTime = m_game.state.gameTime;
     if (gameTime < 0 || runOut()) return;
@@ -112,7 +112,7 @@ void GameClockControl::okClick() {
         showRunState(false);
         if (fr1->Ch24->isChecked()) emit shotClockPause();
     }
-    if (!m_game.hornGuard->isEnabled()) m_game.sounds.stratoff();
+    if (!m_game.hornGuard->isEnabled()) m_game.sounds.clockStartStop();
     fr1->selectTab(1);
     fr1->bringToFront(fr1->F2);
 }
@@ -126,9 +126,9 @@ void GameClockControl::showRunState(bool running) {
     fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
     fr1->OK->setCaption(running ? kPause : kStart);
     if (running)
-        commdhide();
+        lockDuringPlay();
     else
-        commdshow();
+        unlockAfterPlay();
 }
 
 void GameClockControl::schedule() {
@@ -177,9 +177,9 @@ void GameClockControl::reachZero() {
     mstime(0);
     if (m_game.board) {
         vb::setForeColor(m_game.board->timelab, vb::kRed);
-        m_game.board->l2setred();
+        m_game.board->frameLinesRed();
     }
-    m_game.sounds.allovers();
+    m_game.sounds.periodEnd();
     emit resetDue();
     emit shotClockBackInPlay();
     // Run out: the clock stands at "0.0" and cannot be started before the period-end reset.

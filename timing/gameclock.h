@@ -17,20 +17,20 @@ class GameClockControl : public QObject {
 public:
     explicit GameClockControl(GameContext &game);
 
-    // The Click of `OK`: start or pause.
-    void okClick();
+    // The start/pause button: start or pause.
+    void startOrPause();
     // Repaints both clocks from the remaining time.
-    void btime();
+    void repaintClocks();
     // The operator's new time for the clock (the game-time dialog): set, repainted, and told.
     void correct(int seconds);
     // Sets the time left to a whole number of seconds, without a fraction. Callers repaint.
-    void setAlltime(int seconds);
+    void setGameTime(int seconds);
     // Writes a whole-minute or last-minute text to both clocks and returns it.
     QString sstime(int seconds);
     QString mstime(int seconds);
     // Lock and unlock the buttons that must not be used while the clock runs.
-    void commdhide();
-    void commdshow();
+    void lockDuringPlay();
+    void unlockAfterPlay();
 
     bool running() const { return m_countdown.running(); }
     bool runOut() const;

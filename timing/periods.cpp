@@ -32,7 +32,7 @@ void Periods::offerOvertimes(int count) {
     }
 }
 
-void Periods::numlabClick() {
+void Periods::periodChosen() {
     ConsoleFields &c = m_game.console;
     const QString text = m_game.fr1->numlab->currentText();
     const int period = periodtext::number(text);
@@ -45,12 +45,12 @@ void Periods::numlabClick() {
     }
     // The next overtime can always be chosen.
     offerOvertimes(c.overtime + 1);
-    selectCo1(text);
-    shownum();
-    m_game.focusOK();
+    selectSetupPeriod(text);
+    showPeriod();
+    m_game.focusStartButton();
 }
 
-void Periods::selectNumlab(const QString &text) {
+void Periods::selectClockPeriod(const QString &text) {
     offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->numlab;
     const int index = list->findText(text);
@@ -59,22 +59,22 @@ void Periods::selectNumlab(const QString &text) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(index);
     }
-    numlabClick();
+    periodChosen();
 }
 
-void Periods::selectCo1(const QString &text) {
+void Periods::selectSetupPeriod(const QString &text) {
     offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->Co1;
     const int index = list->findText(text);
     if (index >= 0) list->setCurrentIndex(index);
 }
 
-void Periods::shownum() {
+void Periods::showPeriod() {
     const QString text = currentText();
     if (!text.isEmpty() && m_game.board) m_game.board->lab[6]->setCaption(text);
 }
 
-void Periods::detime() {
+void Periods::fillLengthBoxes() {
     auto *fr1 = m_game.fr1;
     const auto fill = [](const std::array<QLineEdit *, 2> &boxes, qint16 length) {
         if (length >= 60) {
@@ -100,9 +100,9 @@ void Periods::periodEndReset() {
         ++c.overtime;
     if (c.period == 3 && switchEnds) switchEnds();
     offerOvertimes(c.overtime + 1);
-    selectCo1(currentText());
-    selectNumlab(fr1->Co1->currentText());
-    m_clock.setAlltime(periodtext::length(s, c));
+    selectSetupPeriod(currentText());
+    selectClockPeriod(fr1->Co1->currentText());
+    m_clock.setGameTime(periodtext::length(s, c));
     fr1->OK->setCaption(QStringLiteral("开始"));
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);
@@ -110,12 +110,12 @@ void Periods::periodEndReset() {
     s.teamFoulsA = 0;
     s.teamFoulsB = 0;
     if (clearLastBaskets) clearLastBaskets();
-    shownum();
-    if (showfan) showfan();
-    m_clock.btime();
-    if (m_game.board) m_game.board->l2setwr();
-    if (visblelab) visblelab();
-    m_clock.commdshow();
+    showPeriod();
+    if (showTeamFouls) showTeamFouls();
+    m_clock.repaintClocks();
+    if (m_game.board) m_game.board->frameLinesNormal();
+    if (clearArrow) clearArrow();
+    m_clock.unlockAfterPlay();
     periodEndTimer->setEnabled(false);
     emit nextPeriodSet();
 }

@@ -21,13 +21,13 @@ public:
     // Both lists offer the overtimes up to this one.
     void offerOvertimes(int count);
 
-    // The Click of `numlab`: takes the period from the list.
-    void numlabClick();
+    // Takes the period from the list under the clock.
+    void periodChosen();
     // Selects the entry of `numlab` with this text, which runs its Click.
-    void selectNumlab(const QString &text);
-    void selectCo1(const QString &text);
-    void shownum();
-    void detime();
+    void selectClockPeriod(const QString &text);
+    void selectSetupPeriod(const QString &text);
+    void showPeriod();
+    void fillLengthBoxes();
     // The tick of `periodEndTimer`.
     void periodEndReset();
 
@@ -41,8 +41,8 @@ public:
     // Steps the reset shares with routines of the scoring side; each is run when set.
     std::function<void()> switchEnds;       // before the third period
     std::function<void()> clearLastBaskets; // the latest-points labels back to "0"
-    std::function<void()> showfan;          // team fouls on both windows
-    std::function<void()> visblelab;        // clear the possession arrow
+    std::function<void()> showTeamFouls;          // team fouls on both windows
+    std::function<void()> clearArrow;        // clear the possession arrow
 
 private:
     GameContext &m_game;

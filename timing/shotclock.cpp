@@ -9,19 +9,19 @@
 
 ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
-    connect(&clock, &GameClockControl::shotClockStart, this, [this] { in14Click(2); });
-    connect(&clock, &GameClockControl::shotClockPause, this, [this] { in14Click(5); });
-    connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::on24show);
+    connect(&clock, &GameClockControl::shotClockStart, this, [this] { press(2); });
+    connect(&clock, &GameClockControl::shotClockPause, this, [this] { press(5); });
+    connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::backInPlay);
     tickTimer = game.time.createTimer(this, 1000, true);
     refillTimer = game.time.createTimer(this, 1000, true);
     connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
     connect(refillTimer, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
-        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { in14Click(i); });
-    connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusOK(); });
+        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { press(i); });
+    connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusStartButton(); });
 }
 
-void ShotClockControl::setTime24(int seconds) {
+void ShotClockControl::setShotTime(int seconds) {
     m_game.state.shotTime = qint16(seconds);
     m_countdown.set(qint64(seconds) * 1000);
     sync();
@@ -61,42 +61,42 @@ void ShotClockControl::pauseSteps() {
     setColours(vb::kRed);
 }
 
-void ShotClockControl::in14Click(int index) {
+void ShotClockControl::press(int index) {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
     if (!fr1->Ch24->isChecked() || s.gameTime == 0) {
-        m_game.focusOK();
+        m_game.focusStartButton();
         return;
     }
     switch (index) {
     case 0:
-        setTime24(14);
+        setShotTime(14);
         if (s.gameTime >= 14) {
-            on24set();
+            showShotClock();
         } else {
-            on24notshow();
-            m_game.focusOK();
+            outOfPlay();
+            m_game.focusStartButton();
             return;
         }
         break;
     case 1:
-        setTime24(24);
+        setShotTime(24);
         if (s.gameTime < 24) {
-            m_game.focusOK();
-            on24notshow();
+            m_game.focusStartButton();
+            outOfPlay();
             return;
         }
         pauseSteps();
-        on24set();
+        showShotClock();
         break;
     case 2:
         if (fr1->OK->caption() == QStringLiteral("开始")) {
-            m_game.focusOK();
+            m_game.focusStartButton();
             return;
         }
         if (s.shotTime > s.gameTime) {
-            on24notshow();
-            m_game.focusOK();
+            outOfPlay();
+            m_game.focusStartButton();
             return;
         }
         fr1->Ch24->setEnabled(false);
@@ -131,7 +131,7 @@ void ShotClockControl::in14Click(int index) {
     default:
         break;
     }
-    m_game.focusOK();
+    m_game.focusStartButton();
 }
 
 void ShotClockControl::tick() {
@@ -142,7 +142,7 @@ void ShotClockControl::tick() {
     // equal time left keeps the shot clock in play.
     const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.shotTime;
     if (s.gameTime < next) {
-        on24notshow();
+        outOfPlay();
         return;
     }
     if (!counting) {
@@ -150,11 +150,11 @@ void ShotClockControl::tick() {
         return;
     }
     s.shotTime = next;
-    on24set();
+    showShotClock();
     if (m_enabled) sync();
 }
 
-void ShotClockControl::on24set() {
+void ShotClockControl::showShotClock() {
     MatchState &s = m_game.state;
     const QString text = QString::number(s.shotTime);
     m_game.fr1->lab24->setText(text);
@@ -164,20 +164,20 @@ void ShotClockControl::on24set() {
     refillTimer->setEnabled(true);
     m_game.hornGuard->setEnabled(true);
     setRunning(false);
-    m_game.sounds.pausesoundset();
+    m_game.sounds.pauseSignal();
     m_game.console.shotOutOfPlay = false;
-    setTime24(24);
+    setShotTime(24);
 }
 
 void ShotClockControl::refill() {
-    setTime24(24);
-    on24set();
+    setShotTime(24);
+    showShotClock();
     setColours(vb::kGreen);
-    in14Click(5);
+    press(5);
     refillTimer->setEnabled(false);
 }
 
-void ShotClockControl::on24notshow() {
+void ShotClockControl::outOfPlay() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(false);
@@ -186,11 +186,11 @@ void ShotClockControl::on24notshow() {
     fr1->F8->setEnabled(false);
     m_game.console.shotOutOfPlay = true;
     sync();
-    in14Click(5);
-    setTime24(24);
+    press(5);
+    setShotTime(24);
 }
 
-void ShotClockControl::on24show() {
+void ShotClockControl::backInPlay() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(true);

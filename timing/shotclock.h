@@ -16,16 +16,16 @@ class ShotClockControl : public QObject {
 public:
     ShotClockControl(GameContext &game, GameClockControl &clock);
 
-    // The Click of in14(index): 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
+    // A shot-clock button or key, by index: 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one second
     // more, 4 one second less, 5 pause.
-    void in14Click(int index);
+    void press(int index);
     // Shows the count on both labels and handles expiry.
-    void on24set();
+    void showShotClock();
     // Takes the shot clock out of play, and puts it back.
-    void on24notshow();
-    void on24show();
+    void outOfPlay();
+    void backInPlay();
     // Sets the count to whole seconds, without a fraction.
-    void setTime24(int seconds);
+    void setShotTime(int seconds);
 
     // Whether the shot clock runs (the state that `tickTimer` being enabled stands for).
     bool running() const { return m_enabled; }

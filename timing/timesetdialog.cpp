@@ -81,20 +81,20 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget
     OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
     cancelcommd = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
                              2700, 1245, 465);
-    connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::motimeClick);
-    connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::cltime);
+    connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
+    connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
     connect(OK, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
     connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::close);
 
     move(vb::onScreen(game.fr1->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
-    cltime();
+    fillGameTime();
 }
 
-void TimeSetDialog::cltime() {
+void TimeSetDialog::fillGameTime() {
     fillBoxes(T1, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
 }
 
-void TimeSetDialog::motimeClick() {
+void TimeSetDialog::fillPeriodLength() {
     // In an overtime, the overtime's length.
     fillBoxes(T1, periodtext::length(m_game.state, m_game.console), QStringLiteral("00"), QStringLiteral("00"));
 }
@@ -126,7 +126,7 @@ void TimeSetDialog::applyClick() {
 }
 
 void TimeSetDialog::closeEvent(QCloseEvent *event) {
-    m_game.focusOK();
+    m_game.focusStartButton();
     event->accept();
 }
 
@@ -158,14 +158,14 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
 
 TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
     : QObject(game.fr1), m_game(game), m_clock(clock) {
-    connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::com2Click);
+    connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::openDialog);
     connect(game.focusTimer, &Timer::timeout, this, [this] {
-        m_game.focusOK();
+        m_game.focusStartButton();
         m_game.focusTimer->setEnabled(false);
     });
 }
 
-void TimeSetLauncher::com2Click() {
+void TimeSetLauncher::openDialog() {
     if (!m_dialog) m_dialog = new TimeSetDialog(m_game, m_clock, m_game.fr1);
     m_dialog->show();
     m_dialog->raise();

@@ -18,8 +18,8 @@ public:
     TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent);
 
     // Fill the boxes from the game clock, or from the period length.
-    void cltime();
-    void motimeClick();
+    void fillGameTime();
+    void fillPeriodLength();
     void applyClick();
 
     std::array<QLineEdit *, 2> T1{};
@@ -50,7 +50,7 @@ class TimeSetLauncher : public QObject {
     Q_OBJECT
 public:
     TimeSetLauncher(GameContext &game, GameClockControl &clock);
-    void com2Click();
+    void openDialog();
     TimeSetDialog *dialog() const { return m_dialog; }
 
 private:

@@ -537,7 +537,7 @@ void ConsoleWindow::buildStatusBar() {
     St1Message->hide();
 }
 
-void ConsoleWindow::focusOK() {
+void ConsoleWindow::focusStartButton() {
     if (OK->isEnabled() && isVisible()) OK->setFocus(Qt::OtherFocusReason);
 }
 
@@ -575,7 +575,7 @@ void ConsoleWindow::tabClick(int index) {
     if (key == QLatin1String("set")) {
         bringToFront(F1);
     } else if (key == QLatin1String("ball")) {
-        focusOK();
+        focusStartButton();
         bringToFront(F2);
         if (OK->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
             onMatchTabWhileStopped();
@@ -585,7 +585,7 @@ void ConsoleWindow::tabClick(int index) {
         bringToFront(F7);
     }
     if (onTabClick) onTabClick();
-    focusOK();
+    focusStartButton();
 }
 
 void ConsoleWindow::noteFixedSize() {
@@ -627,7 +627,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
             m_fields.dragx = float(mouse->position().x());
             m_fields.dragy = float(mouse->position().y());
         }
-        if (m_focusReturners.contains(widget)) focusOK();
+        if (m_focusReturners.contains(widget)) focusStartButton();
         // A press ends at the control it was made on: one on a panel cannot reach the window
         // and start a drag, one on a handle is not seen again by the window.
         if (panel) return true;

@@ -33,7 +33,7 @@ public:
 
     // Hands the keyboard focus to the start/pause button, so that the space bar and the
     // shortcut keys act on the game at once.
-    void focusOK();
+    void focusStartButton();
     void bringToFront(QWidget *panel);
     // The Click of the tab strip for the tab at `index`.
     // Moves the window, its frame kept on the screen it is dragged to (or its own).

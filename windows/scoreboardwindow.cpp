@@ -300,12 +300,12 @@ std::array<BoardShape *, 8> ScoreboardWindow::frameLines() const {
     return {L2_1, S00, S01, S02, S03, S04, L1[0], L1[1]};
 }
 
-void ScoreboardWindow::l2setred() {
+void ScoreboardWindow::frameLinesRed() {
     for (BoardShape *s : frameLines())
         s->setBorderColor(vb::kRed);
 }
 
-void ScoreboardWindow::l2setwr() {
+void ScoreboardWindow::frameLinesNormal() {
     for (BoardShape *s : frameLines())
         s->setBorderColor(vb::kGreen);
 }

@@ -45,8 +45,8 @@ public:
     // Places the window in the always-on-top band again without moving or sizing it.
     void bringOnTop();
     // Frame lines red at the end of a period, green again at the reset.
-    void l2setred();
-    void l2setwr();
+    void frameLinesRed();
+    void frameLinesNormal();
     void refreshDate();
 
     // The board's named elements.
