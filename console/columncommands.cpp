@@ -33,7 +33,8 @@ void ColumnCommands::command(int index) {
     switch (index) {
     case 0:
         // Hidden, the board is still written and shows its current contents when it returns.
-        if (fr1->comd2[0]->caption() == kBoardOff) {
+        m_boardHidden = !m_boardHidden;
+        if (m_boardHidden) {
             fr1->comd2[0]->setCaption(kBoardOn);
             if (m_game.board) m_game.board->hide();
         } else {

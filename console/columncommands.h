@@ -40,4 +40,5 @@ private:
     Figures &m_figures;
     Rosters &m_rosters;
     QPointer<PositionDialog> m_dialog;
+    bool m_boardHidden = false; // by "关闭显示屏"
 };

@@ -48,10 +48,6 @@ void SetupPanel::teamNameChanged(int side) {
     (side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB) = name;
 }
 
-bool SetupPanel::editing() const {
-    return m_game.fr1->save->caption() == kCommit;
-}
-
 void SetupPanel::setLocked(bool locked) {
     auto *fr1 = m_game.fr1;
     for (QWidget *w : {static_cast<QWidget *>(fr1->t1[2]), static_cast<QWidget *>(fr1->t1[3]),
@@ -64,14 +60,14 @@ void SetupPanel::setLocked(bool locked) {
 void SetupPanel::saveClick() {
     auto *fr1 = m_game.fr1;
     MatchState &s = m_game.state;
-    const QString caption = fr1->save->caption();
-    if (caption == kEdit) {
+    if (!m_editing) {
+        m_editing = true;
         setLocked(false);
         fr1->save->setCaption(kCommit);
         m_game.focusStartButton();
         return;
     }
-    if (caption != kCommit) return;
+    m_editing = false;
     setLocked(true);
     fr1->save->setCaption(kEdit);
     s.chiefReferee = fr1->t1[2]->text().trimmed();

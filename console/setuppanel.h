@@ -14,9 +14,9 @@ class SetupPanel : public QObject {
 public:
     SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods);
 
-    // The Click of `save`.
+    // "编辑信息" unlocks the locked boxes; "保存信息" takes them over and locks them again.
     void saveClick();
-    bool editing() const;
+    bool editing() const { return m_editing; }
 
 private:
     void titleChanged();
@@ -27,4 +27,5 @@ private:
     GameContext &m_game;
     TypingFlag &m_typing;
     Periods &m_periods;
+    bool m_editing = false; // the locked boxes are open for editing
 };

@@ -344,9 +344,8 @@ void OperatorActions::scoringPress(int index) {
 }
 
 void OperatorActions::pick(int side, int slot) {
-    const QString mode = m_game.fr1->picker(side)->caption();
     QString action = QStringLiteral("犯规");
-    if (mode == Points::kPointsMode)
+    if (m_points.pickerMode(side) == Picker::Points)
         action = QStringLiteral("+%1").arg(side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB);
     run({action, side, slot}, [this, side, slot] { m_points.pick(side, slot); });
 }

@@ -16,14 +16,6 @@ Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figu
     : QObject(game.fr1), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures),
       m_points(points) {}
 
-Ends::Arrow Ends::arrow() const {
-    const ScoreboardWindow *board = m_game.board;
-    if (!board) return Arrow::None;
-    if (!board->vslab[1]->isHidden()) return Arrow::TowardA;
-    if (!board->vslab[2]->isHidden()) return Arrow::TowardB;
-    return Arrow::None;
-}
-
 void Ends::switchEnds() {
     MatchState &s = m_game.state;
     auto *fr1 = m_game.fr1;
@@ -71,7 +63,9 @@ void Ends::showArrow(Arrow a) {
     };
     paint(fr1->leftlab, a == Arrow::TowardA);
     paint(fr1->rightlab, a == Arrow::TowardB);
+    // Without a board yet there is no arrow to show, and none is kept.
     if (ScoreboardWindow *board = m_game.board) {
+        m_arrow = a;
         board->vslab[1]->setVisible(a == Arrow::TowardA);
         board->vslab[2]->setVisible(a == Arrow::TowardB);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match.h"
+
 #include <QObject>
 
 struct GameContext;
@@ -9,14 +11,14 @@ class Figures;
 class Points;
 
 // Switching ends, and the possession arrow: "<<" toward side A, ">>" toward side B, or none.
-// The arrow's state is which of the board's two arrow labels is shown.
+// The arrow is kept here; the console's two arrow labels and the board's show it.
 class Ends : public QObject {
     Q_OBJECT
 public:
     Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points);
 
-    enum class Arrow { None, TowardA, TowardB };
-    Arrow arrow() const;
+    using Arrow = ::Arrow;
+    Arrow arrow() const { return m_arrow; }
 
     // Every per-side value changes sides.
     void switchEnds();
@@ -36,4 +38,5 @@ private:
     Rosters &m_rosters;
     Figures &m_figures;
     Points &m_points;
+    Arrow m_arrow = Arrow::None;
 };

@@ -20,8 +20,7 @@ Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &time
 }
 
 void Fouls::openPicker(int side) {
-    m_game.fr1->picker(side)->setCaption(Points::kFoulMode);
-    m_points.showPicker(side);
+    m_points.showPicker(side, Picker::Foul);
     m_game.focusStartButton();
 }
 

@@ -63,8 +63,7 @@ void Points::press(int index) {
     if (!button.correction) {
         const int side = sideA ? 0 : 1;
         if (fr1->haomach1[side]->isChecked()) {
-            fr1->picker(side)->setCaption(kPointsMode);
-            showPicker(side);
+            showPicker(side, Picker::Points);
         }
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
@@ -92,9 +91,11 @@ void Points::endLockout() {
     lockoutTimer->setEnabled(false);
 }
 
-void Points::showPicker(int side) {
+void Points::showPicker(int side, Picker mode) {
     auto *fr1 = m_game.fr1;
     PickerFrame *picker = fr1->picker(side);
+    m_pickers[std::size_t(side)] = mode;
+    picker->setCaption(mode == Picker::Foul ? kFoulMode : kPointsMode);
     const MatchState &s = m_game.state;
     const auto &numbers = side == 0 ? s.numbersA : s.numbersB;
     const auto &names = side == 0 ? s.namesA : s.namesB;
@@ -118,9 +119,9 @@ void Points::showPicker(int side) {
 
 void Points::pick(int side, int slot) {
     auto *fr1 = m_game.fr1;
-    const QString mode = fr1->picker(side)->caption();
-    if (mode == kFoulMode) emit foulPicked(side, slot);
-    if (mode == kPointsMode) {
+    const Picker mode = pickerMode(side);
+    if (mode == Picker::Foul) emit foulPicked(side, slot);
+    if (mode == Picker::Points) {
         MatchState &s = m_game.state;
         const qint16 add = side == 0 ? m_game.console.waitingPointsA : m_game.console.waitingPointsB;
         counts::plus((side == 0 ? s.pointsA : s.pointsB)[size_t(slot)], add);
@@ -140,6 +141,7 @@ void Points::cancel(int side) {
 void Points::closePicker(int side) {
     auto *fr1 = m_game.fr1;
     fr1->picker(side)->hide();
+    m_pickers[std::size_t(side)] = Picker::Closed;
     PushButton *shotButton = fr1->in14[side];
     shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "match.h"
+
 #include <QObject>
+#include <array>
 
 struct GameContext;
 class Figures;
@@ -19,12 +22,13 @@ public:
     // A point button, index 0 to 9: side A's +1, +2, +3 (0 to 2), side B's (3 to 5), then the
     // one-point corrections (7 and 8 side A's, 6 and 9 side B's).
     void press(int index);
-    // Fill and open the picker of a side; the caller has
-    // written the mode into its caption.
-    void showPicker(int side);
-    // The Click of OA1(slot) (side 0) or OA2(slot) (side 1).
+    // Fills and opens the picker of a side, for points or for a foul.
+    void showPicker(int side, Picker mode);
+    // What the side's picker is open for; Closed while it is closed.
+    Picker pickerMode(int side) const { return m_pickers[std::size_t(side)]; }
+    // A player of the side's picker, by slot.
     void pick(int side, int slot);
-    // The Click of fancommdw(side).
+    // The picker's cancel button.
     void cancel(int side);
     // Closes a side's picker and puts its shot-clock button back.
     void closePicker(int side);
@@ -44,4 +48,5 @@ private:
 
     GameContext &m_game;
     Figures &m_figures;
+    std::array<Picker, 2> m_pickers{};
 };

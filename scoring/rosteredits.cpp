@@ -146,7 +146,8 @@ void RosterEdits::save() {
     m_rosters.showRosters();
     // An open picker of the side lists the new slots, so that a pick credits the player shown.
     const int side = a ? 0 : 1;
-    if (m_game.fr1->picker(side)->isVisible()) m_points.showPicker(side);
+    const Picker open = m_points.pickerMode(side);
+    if (open != Picker::Closed) m_points.showPicker(side, open);
     m_game.focusTimer->setEnabled(true);
     w->accept();
 }

@@ -20,7 +20,7 @@ void Timeouts::call(int side) {
         m_ends.arrowTowardB();
     }
     m_figures.showTimeouts();
-    if (m_game.fr1->OK->caption() == QStringLiteral("暂停")) {
+    if (m_clock.pauseOffered()) {
         // The guard keeps the clock's own stop signal quiet; the timeout signal follows.
         m_game.hornGuard->setEnabled(true);
         m_clock.startOrPause();

@@ -90,11 +90,16 @@ void GameClockControl::unlockAfterPlay() {
     setLockedButtonsEnabled(m_game.fr1, true);
 }
 
+void GameClockControl::offerStart() {
+    m_game.fr1->OK->setCaption(kStart);
+    m_pauseOffered = false;
+}
+
 void GameClockControl::startOrPause() {
     auto *fr1 = m_game.fr1;
     const qint16 gameTime = m_game.state.gameTime;
     if (gameTime < 0 || runOut()) return;
-    if (fr1->OK->caption() == kStart) {
+    if (!m_pauseOffered) {
         const bool fullPeriod =
             m_countdown.remainingMs() == qint64(periodtext::length(m_game.state, m_game.console)) * 1000;
         m_countdown.start();
@@ -102,7 +107,7 @@ void GameClockControl::startOrPause() {
         schedule();
         showRunState(true);
         if (fr1->Ch24->isChecked()) emit shotClockStart();
-    } else if (fr1->OK->caption() == kPause) {
+    } else {
         catchUp();
         if (runOut()) return; // the clock reached zero at this very moment
         m_countdown.pause();
@@ -125,6 +130,7 @@ void GameClockControl::showRunState(bool running) {
     if (m_game.board) vb::setForeColor(m_game.board->timelab, colour);
     fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
     fr1->OK->setCaption(running ? kPause : kStart);
+    m_pauseOffered = running;
     if (running)
         lockDuringPlay();
     else

@@ -33,6 +33,11 @@ public:
     void unlockAfterPlay();
 
     bool running() const { return m_countdown.running(); }
+    // Started and not paused since: the start/pause button offers a pause. It stays so when the
+    // clock reaches zero, until the next period is set up.
+    bool pauseOffered() const { return m_pauseOffered; }
+    // The next period is set up: the button offers a start again.
+    void offerStart();
     bool runOut() const;
     qint64 remainingMs() const { return m_countdown.remainingMs(); }
 
@@ -66,4 +71,5 @@ private:
 
     GameContext &m_game;
     Countdown m_countdown;
+    bool m_pauseOffered = false;
 };

@@ -103,7 +103,7 @@ void Periods::periodEndReset() {
     selectSetupPeriod(currentText());
     selectClockPeriod(fr1->Co1->currentText());
     m_clock.setGameTime(periodtext::length(s, c));
-    fr1->OK->setCaption(QStringLiteral("开始"));
+    m_clock.offerStart();
     fr1->OK->setBackColor(vb::kRed);
     vb::setForeColor(fr1->timelab, vb::kYellow);
     if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);

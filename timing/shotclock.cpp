@@ -8,7 +8,7 @@
 #include "vb.h"
 
 ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
-    : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+    : QObject(game.fr1), m_game(game), m_clock(clock), m_countdown(game.time.clock()) {
     connect(&clock, &GameClockControl::shotClockStart, this, [this] { press(2); });
     connect(&clock, &GameClockControl::shotClockPause, this, [this] { press(5); });
     connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::backInPlay);
@@ -90,7 +90,7 @@ void ShotClockControl::press(int index) {
         showShotClock();
         break;
     case 2:
-        if (fr1->OK->caption() == QStringLiteral("开始")) {
+        if (!m_clock.pauseOffered()) {
             m_game.focusStartButton();
             return;
         }

@@ -43,6 +43,7 @@ private:
     void setColours(quint32 bgr);
 
     GameContext &m_game;
+    GameClockControl &m_clock;
     Countdown m_countdown;
     bool m_enabled = false;
 };
