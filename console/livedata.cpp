@@ -232,7 +232,7 @@ QByteArray LiveData::stateJson() const {
     j.key(u"arrow").value(arrow);
     j.key(u"clock").beginObject();
     j.key(u"running").value(m_clock.running());
-    j.key(u"shown").value(fr1->timelab->text());
+    j.key(u"shown").value(m_clock.shown());
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? m_game.board->nowtimelab->text() : QString());
@@ -244,7 +244,7 @@ QByteArray LiveData::stateJson() const {
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);
     j.key(u"running").value(m_shot.running());
-    j.key(u"shown").value(m_game.board ? m_game.board->lab24->text() : fr1->lab24->text());
+    j.key(u"shown").value(m_game.board ? m_shot.boardShown() : m_shot.consoleShown());
     j.endObject();
     j.key(u"sides").beginArray();
     for (const Side side : kSides) {

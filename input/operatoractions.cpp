@@ -170,7 +170,7 @@ void OperatorActions::log(const Step &step, const QString &action, const MatchSt
     MatchLog::Entry e;
     e.wallClock = now();
     e.period = m_periods.currentText();
-    e.clock = m_game.fr1->timelab->text();
+    e.clock = m_clock.shown();
     if (step.side >= 0) e.side = step.side == 0 ? QStringLiteral("A") : QStringLiteral("B");
     e.team = w.team;
     if (w.player) {

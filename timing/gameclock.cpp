@@ -26,6 +26,7 @@ bool GameClockControl::runOut() const {
 }
 
 void GameClockControl::writeBoth(const QString &text) {
+    m_shown = text;
     m_game.fr1->timelab->setText(text);
     if (m_game.board) m_game.board->timelab->setCaption(text);
     emit displayed(text);
@@ -63,14 +64,14 @@ void GameClockControl::repaintClocks() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
     auto *fr1 = m_game.fr1;
     if (m_game.state.gameTime < 60 && fr1->Ch24->isChecked() && m_game.console.shotOutOfPlay)
-        fr1->lab24->setText(fr1->timelab->text());
+        emit shotClockRepeats(m_shown);
 }
 
 void GameClockControl::correct(int seconds) {
-    const QString before = m_game.fr1->timelab->text();
+    const QString before = m_shown;
     setGameTime(seconds);
     repaintClocks();
-    emit corrected(before, m_game.fr1->timelab->text());
+    emit corrected(before, m_shown);
 }
 
 namespace {

@@ -40,6 +40,8 @@ public:
     void offerStart();
     bool runOut() const;
     qint64 remainingMs() const { return m_countdown.remainingMs(); }
+    // The text both clocks show now, as last written: the log and the feed quote it.
+    const QString &shown() const { return m_shown; }
 
     Timer *secondTimer = nullptr;
     Timer *tenthTimer = nullptr;
@@ -59,6 +61,9 @@ signals:
     void shotClockStart();
     void shotClockPause();
     void shotClockBackInPlay();
+    // In the last minute, with the shot clock out of play, the console's shot clock repeats
+    // the game clock's text.
+    void shotClockRepeats(const QString &text);
 
 private:
     void wake();
@@ -72,4 +77,5 @@ private:
     GameContext &m_game;
     Countdown m_countdown;
     bool m_pauseOffered = false;
+    QString m_shown = QStringLiteral("12:00"); // what the windows show before the first write
 };

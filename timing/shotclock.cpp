@@ -12,6 +12,7 @@ ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     connect(&clock, &GameClockControl::shotClockStart, this, [this] { press(2); });
     connect(&clock, &GameClockControl::shotClockPause, this, [this] { press(5); });
     connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::backInPlay);
+    connect(&clock, &GameClockControl::shotClockRepeats, this, &ShotClockControl::showOnConsole);
     tickTimer = game.time.createTimer(this, 1000, true);
     refillTimer = game.time.createTimer(this, 1000, true);
     connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
@@ -50,6 +51,16 @@ void ShotClockControl::sync() {
 void ShotClockControl::setColours(quint32 bgr) {
     vb::setForeColor(m_game.fr1->lab24, bgr);
     if (m_game.board) vb::setForeColor(m_game.board->lab24, bgr);
+}
+
+void ShotClockControl::showOnConsole(const QString &text) {
+    m_consoleShown = text;
+    m_game.fr1->lab24->setText(text);
+}
+
+void ShotClockControl::showOnBoard(const QString &text) {
+    m_boardShown = text;
+    if (m_game.board) m_game.board->lab24->setCaption(text);
 }
 
 void ShotClockControl::pauseSteps() {
@@ -111,14 +122,14 @@ void ShotClockControl::press(int index) {
             s.shotTime = qint16(s.shotTime + 1);
             sync();
         }
-        fr1->lab24->setText(QString::number(s.shotTime));
+        showOnConsole(QString::number(s.shotTime));
         break;
     case 4:
         if (s.shotTime > 0) {
             m_countdown.set(qMax<qint64>(0, m_countdown.remainingMs() - 1000));
             s.shotTime = qint16(s.shotTime - 1);
             sync();
-            fr1->lab24->setText(QString::number(s.shotTime));
+            showOnConsole(QString::number(s.shotTime));
         }
         break;
     case 5:
@@ -157,8 +168,8 @@ void ShotClockControl::tick() {
 void ShotClockControl::showShotClock() {
     MatchState &s = m_game.state;
     const QString text = QString::number(s.shotTime);
-    m_game.fr1->lab24->setText(text);
-    if (m_game.board) m_game.board->lab24->setCaption(text);
+    showOnConsole(text);
+    showOnBoard(text);
     if (s.shotTime != 0) return;
     setColours(vb::kRed);
     refillTimer->setEnabled(true);
@@ -181,8 +192,8 @@ void ShotClockControl::outOfPlay() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(false);
-    fr1->lab24->setText(QStringLiteral("0"));
-    if (m_game.board) m_game.board->lab24->setCaption(QString());
+    showOnConsole(QStringLiteral("0"));
+    showOnBoard(QString());
     fr1->F8->setEnabled(false);
     m_game.console.shotOutOfPlay = true;
     sync();
@@ -194,8 +205,8 @@ void ShotClockControl::backInPlay() {
     auto *fr1 = m_game.fr1;
     for (PushButton *b : fr1->in14)
         b->setEnabled(true);
-    fr1->lab24->setText(QStringLiteral("24"));
-    if (m_game.board) m_game.board->lab24->setCaption(QStringLiteral("24"));
+    showOnConsole(QStringLiteral("24"));
+    showOnBoard(QStringLiteral("24"));
     m_game.console.shotOutOfPlay = false;
     fr1->F8->setEnabled(true);
     sync();

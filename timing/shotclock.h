@@ -30,6 +30,10 @@ public:
     // Whether the shot clock runs (the state that `tickTimer` being enabled stands for).
     bool running() const { return m_enabled; }
     qint64 remainingMs() const { return m_countdown.remainingMs(); }
+    // The texts the console's and the scoreboard's shot clocks show now, as last written; they
+    // differ while the count is out of play or between a correction and the next show.
+    const QString &consoleShown() const { return m_consoleShown; }
+    const QString &boardShown() const { return m_boardShown; }
 
     Timer *tickTimer = nullptr;
     Timer *refillTimer = nullptr;
@@ -41,9 +45,14 @@ private:
     void tick();
     void refill();
     void setColours(quint32 bgr);
+    void showOnConsole(const QString &text);
+    void showOnBoard(const QString &text);
 
     GameContext &m_game;
     GameClockControl &m_clock;
     Countdown m_countdown;
     bool m_enabled = false;
+    // What the windows show before the first write.
+    QString m_consoleShown = QStringLiteral("24");
+    QString m_boardShown = QStringLiteral("24");
 };
