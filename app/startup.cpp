@@ -229,7 +229,7 @@ Hooptally::Start Hooptally::load() {
         fr1->Co1->addItem(Periods::periodText(period));
     fr1->Co1->setCurrentIndex(0);
     c.period = 1;
-    g.periods->selectClockPeriod(Periods::periodText(1));
+    g.periods->selectClockPeriod(1);
     s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
     fr1->F1->move(vb::px(30), vb::px(330));
     fr1->F2->move(fr1->F1->pos());
@@ -280,9 +280,8 @@ void Hooptally::alldataload() {
     const bool complete = g.storage.loadMatch(
         g.state, g.console,
         [&g](int period) { // 1 to 4, or an overtime's number
-            const QString text = Periods::periodText(period);
-            g.periods->selectSetupPeriod(text);
-            g.periods->selectClockPeriod(text);
+            g.periods->selectSetupPeriod(period);
+            g.periods->selectClockPeriod(period);
         },
         QDate::currentDate());
     if (complete)

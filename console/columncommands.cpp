@@ -67,8 +67,8 @@ void ColumnCommands::matchReset() {
     MatchState &s = m_game.state;
     // No possession arrow, and the first period.
     m_ends.clearArrow();
-    m_periods.selectSetupPeriod(Periods::periodText(1));
-    m_periods.selectClockPeriod(Periods::periodText(1));
+    m_periods.selectSetupPeriod(1);
+    m_periods.selectClockPeriod(1);
     // A full period on the clock; a running clock runs on from the full period.
     m_clock.setGameTime(s.periodLength);
     m_clock.repaintClocks();

@@ -90,7 +90,7 @@ void SetupPanel::saveClick() {
         s.overtimeLength = *overtime;
         m_game.saveDisplaySettings();
     }
-    m_periods.selectClockPeriod(fr1->Co1->currentText());
+    m_periods.selectClockPeriod(Periods::periodAt(fr1->Co1->currentIndex()));
     if (m_game.board) m_game.board->lab[6]->setCaption(fr1->numlab->currentText());
     m_game.focusStartButton();
 }

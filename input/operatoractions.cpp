@@ -287,13 +287,13 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
         ConsoleFields target = m_game.console;
         target.period = to.period;
         target.overtime = to.overtime;
-        const QString text = periodtext::currentText(target);
-        if (text.isEmpty()) {
+        // A period before the first has no entry on the lists: it is only kept.
+        if (periodtext::currentText(target).isEmpty()) {
             m_game.console.period = to.period;
             m_game.console.overtime = to.overtime;
         } else {
-            m_periods.selectSetupPeriod(text);
-            m_periods.selectClockPeriod(text);
+            m_periods.selectSetupPeriod(periodtext::current(target));
+            m_periods.selectClockPeriod(periodtext::current(target));
         }
     }
     if (clockToo && clockStands) {
@@ -398,8 +398,9 @@ void OperatorActions::setupSave() {
     run({QStringLiteral("比赛设置")}, [this] { m_setup.saveClick(); });
 }
 
-void OperatorActions::periodChosen() {
-    run({QStringLiteral("选择节次")}, [this] { m_periods.periodChosen(); });
+void OperatorActions::periodChosen(int index) {
+    const int period = Periods::periodAt(index);
+    run({QStringLiteral("选择节次")}, [this, period] { m_periods.periodChosen(period); });
 }
 
 void OperatorActions::matchReset() {

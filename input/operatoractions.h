@@ -61,7 +61,7 @@ public:
     void arrowOff();                        // K
     void rosterSave();
     void setupSave();    // the Click of save
-    void periodChosen(); // numlab
+    void periodChosen(int index); // numlab
     void matchReset();
 
     void undo();

@@ -351,7 +351,7 @@ private slots:
         click(m.c().a2[0]);
         m.pick(0, 0);
         click(m.c().leftlab);
-        m.game().periods->selectClockPeriod(Periods::periodText(2));
+        m.game().periods->selectClockPeriod(2);
         m.game().clock->setGameTime(1);
         m.game().clock->repaintClocks();
         click(m.c().OK);
@@ -376,7 +376,7 @@ private slots:
             Match m;
             m.c().tabClick(1); // a tab click ends the start-up's typing flag
             if (way == ThirdPeriod) {
-                m.game().periods->selectClockPeriod(Periods::periodText(2));
+                m.game().periods->selectClockPeriod(2);
                 m.game().clock->setGameTime(1);
                 m.game().clock->repaintClocks();
                 click(m.c().OK);

@@ -317,7 +317,7 @@ private slots:
         AppFixture f;
         int switches = 0;
         f.game().periods->switchEnds = [&] { ++switches; };
-        f.game().periods->selectClockPeriod(QStringLiteral("[第二节]"));
+        f.game().periods->selectClockPeriod(2);
         QCOMPARE(f.game().console.period, qint16(2));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
         f.game().state.teamFoulsA = 4;
@@ -333,7 +333,7 @@ private slots:
 
         // The fourth is followed by overtimes, each as long as an overtime, with no switch of
         // ends; the period stays the fourth and the overtimes are counted beside it.
-        f.game().periods->selectClockPeriod(QStringLiteral("[第四节]"));
+        f.game().periods->selectClockPeriod(4);
         f.game().state.periodLength = 45;
         f.game().state.overtimeLength = 40;
         f.game().state.teamFoulsB = 3;
@@ -359,12 +359,12 @@ private slots:
         QCOMPARE(dialog->T1[1]->text(), QStringLiteral("40"));
         dialog->close();
         // A period chosen in the list leaves the overtimes: the fourth runs out into the first.
-        f.game().periods->selectClockPeriod(QStringLiteral("[第四节]"));
+        f.game().periods->selectClockPeriod(4);
         QCOMPARE(f.game().console.overtime, qint16(0));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
         runPeriodOut(f);
         QCOMPARE(f.game().console.overtime, qint16(1));
-        f.game().periods->selectClockPeriod(QStringLiteral("[加时3]"));
+        f.game().periods->selectClockPeriod(7);
         QCOMPARE(f.game().console.period, qint16(4));
         QCOMPARE(f.game().console.overtime, qint16(3));
         QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[加时3]"));

@@ -91,7 +91,7 @@ class TestUndo : public QObject {
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
         // The second period's last second run out: the third is set up, the ends switched.
         void intoTheThirdPeriod() {
-            game().periods->selectClockPeriod(Periods::periodText(2));
+            game().periods->selectClockPeriod(2);
             game().clock->setGameTime(1);
             game().clock->repaintClocks();
             click(c().OK);
@@ -204,7 +204,7 @@ private slots:
         // With the clock standing: time and period come back.
         {
             Match m;
-            m.game().periods->selectClockPeriod(Periods::periodText(3));
+            m.game().periods->selectClockPeriod(3);
             m.game().clock->setGameTime(200);
             m.game().clock->repaintClocks();
             m.game().commands->command(2);
@@ -221,7 +221,7 @@ private slots:
         // With the clock running: the clock is not touched.
         {
             Match m;
-            m.game().periods->selectClockPeriod(Periods::periodText(2));
+            m.game().periods->selectClockPeriod(2);
             m.game().clock->startOrPause();
             m.time.advance(2000);
             m.game().commands->command(2);
@@ -700,7 +700,7 @@ private slots:
         MatchState &s = m.game().state;
         s.periodLength = 60;
         s.overtimeLength = 30;
-        m.game().periods->selectClockPeriod(Periods::periodText(4));
+        m.game().periods->selectClockPeriod(4);
         m.game().clock->setGameTime(60);
         m.game().clock->repaintClocks();
         const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };

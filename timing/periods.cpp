@@ -32,10 +32,8 @@ void Periods::offerOvertimes(int count) {
     }
 }
 
-void Periods::periodChosen() {
+void Periods::periodChosen(int period) {
     ConsoleFields &c = m_game.console;
-    const QString text = m_game.fr1->numlab->currentText();
-    const int period = periodtext::number(text);
     if (period > periodtext::kPeriods) {
         c.period = qint16(periodtext::kPeriods);
         c.overtime = qint16(period - periodtext::kPeriods);
@@ -45,27 +43,27 @@ void Periods::periodChosen() {
     }
     // The next overtime can always be chosen.
     offerOvertimes(c.overtime + 1);
-    selectSetupPeriod(text);
+    selectSetupPeriod(period);
     showPeriod();
     m_game.focusStartButton();
 }
 
-void Periods::selectClockPeriod(const QString &text) {
-    offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
+void Periods::selectClockPeriod(int period) {
+    offerOvertimes(period - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->numlab;
-    const int index = list->findText(text);
+    const int index = list->findText(periodText(period));
     if (index < 0) return;
     {
         const QSignalBlocker block(list);
         list->setCurrentIndex(index);
     }
-    periodChosen();
+    periodChosen(period);
 }
 
-void Periods::selectSetupPeriod(const QString &text) {
-    offerOvertimes(periodtext::number(text) - periodtext::kPeriods);
+void Periods::selectSetupPeriod(int period) {
+    offerOvertimes(period - periodtext::kPeriods);
     QComboBox *list = m_game.fr1->Co1;
-    const int index = list->findText(text);
+    const int index = list->findText(periodText(period));
     if (index >= 0) list->setCurrentIndex(index);
 }
 
@@ -100,8 +98,8 @@ void Periods::periodEndReset() {
         ++c.overtime;
     if (c.period == 3 && switchEnds) switchEnds();
     offerOvertimes(c.overtime + 1);
-    selectSetupPeriod(currentText());
-    selectClockPeriod(fr1->Co1->currentText());
+    selectSetupPeriod(periodtext::current(c));
+    selectClockPeriod(periodtext::current(c));
     m_clock.setGameTime(periodtext::length(s, c));
     m_clock.offerStart();
     fr1->OK->setBackColor(vb::kRed);

@@ -21,11 +21,13 @@ public:
     // Both lists offer the overtimes up to this one.
     void offerOvertimes(int count);
 
-    // Takes the period from the list under the clock.
-    void periodChosen();
-    // Selects the entry of `numlab` with this text, which runs its Click.
-    void selectClockPeriod(const QString &text);
-    void selectSetupPeriod(const QString &text);
+    // Both lists hold the periods in order, the first at the top: the period an entry stands for.
+    static int periodAt(int index) { return index + 1; }
+    // The period chosen under the clock (1 to 4, or an overtime's number) is now in play.
+    void periodChosen(int period);
+    // Selects this period's entry on `numlab`, which takes it into play; on `Co1` only shows it.
+    void selectClockPeriod(int period);
+    void selectSetupPeriod(int period);
     void showPeriod();
     void fillLengthBoxes();
     // The tick of `periodEndTimer`.
