@@ -5,6 +5,7 @@
 #include "counts.h"
 #include "figures.h"
 #include "gamecontext.h"
+#include "matchfile.h"
 #include "scoreboardwindow.h"
 #include "scoringwidgets.h"
 #include "vb.h"
@@ -99,13 +100,15 @@ void Points::showPicker(int side, Picker mode) {
     const MatchState &s = m_game.state;
     const auto &numbers = side == 0 ? s.numbersA : s.numbersB;
     const auto &names = side == 0 ? s.namesA : s.namesB;
+    // The picker offers a slot for every row the board shows its filled slots in; without a
+    // board there are no rows to pick from.
+    const Match match = matchfile::toMatch(s, m_game.console);
+    const bool rowsShown = m_game.board != nullptr;
     for (int i = 0; i < kRosterSlots; ++i) {
         QRadioButton *option = picker->options[i];
         option->setText(QString());
         option->hide();
-        // The board lists exactly the filled slots.
-        ScoreboardWindow *board = m_game.board;
-        if (board && !(side == 0 ? board->alab : board->blab)[i]->isHidden()) {
+        if (rowsShown && match.pickable(kSides[std::size_t(side)], i)) {
             option->setText(counts::shirt(numbers[i]) + QLatin1Char(' ') + names[i]);
             option->show();
         }
