@@ -180,9 +180,9 @@ Hooptally::Start Hooptally::load() {
     QObject::connect(&rosterFiles, &RosterFiles::colourRead, &live, &LiveData::setColourOfTeam);
     periods.showTeamFouls = [&figures] { figures.showTeamFouls(); };
     periods.switchEnds = [&ends] { ends.switchEnds(); };
-    periods.clearLastBaskets = [fr1] {
-        fr1->denumlab[0]->setText(QStringLiteral("0"));
-        fr1->denumlab[1]->setText(QStringLiteral("0"));
+    periods.clearLastBaskets = [&g, &figures] {
+        g.console.latestPointsA = g.console.latestPointsB = 0;
+        figures.showLatestPoints();
     };
     periods.clearArrow = [&ends] { ends.clearArrow(); };
     for (QCheckBox *box : fr1->haomach1)

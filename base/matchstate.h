@@ -63,6 +63,9 @@ struct ConsoleFields {
     qint16 overtime = 0; // the overtime in play once the fourth period has run out (1, 2 …), else 0
     qint16 tenth = 0; // shown tenths digit in the last minute, 10 above it
     qint16 waitingPointsA = 0, waitingPointsB = 0;
+    // The points of each side's latest +1/+2/+3 press, shown beside its buttons: 0 before any,
+    // after a period's end and after a match reset. They change sides with the teams.
+    qint16 latestPointsA = 0, latestPointsB = 0;
     bool shotOutOfPlay = false; // shot clock out of play for the rest of the play
     // Which recording of the offence, defence and full-court horns plays next (0 to 2).
     qint16 offenceHornTake = 0, defenceHornTake = 0, fullCourtHornTake = 0;

@@ -76,8 +76,8 @@ void ColumnCommands::matchReset() {
     if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
     // Totals, the latest points, team fouls and timeouts back to 0.
     s.totalA = s.totalB = 0;
-    fr1->denumlab[0]->setText(QStringLiteral("0"));
-    fr1->denumlab[1]->setText(QStringLiteral("0"));
+    m_game.console.latestPointsA = m_game.console.latestPointsB = 0;
+    m_figures.showLatestPoints();
     m_figures.showScores();
     s.teamFoulsA = s.teamFoulsB = 0;
     m_figures.showTeamFouls();

@@ -34,7 +34,7 @@ bool sameRecord(const MatchState &a, const MatchState &b) {
 
 bool OperatorActions::Snapshot::sameMatch(const Snapshot &o) const {
     return sameRecord(record, o.record) && period == o.period && overtime == o.overtime && waitingPointsA == o.waitingPointsA && waitingPointsB == o.waitingPointsB &&
-           latest == o.latest && arrow == o.arrow && log == o.log;
+           latestPointsA == o.latestPointsA && latestPointsB == o.latestPointsB && arrow == o.arrow && log == o.log;
 }
 
 // One step: the match before and after it. Pushing it does not run it again.
@@ -122,7 +122,8 @@ OperatorActions::Snapshot OperatorActions::snapshot() const {
     s.overtime = m_game.console.overtime;
     s.waitingPointsA = m_game.console.waitingPointsA;
     s.waitingPointsB = m_game.console.waitingPointsB;
-    s.latest = {m_game.fr1->denumlab[0]->text(), m_game.fr1->denumlab[1]->text()};
+    s.latestPointsA = m_game.console.latestPointsA;
+    s.latestPointsB = m_game.console.latestPointsB;
     s.arrow = m_ends.arrow();
     s.log = m_game.log.state();
     return s;
@@ -277,8 +278,9 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     take(s.pointsB, a.pointsB, b.pointsB);
     take(m_game.console.waitingPointsA, from.waitingPointsA, to.waitingPointsA);
     take(m_game.console.waitingPointsB, from.waitingPointsB, to.waitingPointsB);
-    for (int i = 0; i < 2; ++i)
-        if (from.latest[i] != to.latest[i]) fr1->denumlab[i]->setText(to.latest[i]);
+    take(m_game.console.latestPointsA, from.latestPointsA, to.latestPointsA);
+    take(m_game.console.latestPointsB, from.latestPointsB, to.latestPointsB);
+    m_figures.showLatestPoints();
 
     // The clocks keep their time; only a match reset taken back while the clock stands gives
     // its time and period back.

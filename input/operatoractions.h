@@ -38,13 +38,13 @@ public:
                     SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
 
     // What is kept of the match for a step: the record, the period, the waiting points, the
-    // latest-points labels and the possession arrow. The clocks are not part of it.
+    // latest points and the possession arrow. The clocks are not part of it.
     struct Snapshot {
         MatchState record;
         qint16 period = 0;
         qint16 overtime = 0;
         qint16 waitingPointsA = 0, waitingPointsB = 0;
-        std::array<QString, 2> latest;
+        qint16 latestPointsA = 0, latestPointsB = 0;
         Ends::Arrow arrow = Ends::Arrow::None;
         MatchLog::State log;
         bool sameMatch(const Snapshot &other) const;

@@ -18,7 +18,6 @@ Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figu
 
 void Ends::switchEnds() {
     MatchState &s = m_game.state;
-    auto *fr1 = m_game.fr1;
     // An open picker lists the players of the side as it was: a pick after the switch would
     // credit the other team's player in that slot. Both close as their cancel does; the team
     // total keeps what was already added.
@@ -36,9 +35,8 @@ void Ends::switchEnds() {
     std::swap(s.teamFoulsA, s.teamFoulsB);
     emit switched();
     // The latest points' labels change sides too.
-    const QString latestA = fr1->denumlab[0]->text();
-    fr1->denumlab[0]->setText(fr1->denumlab[1]->text());
-    fr1->denumlab[1]->setText(latestA);
+    std::swap(m_game.console.latestPointsA, m_game.console.latestPointsB);
+    m_figures.showLatestPoints();
     // The arrow keeps pointing at the same team.
     const Arrow before = arrow();
     if (before == Arrow::TowardA)

@@ -32,6 +32,11 @@ void Figures::showTimeouts() {
     m_game.board->lab[3]->setCaption(QString::number(m_game.state.timeoutsB));
 }
 
+void Figures::showLatestPoints() {
+    m_game.fr1->denumlab[0]->setText(QString::number(m_game.console.latestPointsA));
+    m_game.fr1->denumlab[1]->setText(QString::number(m_game.console.latestPointsB));
+}
+
 void Figures::showTeamFouls() {
     m_game.fr1->flab1[0]->setText(QString::number(m_game.state.teamFoulsA));
     m_game.fr1->flab1[1]->setText(QString::number(m_game.state.teamFoulsB));

@@ -15,6 +15,7 @@ public:
     void showTotals();  // team totals only
     void showTimeouts(); // timeouts
     void showTeamFouls();   // team fouls
+    void showLatestPoints(); // the latest press's points beside each side's buttons
 
 private:
     GameContext &m_game;

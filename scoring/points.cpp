@@ -53,7 +53,8 @@ void Points::press(int index) {
     if (!button.correction) {
         counts::plus(total, button.points);
         (sideA ? c.waitingPointsA : c.waitingPointsB) = qint16(button.points);
-        fr1->denumlab[sideA ? 0 : 1]->setText(QString::number(button.points));
+        (sideA ? c.latestPointsA : c.latestPointsB) = qint16(button.points);
+        m_figures.showLatestPoints();
         if (button.points == 1) m_game.sounds.onePoint();
     } else if (button.points < 0) {
         counts::minusOne(total);

@@ -4,6 +4,7 @@
 
 #include "columncommands.h"
 #include "exitcommands.h"
+#include "figures.h"
 #include "shortcuts.h"
 #include "reportexport.h"
 #include "typingflag.h"
@@ -86,7 +87,8 @@ private slots:
         AppFixture f(fullMatch() + QStringList{"allfan1=3", "puaseb=2", "alltime=100", "sun=3"});
         ConsoleWindow &c = f.fr1();
         MatchState &s = f.game().state;
-        c.denumlab[0]->setText("3");
+        f.game().console.latestPointsA = 3;
+        f.game().figures->showLatestPoints();
         f.game().ends->arrowTowardA();
         f.game().clock->startOrPause();
         f.time.advance(1500);

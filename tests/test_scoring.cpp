@@ -291,7 +291,8 @@ private slots:
         s.foulsA[0] = 3;
         s.pointsA[0] = 6;
         m.game().figures->showScores();
-        m.c().denumlab[0]->setText("2");
+        m.game().console.latestPointsA = 2;
+        m.game().figures->showLatestPoints();
         m.c().haomach1[1]->setChecked(false);
         click(m.c().leftlab);
         const MatchState before = s;
