@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <utility>
 
 inline constexpr int kRosterSlots = 12;
 // What the roster window's name box takes; a file's longer name is cut there.
@@ -42,6 +43,20 @@ struct MatchState {
 
     bool operator==(const MatchState &) const = default;
 };
+
+// A switch of ends: every per-side value of the record changes sides. Each roster slot keeps
+// its index on its new side, so the five on court stay in 0 to 4.
+inline void switchSides(MatchState &s) {
+    std::swap(s.numbersA, s.numbersB);
+    std::swap(s.namesA, s.namesB);
+    std::swap(s.foulsA, s.foulsB);
+    std::swap(s.pointsA, s.pointsB);
+    std::swap(s.totalA, s.totalB);
+    std::swap(s.coachA, s.coachB);
+    std::swap(s.teamNameA, s.teamNameB);
+    std::swap(s.timeoutsA, s.timeoutsB);
+    std::swap(s.teamFoulsA, s.teamFoulsB);
+}
 
 // The record without what belongs to the clocks, to open windows and to the display settings
 // file's reading: what the match itself is.

@@ -23,16 +23,7 @@ void Ends::switchEnds() {
     // total keeps what was already added.
     m_points.closePicker(0);
     m_points.closePicker(1);
-    // Each slot keeps its index on its new side, so the five on court stay in 0 to 4.
-    std::swap(s.numbersA, s.numbersB);
-    std::swap(s.namesA, s.namesB);
-    std::swap(s.foulsA, s.foulsB);
-    std::swap(s.pointsA, s.pointsB);
-    std::swap(s.totalA, s.totalB);
-    std::swap(s.coachA, s.coachB);
-    std::swap(s.teamNameA, s.teamNameB);
-    std::swap(s.timeoutsA, s.timeoutsB);
-    std::swap(s.teamFoulsA, s.teamFoulsB);
+    switchSides(s);
     emit switched();
     // The latest points' labels change sides too.
     std::swap(m_game.console.latestPointsA, m_game.console.latestPointsB);

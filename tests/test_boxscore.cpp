@@ -107,14 +107,7 @@ private slots:
     void teamsKeepTheirFiguresWithTheEndsSwitched() {
         MatchState s = twoTeams();
         // 猛龙 began as side A and now plays as side B.
-        std::swap(s.teamNameA, s.teamNameB);
-        std::swap(s.totalA, s.totalB);
-        std::swap(s.teamFoulsA, s.teamFoulsB);
-        std::swap(s.timeoutsA, s.timeoutsB);
-        std::swap(s.namesA, s.namesB);
-        std::swap(s.numbersA, s.numbersB);
-        std::swap(s.pointsA, s.pointsB);
-        std::swap(s.foulsA, s.foulsB);
+        switchSides(s);
         // The log's columns: 猛龙 first.
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
                                               {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};
