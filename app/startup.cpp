@@ -59,23 +59,23 @@ public:
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
     void setOvertimeLength(int seconds) override { m_game.state.overtimeLength = qint16(seconds); }
     void setChecked(displaysettings::Check box, bool checked) override {
-        auto *fr1 = m_game.fr1;
+        auto *consoleWindow = m_game.consoleWindow;
         QCheckBox *target = nullptr;
         switch (box) {
-        case displaysettings::Check::Chst1:
-            target = fr1->chst1;
+        case displaysettings::Check::ShowRosters:
+            target = consoleWindow->showRostersBox;
             break;
-        case displaysettings::Check::Chst2:
-            target = fr1->chst2;
+        case displaysettings::Check::ShowReferees:
+            target = consoleWindow->showRefereesBox;
             break;
-        case displaysettings::Check::Haomach0:
-            target = fr1->haomach1[0];
+        case displaysettings::Check::ScoreByNumberA:
+            target = consoleWindow->scoreByNumber[0];
             break;
-        case displaysettings::Check::Haomach1:
-            target = fr1->haomach1[1];
+        case displaysettings::Check::ScoreByNumberB:
+            target = consoleWindow->scoreByNumber[1];
             break;
-        case displaysettings::Check::Ch24:
-            target = fr1->Ch24;
+        case displaysettings::Check::ShotClock:
+            target = consoleWindow->shotClockSwitch;
             break;
         }
         target->setChecked(checked);
@@ -132,21 +132,21 @@ Hooptally::Start Hooptally::load() {
     // that a control has already looked up stays cached without its substitute.
     fonts::install(g.folder.fontFile());
     m_console = std::make_unique<ConsoleWindow>(g.console);
-    ConsoleWindow *fr1 = m_console.get();
-    g.fr1 = fr1;
-    g.saveStatus = new SaveStatus(fr1->St1Notice, fr1);
+    ConsoleWindow *consoleWindow = m_console.get();
+    g.consoleWindow = consoleWindow;
+    g.saveStatus = new SaveStatus(consoleWindow->statusNotice, consoleWindow);
     g.watchSaves();
-    g.autosaveTimer = g.time.createTimer(fr1, 1000);
-    g.focusTimer = g.time.createTimer(fr1, 500, true);
-    g.hornGuard = g.time.createTimer(fr1, 2000, true);
-    QObject::connect(g.autosaveTimer, &Timer::timeout, fr1, [&g] { g.autosave(); });
-    QObject::connect(g.hornGuard, &Timer::timeout, fr1, [&g] { g.hornGuard->setEnabled(false); });
+    g.autosaveTimer = g.time.createTimer(consoleWindow, 1000);
+    g.focusTimer = g.time.createTimer(consoleWindow, 500, true);
+    g.hornGuard = g.time.createTimer(consoleWindow, 2000, true);
+    QObject::connect(g.autosaveTimer, &Timer::timeout, consoleWindow, [&g] { g.autosave(); });
+    QObject::connect(g.hornGuard, &Timer::timeout, consoleWindow, [&g] { g.hornGuard->setEnabled(false); });
     // The parts, each built after the parts it calls and given them: an order that cannot work
     // does not compile.
     GameClockControl &clock = own(g.clock, g);
     ShotClockControl &shot = own(g.shot, g, clock);
     Periods &periods = own(g.periods, g, clock);
-    g.horns = new Horns(*fr1, g.console, g.sounds);
+    g.horns = new Horns(*consoleWindow, g.console, g.sounds);
     own(g.timeSet, g, clock);
     own(g.switches, g);
     ExitCommands &exits = own(g.exits, g);
@@ -157,14 +157,14 @@ Hooptally::Start Hooptally::load() {
     Ends &ends = own(g.ends, g, names, rosters, figures, points);
     Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
     Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
-    g.typingTimer = g.time.createTimer(fr1, 20000);
-    TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, fr1));
+    g.typingTimer = g.time.createTimer(consoleWindow, 20000);
+    TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, consoleWindow));
     SetupPanel &setup = own(g.setup, g, typing, periods);
     RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
     own(g.rosterFiles, g, rosterEdits);
     QObject::connect(&ends, &Ends::switched, &rosterEdits, &RosterEdits::followEnds);
-    fr1->onTabClick = [&typing] { typing.clear(); };
-    Screens &screens = *(g.screens = new Screens(fr1));
+    consoleWindow->onTabClick = [&typing] { typing.clear(); };
+    Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens);
     ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters, screens, placement);
     own(g.reports, g, exits);
@@ -185,26 +185,26 @@ Hooptally::Start Hooptally::load() {
         figures.showLatestPoints();
     };
     periods.clearArrow = [&ends] { ends.clearArrow(); };
-    for (QCheckBox *box : fr1->haomach1)
-        QObject::connect(box, &QCheckBox::toggled, fr1, [&g] { g.focusStartButton(); });
-    fr1->onMatchTabWhileStopped = [&g] {
+    for (QCheckBox *box : consoleWindow->scoreByNumber)
+        QObject::connect(box, &QCheckBox::toggled, consoleWindow, [&g] { g.focusStartButton(); });
+    consoleWindow->onMatchTabWhileStopped = [&g] {
         if (g.board) g.board->bringOnTop();
     };
 
     // The version in the status bar; the set-up panel in front.
-    fr1->St1Panel[0]->setText(QStringLiteral("版本 V1.0"));
+    consoleWindow->statusPanels[0]->setText(QStringLiteral("版本 V1.0"));
     // Where the files are: the version panel's tooltip names the folders.
-    fr1->St1Panel[0]->setToolTip(QStringLiteral("版本\n比赛数据：%1\n报告与比赛记录：%2")
+    consoleWindow->statusPanels[0]->setToolTip(QStringLiteral("版本\n比赛数据：%1\n报告与比赛记录：%2")
                                      .arg(QDir::toNativeSeparators(g.folder.configDir()),
                                           QDir::toNativeSeparators(g.folder.dataDir())));
-    fr1->bringToFront(fr1->F1);
+    consoleWindow->bringToFront(consoleWindow->setupPanel);
 
     // Start values of the record and the console fields.
     MatchState &s = g.state;
     ConsoleFields &c = g.console;
-    s.title = fr1->Text1->text();
-    s.teamNameA = fr1->t1[4]->text();
-    s.teamNameB = fr1->t1[5]->text();
+    s.title = consoleWindow->titleBox->text();
+    s.teamNameA = consoleWindow->nameBoxes[4]->text();
+    s.teamNameB = consoleWindow->nameBoxes[5]->text();
     s.periodLength = 720;
     s.overtimeLength = displaysettings::kOvertimeLength;
     g.shot->setShotTime(24);
@@ -212,29 +212,29 @@ Hooptally::Start Hooptally::load() {
     c.tenth = 10;
     c.offenceHornTake = c.defenceHornTake = c.fullCourtHornTake = 0;
     c.waitingPointsA = c.waitingPointsB = 1;
-    fr1->noteFixedSize();
-    fr1->Tab1->move(0, 0);
+    consoleWindow->noteFixedSize();
+    consoleWindow->tabs->move(0, 0);
 
     // The scoreboard.
     g.board = new ScoreboardWindow(g.time);
     // A size change asks for a write of the settings, and the status bar shows the new size.
-    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, fr1, [&g] {
+    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
         g.saveDisplaySettings();
-        g.fr1->St1Panel[1]->setText(g.board->sizeStatusText());
+        g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
     });
-    fr1->St1Panel[1]->setText(g.board->sizeStatusText());
+    consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
 
     // The period lists, the first period, and the panels in their places.
     for (int period = 1; period <= 4; ++period)
-        fr1->Co1->addItem(Periods::periodText(period));
-    fr1->Co1->setCurrentIndex(0);
+        consoleWindow->setupPeriodList->addItem(Periods::periodText(period));
+    consoleWindow->setupPeriodList->setCurrentIndex(0);
     c.period = 1;
     g.periods->selectClockPeriod(1);
     s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
-    fr1->F1->move(vb::px(30), vb::px(330));
-    fr1->F2->move(fr1->F1->pos());
-    fr1->F3->setGeometry(fr1->F1->geometry());
-    fr1->F7->setGeometry(fr1->F1->geometry());
+    consoleWindow->setupPanel->move(vb::px(30), vb::px(330));
+    consoleWindow->matchPanel->move(consoleWindow->setupPanel->pos());
+    consoleWindow->aboutPanel->setGeometry(consoleWindow->setupPanel->geometry());
+    consoleWindow->keyChartPanel->setGeometry(consoleWindow->setupPanel->geometry());
 
     // The stored match and display settings, then both windows painted from the record.
     alldataload();
@@ -257,11 +257,11 @@ Hooptally::Start Hooptally::load() {
     // and never over the console; a stored place on a missing screen is shown on a present one
     // for now. Placed before they are shown, so that a window manager takes the places as given.
     placement.start(m_storedPlaces);
-    fr1->show();
+    consoleWindow->show();
     g.noteSettingsWritten();
     g.typing->set();
-    textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
-    textboxes::writeWhole(fr1->t1[3], s.umpire);
+    textboxes::writeWhole(consoleWindow->nameBoxes[2], s.chiefReferee);
+    textboxes::writeWhole(consoleWindow->nameBoxes[3], s.umpire);
     g.board->show();
     g.board->bringOnTop();
     g.focusStartButton();
@@ -293,12 +293,12 @@ void Hooptally::alldataload() {
 }
 
 void Hooptally::bringConsoleForward() {
-    ConsoleWindow *fr1 = m_console.get();
-    if (!fr1) return;
-    if (fr1->isMinimized()) fr1->showNormal();
-    fr1->show();
-    fr1->raise();
-    fr1->activateWindow();
+    ConsoleWindow *consoleWindow = m_console.get();
+    if (!consoleWindow) return;
+    if (consoleWindow->isMinimized()) consoleWindow->showNormal();
+    consoleWindow->show();
+    consoleWindow->raise();
+    consoleWindow->activateWindow();
     m_game->focusStartButton();
 }
 

@@ -15,11 +15,11 @@ QStringList lines(const Values &v) {
             QStringLiteral("top=") + formatTwips(v.top),
             QStringLiteral("width=") + formatTwips(v.width),
             QStringLiteral("height=") + formatTwips(v.height),
-            QStringLiteral("chst1=") + flag(v.chst1),
-            QStringLiteral("chst2=") + flag(v.chst2),
-            QStringLiteral("haomach0=") + flag(v.haomach0),
-            QStringLiteral("haomach1=") + flag(v.haomach1),
-            QStringLiteral("ch24=") + flag(v.ch24),
+            QStringLiteral("chst1=") + flag(v.showRosters),
+            QStringLiteral("chst2=") + flag(v.showReferees),
+            QStringLiteral("haomach0=") + flag(v.scoreByNumberA),
+            QStringLiteral("haomach1=") + flag(v.scoreByNumberB),
+            QStringLiteral("ch24=") + flag(v.shotClockOn),
             QStringLiteral("scale=") + (v.fit ? QStringLiteral("fit") : QStringLiteral("1:1")),
             QStringLiteral("consoleleft=") + formatTwips(v.consoleLeft),
             QStringLiteral("consoletop=") + formatTwips(v.consoleTop),
@@ -69,11 +69,11 @@ Read apply(const QStringList &lines, MatchState &state, Target &target) {
         Check box;
     };
     const Box boxes[] = {
-        {QStringLiteral("chst1="), Check::Chst1},
-        {QStringLiteral("chst2="), Check::Chst2},
-        {QStringLiteral("haomach0="), Check::Haomach0},
-        {QStringLiteral("haomach1="), Check::Haomach1},
-        {QStringLiteral("ch24="), Check::Ch24},
+        {QStringLiteral("chst1="), Check::ShowRosters},
+        {QStringLiteral("chst2="), Check::ShowReferees},
+        {QStringLiteral("haomach0="), Check::ScoreByNumberA},
+        {QStringLiteral("haomach1="), Check::ScoreByNumberB},
+        {QStringLiteral("ch24="), Check::ShotClock},
     };
     const QString consoleLeftKey = QStringLiteral("consoleleft="), consoleTopKey = QStringLiteral("consoletop="),
                   consoleScreenKey = QStringLiteral("consolescreen=");

@@ -8,13 +8,13 @@
 // boxes, the scale, and where the console sits.
 namespace displaysettings {
 
-enum class Check { Chst1, Chst2, Haomach0, Haomach1, Ch24 };
+enum class Check { ShowRosters, ShowReferees, ScoreByNumberA, ScoreByNumberB, ShotClock };
 
 inline constexpr int kOvertimeLength = 300; // five minutes
 
 struct Values {
     float left = 5055, top = 2850, width = 9195, height = 4740; // twips
-    bool chst1 = true, chst2 = true, haomach0 = true, haomach1 = true, ch24 = false;
+    bool showRosters = true, showReferees = true, scoreByNumberA = true, scoreByNumberB = true, shotClockOn = false;
     // "scale=": the board at its pixels, 1:1 (an LED wall's sender card copies them), or the
     // whole layout scaled to fill the window (a television or a projector). Written after the
     // keys other installations know, which ignore it.

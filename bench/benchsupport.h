@@ -47,7 +47,7 @@ struct BenchProgram {
         freePortSettings(dir);
         QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/DS-DIGIB.ttf"), dir.filePath(QStringLiteral("DS-DIGIB.ttf")));
         program.load();
-        game().fr1->tabClick(1);
+        game().consoleWindow->tabClick(1);
     }
     Program &game() { return program.game(); }
 

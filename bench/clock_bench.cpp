@@ -51,7 +51,7 @@ Result run(bool stalled) {
     qint64 start = 0;
     Result result;
     QEventLoop loop;
-    PaintWatch watch(game.fr1->timelab, game.board->timelab);
+    PaintWatch watch(game.consoleWindow->clock, game.board->clock);
     QString text;
     qint64 ideal = 0;
     QObject::connect(game.clock, &GameClockControl::displayed, &loop, [&](const QString &shown) {

@@ -40,11 +40,11 @@ int main(int argc, char *argv[]) {
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
     Program &game = program.game();
-    ConsoleWindow &fr1 = *game.fr1;
+    ConsoleWindow &consoleWindow = *game.consoleWindow;
     ScoreboardWindow &board = *game.board;
     fillRosters(game.state);
-    fr1.tabClick(1); // the match panel in front, the typing flag clear
-    fr1.haomach1[0]->setChecked(false);
+    consoleWindow.tabClick(1); // the match panel in front, the typing flag clear
+    consoleWindow.scoreByNumber[0]->setChecked(false);
     QCoreApplication::processEvents();
 
     // Each step: a key (or, for the timeout's minus, its button) and the figure it changes on
@@ -55,9 +55,9 @@ int main(int argc, char *argv[]) {
         QWidget *board;
     };
     const Step steps[6] = {
-        {Qt::Key_1, fr1.txtdata[0], board.datalab[0]}, {Qt::Key_F1, fr1.txtdata[0], board.datalab[0]},
-        {Qt::Key_T, fr1.flab1[0], board.lab[4]},       {Qt::Key_R, fr1.flab1[0], board.lab[4]},
-        {Qt::Key_G, fr1.plab[0], board.lab[2]},        {0, fr1.plab[0], board.lab[2]},
+        {Qt::Key_1, consoleWindow.totalBoxes[0], board.totalLabels[0]}, {Qt::Key_F1, consoleWindow.totalBoxes[0], board.totalLabels[0]},
+        {Qt::Key_T, consoleWindow.teamFoulCounts[0], board.boardTexts[4]},       {Qt::Key_R, consoleWindow.teamFoulCounts[0], board.boardTexts[4]},
+        {Qt::Key_G, consoleWindow.timeoutCounts[0], board.boardTexts[2]},        {0, consoleWindow.timeoutCounts[0], board.boardTexts[2]},
     };
     QList<double> keyMs;
     QElapsedTimer clock;
@@ -69,9 +69,9 @@ int main(int argc, char *argv[]) {
         clock.start();
         if (step.key) {
             QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
-            QApplication::sendEvent(fr1.focusWidget() ? fr1.focusWidget() : &fr1, &press);
+            QApplication::sendEvent(consoleWindow.focusWidget() ? consoleWindow.focusWidget() : &consoleWindow, &press);
         } else {
-            fr1.set00[4]->click();
+            consoleWindow.correctionButtons[4]->click();
         }
         watch.arm({});
         while (!done && clock.elapsed() < 2000)

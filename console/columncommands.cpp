@@ -21,24 +21,24 @@ const QString kBoardOn = QStringLiteral("打开显示屏");
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
                                GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
                                BoardPlacement &placement)
-    : QObject(game.fr1), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
+    : QObject(game.consoleWindow), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits), m_ends(ends), m_periods(periods),
       m_clock(clock), m_figures(figures), m_rosters(rosters) {
     for (int i = 0; i < 3; ++i)
-        connect(game.fr1->comd2[i], &QAbstractButton::clicked, this, [this, i] { command(i); });
+        connect(game.consoleWindow->columnButtons[i], &QAbstractButton::clicked, this, [this, i] { command(i); });
 }
 
 void ColumnCommands::command(int index) {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     ConsoleFields &c = m_game.console;
     switch (index) {
     case 0:
         // Hidden, the board is still written and shows its current contents when it returns.
         m_boardHidden = !m_boardHidden;
         if (m_boardHidden) {
-            fr1->comd2[0]->setCaption(kBoardOn);
+            consoleWindow->columnButtons[0]->setCaption(kBoardOn);
             if (m_game.board) m_game.board->hide();
         } else {
-            fr1->comd2[0]->setCaption(kBoardOff);
+            consoleWindow->columnButtons[0]->setCaption(kBoardOff);
             if (m_game.board) {
                 m_game.board->show();
                 m_game.board->bringOnTop();
@@ -53,8 +53,8 @@ void ColumnCommands::command(int index) {
         c.exitAsked = false;
         c.reportToOpen.clear();
         m_exits.clearNotice();
-        fr1->Fer6->fer6show();
-        fr1->Fer6->setQuestion(QStringLiteral("是否清空所有数据？"));
+        consoleWindow->question->showQuestion();
+        consoleWindow->question->setQuestion(QStringLiteral("是否清空所有数据？"));
         break;
     default:
         return;
@@ -63,7 +63,7 @@ void ColumnCommands::command(int index) {
 }
 
 void ColumnCommands::matchReset() {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     MatchState &s = m_game.state;
     // No possession arrow, and the first period.
     m_ends.clearArrow();
@@ -72,8 +72,8 @@ void ColumnCommands::matchReset() {
     // A full period on the clock; a running clock runs on from the full period.
     m_clock.setGameTime(s.periodLength);
     m_clock.repaintClocks();
-    vb::setForeColor(fr1->timelab, vb::kYellow);
-    if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
+    vb::setForeColor(consoleWindow->clock, vb::kYellow);
+    if (m_game.board) vb::setForeColor(m_game.board->clock, vb::kRed);
     // Totals, the latest points, team fouls and timeouts back to 0.
     s.totalA = s.totalB = 0;
     m_game.console.latestPointsA = m_game.console.latestPointsB = 0;

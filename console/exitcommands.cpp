@@ -7,22 +7,22 @@
 
 #include <QCoreApplication>
 
-ExitCommands::ExitCommands(GameContext &game) : QObject(game.fr1), m_game(game) {
+ExitCommands::ExitCommands(GameContext &game) : QObject(game.consoleWindow), m_game(game) {
     quit = [] { QCoreApplication::exit(0); };
-    auto *fr1 = game.fr1;
-    connect(fr1->comd2[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
-    connect(fr1, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
-    connect(fr1->Fer6->onok, &QAbstractButton::clicked, this, &ExitCommands::confirm);
-    connect(fr1->Fer6->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::dismiss);
-    connect(fr1->Fer6->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
+    auto *consoleWindow = game.consoleWindow;
+    connect(consoleWindow->columnButtons[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
+    connect(consoleWindow, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
+    connect(consoleWindow->question->onok, &QAbstractButton::clicked, this, &ExitCommands::confirm);
+    connect(consoleWindow->question->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::dismiss);
+    connect(consoleWindow->question->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
 }
 
 void ExitCommands::showNotice(const QString &text) {
     m_game.console.exitAsked = false;
     m_game.console.reportToOpen.clear();
     m_notice = true;
-    m_game.fr1->Fer6->setQuestion(text);
-    m_game.fr1->Fer6->fer6show();
+    m_game.consoleWindow->question->setQuestion(text);
+    m_game.consoleWindow->question->showQuestion();
     m_game.focusStartButton();
 }
 
@@ -30,8 +30,8 @@ void ExitCommands::exitClick() {
     m_notice = false;
     m_game.console.exitAsked = true;
     m_game.console.reportToOpen.clear();
-    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否真的要退出？"));
-    m_game.fr1->Fer6->fer6show();
+    m_game.consoleWindow->question->setQuestion(QStringLiteral("是否真的要退出？"));
+    m_game.consoleWindow->question->showQuestion();
     m_game.focusStartButton();
 }
 
@@ -39,14 +39,14 @@ void ExitCommands::confirm() {
     ConsoleFields &c = m_game.console;
     if (m_notice) {
         m_notice = false;
-        m_game.fr1->Fer6->hide();
+        m_game.consoleWindow->question->hide();
         m_game.focusStartButton();
         return;
     }
     if (!c.reportToOpen.isEmpty()) {
         if (openReport) openReport();
         c.reportToOpen.clear();
-        m_game.fr1->Fer6->hide();
+        m_game.consoleWindow->question->hide();
         m_game.focusStartButton();
         return;
     }
@@ -65,7 +65,7 @@ void ExitCommands::confirm() {
         return;
     }
     if (matchReset) matchReset();
-    m_game.fr1->Fer6->hide();
+    m_game.consoleWindow->question->hide();
     m_game.focusStartButton();
 }
 
@@ -77,7 +77,7 @@ void ExitCommands::extraClick() {
 
 void ExitCommands::dismiss() {
     m_notice = false;
-    m_game.fr1->Fer6->hide();
+    m_game.consoleWindow->question->hide();
     m_game.console.exitAsked = false;
     m_game.console.reportToOpen.clear();
     m_game.focusStartButton();

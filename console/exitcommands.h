@@ -12,7 +12,7 @@ class ExitCommands : public QObject {
 public:
     explicit ExitCommands(GameContext &game);
 
-    void exitClick(); // the Click of comd2(3)
+    void exitClick(); // the command column's exit button
     // Shows a message in the yes/no panel that "确定" and "取消" only put away.
     void showNotice(const QString &text);
     void clearNotice() { m_notice = false; }

@@ -6,7 +6,7 @@
 Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
     : m_console(console), m_fields(fields), m_signals(sounds) {
     for (int i = 0; i < 4; ++i)
-        QObject::connect(console.offsound[i], &QAbstractButton::clicked, &console,
+        QObject::connect(console.hornButtons[i], &QAbstractButton::clicked, &console,
                          [this, i] { hornPressed(i); });
 }
 
@@ -28,8 +28,8 @@ void Horns::hornPressed(int index) {
                        .arg(QLatin1String(names[index]))
                        .arg(recording, 2, 10, QLatin1Char('0')));
     for (int i = 0; i < 3; ++i) {
-        m_console.offsound[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
-        m_console.offsound[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
+        m_console.hornButtons[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
+        m_console.hornButtons[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
     }
     m_console.focusStartButton();
 }

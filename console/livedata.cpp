@@ -25,7 +25,7 @@
 #include <cstdio>
 
 LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot)
-    : QObject(game.fr1), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
+    : QObject(game.consoleWindow), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
               ++m_builds;
@@ -35,14 +35,14 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotC
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
-    connect(game.fr1->livecommd, &QAbstractButton::clicked, this, &LiveData::liveClick);
+    connect(game.consoleWindow->liveButton, &QAbstractButton::clicked, this, &LiveData::liveClick);
     // The teams' colours: their buttons on the set-up panel show them, and follow the names.
     chooseColour = [this](const QColor &current) {
-        return QColorDialog::getColor(current, m_game.fr1, QStringLiteral("球队颜色"));
+        return QColorDialog::getColor(current, m_game.consoleWindow, QStringLiteral("球队颜色"));
     };
     for (int side = 0; side < 2; ++side) {
-        connect(game.fr1->colourcommd[side], &QAbstractButton::clicked, this, [this, side] { colourClick(side); });
-        connect(game.fr1->t1[4 + side], &QLineEdit::textChanged, this, &LiveData::showColours);
+        connect(game.consoleWindow->colourButtons[side], &QAbstractButton::clicked, this, [this, side] { colourClick(side); });
+        connect(game.consoleWindow->nameBoxes[4 + side], &QLineEdit::textChanged, this, &LiveData::showColours);
     }
     showColours();
     // The box score of the game in progress.
@@ -96,7 +96,7 @@ void LiveData::colourClick(int side) {
 
 void LiveData::showColours() {
     for (int side = 0; side < 2; ++side)
-        m_game.fr1->colourcommd[side]->setBackColor(vb::toBgr(QColor(teamColour(side))));
+        m_game.consoleWindow->colourButtons[side]->setBackColor(vb::toBgr(QColor(teamColour(side))));
 }
 
 void LiveData::markChanged() {
@@ -209,7 +209,7 @@ QString LiveData::pageAddress(const QString &path) const {
 }
 
 void LiveData::liveClick() {
-    if (!m_panel) m_panel = new LivePanel(*this, m_game.fr1);
+    if (!m_panel) m_panel = new LivePanel(*this, m_game.consoleWindow);
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
@@ -219,14 +219,14 @@ void LiveData::liveClick() {
 // alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
     const Match match = matchfile::toMatch(m_game.state, m_game.console);
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     QStringView arrow;
     switch (m_ends.arrow()) {
     case Ends::Arrow::TowardA: arrow = u"A"; break;
     case Ends::Arrow::TowardB: arrow = u"B"; break;
     case Ends::Arrow::None: break;
     }
-    const bool shotInPlay = fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay;
+    const bool shotInPlay = consoleWindow->shotClockSwitch->isChecked() && !m_game.console.shotOutOfPlay;
     JsonText j;
     j.beginObject();
     j.key(u"arrow").value(arrow);
@@ -235,7 +235,7 @@ QByteArray LiveData::stateJson() const {
     j.key(u"shown").value(m_clock.shown());
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
-    j.key(u"date").value(m_game.board ? m_game.board->nowtimelab->text() : QString());
+    j.key(u"date").value(m_game.board ? m_game.board->dateLabel->text() : QString());
     j.key(u"overtime").value(periodtext::inOvertime(m_game.console));
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(m_game.console));

@@ -39,7 +39,7 @@ public:
     QString pageAddress(const QString &path) const;
     static QString hallAddress();
 
-    void liveClick(); // the Click of the command column's "直播数据"
+    void liveClick(); // a click on the command column's "直播数据"
     LivePanel *panel() const { return m_panel; }
 
     // The colour of the team playing at a side (0 A, 1 B), and the choice of a new one.

@@ -14,10 +14,10 @@
 #include <QUrl>
 
 ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
-    : QObject(game.fr1), m_game(game), m_exits(exits) {
+    : QObject(game.consoleWindow), m_game(game), m_exits(exits) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
-    connect(game.fr1->outdatacommd, &QAbstractButton::clicked, this,
+    connect(game.consoleWindow->exportButton, &QAbstractButton::clicked, this,
             &ReportExport::exportReport);
     exits.openReport = [this] { openReport(); };
     exits.openBoxScore = [this] { openBoxScore(); };
@@ -49,11 +49,11 @@ void ReportExport::exportReport() {
     m_game.console.reportToOpen = name;
     // Which file, and where: the operator may want it on a stick or in a mail afterwards.
     const QFileInfo file(m_game.folder.path(name));
-    m_game.fr1->Fer6->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
+    m_game.consoleWindow->question->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
                                   QDir::toNativeSeparators(file.absolutePath()));
-    m_game.fr1->Fer6->offer(QStringLiteral("打开比赛统计"));
+    m_game.consoleWindow->question->offer(QStringLiteral("打开比赛统计"));
     m_game.focusStartButton();
-    m_game.fr1->Fer6->fer6show();
+    m_game.consoleWindow->question->showQuestion();
 }
 
 QString ReportExport::boxScoreName(const QString &report) {

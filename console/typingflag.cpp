@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-TypingFlag::TypingFlag(Timer *timer11, QObject *parent) : QObject(parent), typingTimer(timer11) {}
+TypingFlag::TypingFlag(Timer *timer, QObject *parent) : QObject(parent), typingTimer(timer) {}
 
 void TypingFlag::watch(const QList<QWidget *> &boxes) {
     for (QWidget *box : boxes)

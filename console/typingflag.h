@@ -12,7 +12,7 @@ class Timer;
 class TypingFlag : public QObject {
     Q_OBJECT
 public:
-    TypingFlag(Timer *timer11, QObject *parent);
+    TypingFlag(Timer *timer, QObject *parent);
 
     // Boxes whose focus sets (gained) and clears (lost) the flag.
     void watch(const QList<QWidget *> &boxes);

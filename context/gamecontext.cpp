@@ -18,11 +18,11 @@ const QString kSettingsKey = QStringLiteral("settings");
 } // namespace
 
 void GameContext::focusStartButton() {
-    if (fr1) fr1->focusStartButton();
+    if (consoleWindow) consoleWindow->focusStartButton();
 }
 
 std::optional<displaysettings::Values> GameContext::settingsNow() const {
-    if (!fr1 || !board) return std::nullopt;
+    if (!consoleWindow || !board) return std::nullopt;
     displaysettings::Values v;
     // The board's place, or the stored one while the board is shown elsewhere for now.
     const QRect place = storedBoardPlace.value_or(board->geometry());
@@ -30,18 +30,18 @@ std::optional<displaysettings::Values> GameContext::settingsNow() const {
     v.top = float(vb::twips(place.y()));
     v.width = float(vb::twips(place.width()));
     v.height = float(vb::twips(place.height()));
-    v.chst1 = fr1->chst1->isChecked();
-    v.chst2 = fr1->chst2->isChecked();
-    v.haomach0 = fr1->haomach1[0]->isChecked();
-    v.haomach1 = fr1->haomach1[1]->isChecked();
-    v.ch24 = fr1->Ch24->isChecked();
+    v.showRosters = consoleWindow->showRostersBox->isChecked();
+    v.showReferees = consoleWindow->showRefereesBox->isChecked();
+    v.scoreByNumberA = consoleWindow->scoreByNumber[0]->isChecked();
+    v.scoreByNumberB = consoleWindow->scoreByNumber[1]->isChecked();
+    v.shotClockOn = consoleWindow->shotClockSwitch->isChecked();
     v.fit = board->scaledToFit();
-    v.consoleLeft = float(vb::twips(fr1->x()));
-    v.consoleTop = float(vb::twips(fr1->y()));
-    if (const QScreen *screen = QGuiApplication::screenAt(fr1->frameGeometry().center()))
+    v.consoleLeft = float(vb::twips(consoleWindow->x()));
+    v.consoleTop = float(vb::twips(consoleWindow->y()));
+    if (const QScreen *screen = QGuiApplication::screenAt(consoleWindow->frameGeometry().center()))
         v.consoleScreen = screen->name();
-    else if (fr1->screen())
-        v.consoleScreen = fr1->screen()->name();
+    else if (consoleWindow->screen())
+        v.consoleScreen = consoleWindow->screen()->name();
     v.overtime = state.overtimeLength;
     return v;
 }
@@ -71,7 +71,7 @@ void GameContext::autosave() {
     // Display settings that changed since their last write are written, so that a crash keeps
     // them as well as the match (the window manager's title bar moves the console without
     // telling the program otherwise).
-    if (fr1 && fr1->isVisible() && !fr1->isMinimized() && !storage.loadingSettings()) {
+    if (consoleWindow && consoleWindow->isVisible() && !consoleWindow->isMinimized() && !storage.loadingSettings()) {
         const auto v = settingsNow();
         if (v && v != m_settingsWritten) submitSettings(*v);
     }
@@ -117,7 +117,7 @@ void GameContext::finishSaves() {
 }
 
 void GameContext::watchSaves() {
-    QObject::connect(&saver, &BackgroundSaver::finished, fr1,
+    QObject::connect(&saver, &BackgroundSaver::finished, consoleWindow,
                      [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
                          onSaved(key, outcome);
                      });

@@ -38,7 +38,7 @@ struct GameContext {
     MatchLog log;
     Signals sounds;
 
-    ConsoleWindow *fr1 = nullptr;
+    ConsoleWindow *consoleWindow = nullptr;
     ScoreboardWindow *board = nullptr; // made after the console and the first parts
     SaveStatus *saveStatus = nullptr;
     // While the board is shown away from a stored place on a missing screen, that place: it is

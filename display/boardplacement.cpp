@@ -14,7 +14,7 @@ constexpr int kSmallestBoardWidth = BoardPlacement::kBoardWidth / 2;
 } // namespace
 
 BoardPlacement::BoardPlacement(GameContext &game, Screens &screens)
-    : QObject(game.fr1), m_game(game), m_screens(screens) {
+    : QObject(game.consoleWindow), m_game(game), m_screens(screens) {
     connect(&screens, &Screens::changed, this, &BoardPlacement::screensChanged);
 }
 
@@ -40,7 +40,7 @@ void BoardPlacement::start(const Stored &stored) {
 // The stored place, kept on the screen it was on (or the one that holds most of it); without
 // one, or with none of its screens present, the middle of the primary screen.
 void BoardPlacement::placeConsole(const Stored &stored) {
-    ConsoleWindow *console = m_game.fr1;
+    ConsoleWindow *console = m_game.consoleWindow;
     const QSize size = consoleFrame().size();
     const Screens::Screen primary = m_screens.primary();
     QPoint at = vb::within(primary.available.center() - QPoint(size.width() / 2, size.height() / 2), size,
@@ -59,7 +59,7 @@ void BoardPlacement::placeConsole(const Stored &stored) {
 // The console goes right of the board, below it, left of it or above it, the first of these
 // that lies wholly on a screen, its own screen tried first, then the board's, then the rest.
 bool BoardPlacement::moveConsoleClear() {
-    ConsoleWindow *console = m_game.fr1;
+    ConsoleWindow *console = m_game.consoleWindow;
     const QRect b = m_game.board->frameGeometry();
     const QRect frame = consoleFrame();
     const QSize size = frame.size();
@@ -92,7 +92,7 @@ bool BoardPlacement::moveConsoleClear() {
 // Where no screen has room beside the board: the console takes its screen's top left corner
 // and the board, if it clears the console there, the bottom right one.
 void BoardPlacement::moveConsoleToCorner() {
-    ConsoleWindow *console = m_game.fr1;
+    ConsoleWindow *console = m_game.consoleWindow;
     ScoreboardWindow *board = m_game.board;
     const QRect area = m_screens.holding(board->frameGeometry()).value_or(m_screens.primary()).available;
     const QRect b = board->frameGeometry();
@@ -164,7 +164,7 @@ std::optional<QRect> BoardPlacement::freePlace(const Screens::Screen &screen, bo
 }
 
 QRect BoardPlacement::consoleFrame() const {
-    ConsoleWindow *console = m_game.fr1;
+    ConsoleWindow *console = m_game.consoleWindow;
     // A window not yet shown has no frame: room is left for a window manager's title bar and
     // borders.
     QSize size = console->frameGeometry().size();

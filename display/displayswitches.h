@@ -10,8 +10,8 @@ class DisplaySwitches : public QObject {
 public:
     explicit DisplaySwitches(GameContext &game);
 
-    void chst1Click();
-    void chst2Click();
+    void showRostersToggled();
+    void showRefereesToggled();
     // Covers both rosters with the black panels, leaving the centre column in view.
     void coverRosters();
 

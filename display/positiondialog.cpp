@@ -32,22 +32,22 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t) {
 } // namespace
 
 PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlacement &placement)
-    : QWidget(game.fr1, Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
+    : QWidget(game.consoleWindow, Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
       m_placement(placement) {
     setObjectName(QStringLiteral("frset"));
     setWindowTitle(QStringLiteral("显示屏调整"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(vb::px(kDesignWidth), vb::px(kDesignHeight) + kScreenStrip);
 
-    La1[0] = new QLabel(QStringLiteral("窗体位置大小 "), this);
-    La1[0]->setGeometry(vb::rect(390, 240, 1170, 180));
-    La1[0]->setAlignment(Qt::AlignCenter);
-    La1[0]->setFont(vb::font(QStringLiteral("宋体"), 9));
+    captions[0] = new QLabel(QStringLiteral("窗体位置大小 "), this);
+    captions[0]->setGeometry(vb::rect(390, 240, 1170, 180));
+    captions[0]->setAlignment(Qt::AlignCenter);
+    captions[0]->setFont(vb::font(QStringLiteral("宋体"), 9));
     vb::rule(this, 180, 510, 1680, 510, kRuleGrey);
-    La1[2] = label(this, QStringLiteral("上 "), 2400, 420);
-    La1[1] = label(this, QStringLiteral("左 "), 990, 1230);
-    La1[3] = label(this, QStringLiteral("右"), 3840, 1200);
-    La1[4] = label(this, QStringLiteral("下"), 2430, 1950);
+    captions[2] = label(this, QStringLiteral("上 "), 2400, 420);
+    captions[1] = label(this, QStringLiteral("左 "), 990, 1230);
+    captions[3] = label(this, QStringLiteral("右"), 3840, 1200);
+    captions[4] = label(this, QStringLiteral("下"), 2430, 1950);
     const int places[4][2] = {{1230, 1140}, {2130, 660}, {3000, 1140}, {2130, 1560}};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QLineEdit(QStringLiteral("0"), this);
@@ -57,7 +57,7 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
         box->setFont(vb::font(QStringLiteral("宋体"), 10.5, true));
         textboxes::digitsOnly(box);
         textboxes::limitTyping(box, 6);
-        T1[i] = box;
+        placeBoxes[i] = box;
     }
     shicommd = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"),
                                   2010, 990, 975, 555);
@@ -82,13 +82,13 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
         pixels[i]->setAlignment(Qt::AlignCenter);
         // Beside the box where the cross leaves room: under the left and right boxes, right of
         // the top and bottom ones.
-        const QRect box = T1[i]->geometry();
+        const QRect box = placeBoxes[i]->geometry();
         if (i == 0 || i == 2)
             pixels[i]->setGeometry(box.x(), box.bottom() + 1, box.width(), 12);
         else
             pixels[i]->setGeometry(box.right() + 3, box.y() + (box.height() - 12) / 2, 54, 12);
         if (i == 1 || i == 3) pixels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(T1[i], &QLineEdit::textChanged, this, [this, i] { showPixels(i); });
+        connect(placeBoxes[i], &QLineEdit::textChanged, this, [this, i] { showPixels(i); });
     }
     const int stripTop = vb::px(kDesignHeight);
     vb::rule(this, 30, kDesignHeight - 30, 4320, kDesignHeight - 30, kRuleGrey);
@@ -138,7 +138,7 @@ void PositionDialog::listScreens() {
 
 void PositionDialog::showPixels(int box) {
     bool ok = false;
-    const double value = T1[box]->text().trimmed().toDouble(&ok);
+    const double value = placeBoxes[box]->text().trimmed().toDouble(&ok);
     pixels[box]->setText(ok ? QStringLiteral("%1 像素").arg(qRound(value / vb::kTwipsPerPixel)) : QString());
 }
 
@@ -146,7 +146,7 @@ void PositionDialog::showPixels(int box) {
 void PositionDialog::fillBoxes(const QRect &pixels) {
     const int values[4] = {pixels.x(), pixels.y(), pixels.width(), pixels.height()};
     for (int b = 0; b < 4; ++b)
-        textboxes::writeWhole(T1[b], QString::number(qRound(vb::twips(values[b]))));
+        textboxes::writeWhole(placeBoxes[b], QString::number(qRound(vb::twips(values[b]))));
 }
 
 std::optional<QRect> PositionDialog::chosenScreen() const {
@@ -184,17 +184,17 @@ void PositionDialog::opening() {
     }
     const qint32 values[4] = {m_left, m_top, m_width, m_height};
     for (int i = 0; i < 4; ++i)
-        textboxes::writeWhole(T1[i], QString::number(values[i]));
+        textboxes::writeWhole(placeBoxes[i], QString::number(values[i]));
     m_fit = board && board->scaledToFit();
     (m_fit ? scaleFit : scaleOne)->setChecked(true);
     // Not centred: right of the console's middle, and above its top by the dialog's excess of
     // width over height.
-    const QRect console = m_game.fr1->frameGeometry();
+    const QRect console = m_game.consoleWindow->frameGeometry();
     const int designWidth = vb::px(kDesignWidth), designHeight = vb::px(kDesignHeight);
     QPoint place(console.x() + (console.width() + designWidth) / 2, console.y() + designHeight - designWidth);
     // A console near the top of its screen would put the dialog partly above it: it is kept on
     // the screen, and otherwise where the formula puts it.
-    if (const QScreen *screen = m_game.fr1->screen()) place = vb::within(place, size(), screen->availableGeometry());
+    if (const QScreen *screen = m_game.consoleWindow->screen()) place = vb::within(place, size(), screen->availableGeometry());
     move(place);
 }
 
@@ -214,12 +214,12 @@ void PositionDialog::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void PositionDialog::fillBoardSize() {
-    const QRect board = m_game.board ? m_game.board->F22->geometry() : QRect(0, 0, 576, 288);
+    const QRect board = m_game.board ? m_game.board->boardArea->geometry() : QRect(0, 0, 576, 288);
     const double left = vb::twips(board.x()), top = vb::twips(board.y());
-    T1[0]->setText(QString::number(-left));
-    T1[1]->setText(QString::number(-top));
-    T1[2]->setText(QString::number(left + vb::twips(board.width()) + left));
-    T1[3]->setText(QString::number(top + vb::twips(board.height()) + top));
+    placeBoxes[0]->setText(QString::number(-left));
+    placeBoxes[1]->setText(QString::number(-top));
+    placeBoxes[2]->setText(QString::number(left + vb::twips(board.width()) + left));
+    placeBoxes[3]->setText(QString::number(top + vb::twips(board.height()) + top));
 }
 
 // Each box that holds a number sets its property, in the order left, top, width, height.
@@ -228,7 +228,7 @@ void PositionDialog::applyBoxes() {
     if (!board) return;
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        const double value = T1[i]->text().trimmed().toDouble(&ok);
+        const double value = placeBoxes[i]->text().trimmed().toDouble(&ok);
         if (!ok) continue;
         const float twips = float(std::trunc(value));
         switch (i) {
@@ -257,7 +257,7 @@ void PositionDialog::save() {
     applyBoxes();
     m_placement.operatorChose(); // a place saved by the operator is the stored place now
     m_game.saveDisplaySettings();
-    if (m_game.board) m_game.fr1->St1Panel[1]->setText(m_game.board->sizeStatusText());
+    if (m_game.board) m_game.consoleWindow->statusPanels[1]->setText(m_game.board->sizeStatusText());
     close();
 }
 

@@ -14,7 +14,7 @@ class QComboBox;
 class QRadioButton;
 class Screens;
 
-// The position dialog `frset`: the scoreboard's left, top, width and height in twips, in a
+// The position dialog: the scoreboard's left, top, width and height in twips, in a
 // cross of four boxes around the Test button. Borderless and modeless; dragged by its
 // background. Cancel puts the scoreboard back where it was when the dialog opened.
 class PositionDialog : public QWidget {
@@ -32,8 +32,8 @@ public:
     void save();
     void cancel();        // the board back where it was
 
-    std::array<QLineEdit *, 4> T1{}; // left, top, width, height
-    std::array<QLabel *, 5> La1{};
+    std::array<QLineEdit *, 4> placeBoxes{}; // left, top, width, height
+    std::array<QLabel *, 5> captions{};
     PushButton *shicommd = nullptr;
     PushButton *ononecommd = nullptr;
     PushButton *savccommd = nullptr;

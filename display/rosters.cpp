@@ -8,7 +8,7 @@
 #include "textboxes.h"
 
 Rosters::Rosters(GameContext &game, BoardNames &names)
-    : QObject(game.fr1), m_game(game), m_names(names) {}
+    : QObject(game.consoleWindow), m_game(game), m_names(names) {}
 
 // The side flags also say which side an open roster window edits: they are set for the repaint
 // alone and then given back as they were, so that a repaint beneath the window never loses its
@@ -32,26 +32,26 @@ void Rosters::showRosters() {
     MatchState &s = m_game.state;
     if (!s.rosterOpenA && !s.rosterOpenB) return;
     const bool a = s.rosterOpenA;
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     ScoreboardWindow *board = m_game.board;
     m_names.showTitle();
     // The set-up boxes' own change handling trims what they are given and stores it back.
-    textboxes::writeWhole(fr1->t1[a ? 4 : 5], a ? s.teamNameA : s.teamNameB);
+    textboxes::writeWhole(consoleWindow->nameBoxes[a ? 4 : 5], a ? s.teamNameA : s.teamNameB);
     const QString &name = a ? s.teamNameA : s.teamNameB;
-    if (board) board->ballnamelab[a ? 0 : 1]->setCaption(name);
-    fr1->labaa[a ? 0 : 1]->setText(name);
-    textboxes::writeWhole(fr1->t1[a ? 0 : 1], a ? s.coachA : s.coachB);
+    if (board) board->teamNameLabels[a ? 0 : 1]->setCaption(name);
+    consoleWindow->teamNameLabels[a ? 0 : 1]->setText(name);
+    textboxes::writeWhole(consoleWindow->nameBoxes[a ? 0 : 1], a ? s.coachA : s.coachB);
     if (!board) return;
-    board->dlabname[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
+    board->officialLabels[a ? 0 : 1]->setCaption(QStringLiteral("主教练:") +
                                            (a ? s.coachA : s.coachB));
     clearRosters();
     const auto &numbers = a ? s.numbersA : s.numbersB;
     const auto &names = a ? s.namesA : s.namesB;
     const auto &fouls = a ? s.foulsA : s.foulsB;
     const auto &points = a ? s.pointsA : s.pointsB;
-    auto &numberLabels = a ? board->alab : board->blab;
-    auto &nameLabels = a ? board->na : board->nb;
-    auto &pointLabels = a ? board->nlaba : board->nlabb;
+    auto &numberLabels = a ? board->numberLabelsA : board->numberLabelsB;
+    auto &nameLabels = a ? board->nameLabelsA : board->nameLabelsB;
+    auto &pointLabels = a ? board->pointsLabelsA : board->pointsLabelsB;
     int row = 0;
     for (int slot = 0; slot < kRosterSlots; ++slot) {
         if (names[slot].trimmed().isEmpty()) continue;
@@ -59,7 +59,7 @@ void Rosters::showRosters() {
         numberLabels[row]->show();
         nameLabels[row]->setCaption(names[slot]);
         nameLabels[row]->show();
-        showfasetA(row, fouls[slot], a ? QStringLiteral("AA") : QStringLiteral("BB"));
+        showFoulMarks(row, fouls[slot], a ? QStringLiteral("AA") : QStringLiteral("BB"));
         pointLabels[row]->setCaption(QString::number(points[slot]));
         pointLabels[row]->show();
         ++row;
@@ -71,9 +71,9 @@ void Rosters::clearRosters() {
     if (!board) return;
     for (int side = 0; side < 2; ++side) {
         if (!(side == 0 ? m_game.state.rosterOpenA : m_game.state.rosterOpenB)) continue;
-        auto &numberLabels = side == 0 ? board->alab : board->blab;
-        auto &nameLabels = side == 0 ? board->na : board->nb;
-        auto &pointLabels = side == 0 ? board->nlaba : board->nlabb;
+        auto &numberLabels = side == 0 ? board->numberLabelsA : board->numberLabelsB;
+        auto &nameLabels = side == 0 ? board->nameLabelsA : board->nameLabelsB;
+        auto &pointLabels = side == 0 ? board->pointsLabelsA : board->pointsLabelsB;
         auto &marks = side == 0 ? board->marksA : board->marksB;
         for (int row = 0; row < kRosterSlots; ++row) {
             numberLabels[row]->hide();
@@ -89,7 +89,7 @@ void Rosters::clearRosters() {
     }
 }
 
-void Rosters::showfasetA(int row, int fouls, const QString &side) {
+void Rosters::showFoulMarks(int row, int fouls, const QString &side) {
     ScoreboardWindow *board = m_game.board;
     if (!board || row < 0 || row >= kRosterSlots) return;
     if (side != QLatin1String("AA") && side != QLatin1String("BB")) return;

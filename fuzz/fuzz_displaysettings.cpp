@@ -17,11 +17,11 @@ struct Recorder : displaysettings::Target {
     void setScoreboardHeight(float twips) override { values.height = twips; }
     void setChecked(Check box, bool checked) override {
         switch (box) {
-        case Check::Chst1: values.chst1 = checked; break;
-        case Check::Chst2: values.chst2 = checked; break;
-        case Check::Haomach0: values.haomach0 = checked; break;
-        case Check::Haomach1: values.haomach1 = checked; break;
-        case Check::Ch24: values.ch24 = checked; break;
+        case Check::ShowRosters: values.showRosters = checked; break;
+        case Check::ShowReferees: values.showReferees = checked; break;
+        case Check::ScoreByNumberA: values.scoreByNumberA = checked; break;
+        case Check::ScoreByNumberB: values.scoreByNumberB = checked; break;
+        case Check::ShotClock: values.shotClockOn = checked; break;
         }
     }
     void setScaleToFit(bool fit) override { values.fit = fit; }

@@ -64,42 +64,42 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, BoardNam
                                  Periods &periods, Ends &ends, Points &points, Fouls &fouls,
                                  Timeouts &timeouts, RosterEdits &rosterEdits, SetupPanel &setup,
                                  ColumnCommands &commands, ExitCommands &exits)
-    : QObject(game.fr1), m_game(game), m_typing(typing), m_names(names), m_rosters(rosters),
+    : QObject(game.consoleWindow), m_game(game), m_typing(typing), m_names(names), m_rosters(rosters),
       m_figures(figures), m_clock(clock), m_periods(periods), m_ends(ends), m_points(points),
       m_fouls(fouls), m_timeouts(timeouts), m_rosterEdits(rosterEdits), m_setup(setup),
       m_commands(commands), m_stack(this) {
     now = [] { return QDateTime::currentDateTime(); };
     m_stack.setUndoLimit(200);
     m_messageTimer = game.time.createTimer(this, 3000, true);
-    connect(m_messageTimer, &Timer::timeout, this, [this] { m_game.fr1->St1Message->hide(); });
+    connect(m_messageTimer, &Timer::timeout, this, [this] { m_game.consoleWindow->statusMessage->hide(); });
     // The command column's buttons, enabled while there is something to take back or redo.
-    auto *fr1 = game.fr1;
-    connect(fr1->undocommd, &QAbstractButton::clicked, this, &OperatorActions::undo);
-    connect(fr1->redocommd, &QAbstractButton::clicked, this, &OperatorActions::redo);
-    fr1->undocommd->setEnabled(false);
-    fr1->redocommd->setEnabled(false);
-    connect(&m_stack, &QUndoStack::canUndoChanged, fr1->undocommd, &QWidget::setEnabled);
-    connect(&m_stack, &QUndoStack::canRedoChanged, fr1->redocommd, &QWidget::setEnabled);
+    auto *consoleWindow = game.consoleWindow;
+    connect(consoleWindow->undoButton, &QAbstractButton::clicked, this, &OperatorActions::undo);
+    connect(consoleWindow->redoButton, &QAbstractButton::clicked, this, &OperatorActions::redo);
+    consoleWindow->undoButton->setEnabled(false);
+    consoleWindow->redoButton->setEnabled(false);
+    connect(&m_stack, &QUndoStack::canUndoChanged, consoleWindow->undoButton, &QWidget::setEnabled);
+    connect(&m_stack, &QUndoStack::canRedoChanged, consoleWindow->redoButton, &QWidget::setEnabled);
 
     // Every control that starts an operator action reaches it here.
     for (int i = 0; i < 10; ++i)
-        connect(fr1->addcomd1[i], &QAbstractButton::clicked, this, [this, i] { scoringPress(i); });
+        connect(consoleWindow->pointButtons[i], &QAbstractButton::clicked, this, [this, i] { scoringPress(i); });
     for (int side = 0; side < 2; ++side) {
-        PickerFrame *picker = fr1->picker(side);
+        PickerFrame *picker = consoleWindow->picker(side);
         for (int slot = 0; slot < kRosterSlots; ++slot)
             connect(picker->options[slot], &QAbstractButton::clicked, this,
                     [this, side, slot] { pick(side, slot); });
-        connect(fr1->puascommd[side], &QAbstractButton::clicked, this,
+        connect(consoleWindow->timeoutButtons[side], &QAbstractButton::clicked, this,
                 [this, side] { timeout(side); });
     }
     for (int i = 0; i < 6; ++i)
-        connect(fr1->set00[i], &QAbstractButton::clicked, this,
+        connect(consoleWindow->correctionButtons[i], &QAbstractButton::clicked, this,
                 [this, i] { teamFoulOrTimeoutMinus(i); });
-    connect(fr1->ballxaohuncommd, &QAbstractButton::clicked, this, &OperatorActions::switchEnds);
-    connect(fr1->leftlab, &ClickLabel::clicked, this, &OperatorActions::arrowToA);
-    connect(fr1->rightlab, &ClickLabel::clicked, this, &OperatorActions::arrowToB);
-    connect(fr1->numlab, &QComboBox::activated, this, &OperatorActions::periodChosen);
-    connect(fr1->save, &QAbstractButton::clicked, this, &OperatorActions::setupSave);
+    connect(consoleWindow->switchEndsButton, &QAbstractButton::clicked, this, &OperatorActions::switchEnds);
+    connect(consoleWindow->arrowLabelA, &ClickLabel::clicked, this, &OperatorActions::arrowToA);
+    connect(consoleWindow->arrowLabelB, &ClickLabel::clicked, this, &OperatorActions::arrowToB);
+    connect(consoleWindow->periodList, &QComboBox::activated, this, &OperatorActions::periodChosen);
+    connect(consoleWindow->saveSetupButton, &QAbstractButton::clicked, this, &OperatorActions::setupSave);
     connect(&rosterEdits, &RosterEdits::saveClicked, this, &OperatorActions::rosterSave);
     exits.matchReset = [this] { matchReset(); };
 
@@ -203,12 +203,12 @@ void OperatorActions::matchResumed() {
 }
 
 void OperatorActions::say(const QString &text) {
-    QLabel *message = m_game.fr1->St1Message;
+    QLabel *message = m_game.consoleWindow->statusMessage;
     message->setText(text);
     message->show();
     message->raise();
-    if (!m_game.fr1->St1Notice->isHidden())
-        m_game.fr1->St1Notice->raise(); // a save failure stays in front
+    if (!m_game.consoleWindow->statusNotice->isHidden())
+        m_game.consoleWindow->statusNotice->raise(); // a save failure stays in front
     m_messageTimer->start(3000);
 }
 
@@ -249,7 +249,7 @@ void take(std::array<T, N> &current, const std::array<T, N> &from, const std::ar
 
 void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clockToo) {
     m_restoring = true;
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     MatchState &s = m_game.state;
     const MatchState &a = from.record, &b = to.record;
     const bool typing = m_typing.isSet();
@@ -329,8 +329,8 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
     m_rosters.repaintBoth();
     m_periods.fillLengthBoxes();
     m_periods.showPeriod();
-    textboxes::writeWhole(fr1->t1[2], s.chiefReferee);
-    textboxes::writeWhole(fr1->t1[3], s.umpire);
+    textboxes::writeWhole(consoleWindow->nameBoxes[2], s.chiefReferee);
+    textboxes::writeWhole(consoleWindow->nameBoxes[3], s.umpire);
     typing ? m_typing.set() : m_typing.clear();
     m_restoring = false;
     emit matchChanged();

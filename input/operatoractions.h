@@ -51,17 +51,17 @@ public:
     };
 
     // The operator actions.
-    void scoringPress(int index);           // addcomd1(index)
-    void pick(int side, int slot);          // OA1/OA2
-    void teamFoulOrTimeoutMinus(int index); // set00(index)
-    void timeout(int side);                 // puascommd
-    void switchEnds();                      // ballxaohuncommd
-    void arrowToA();                        // leftlab, J
-    void arrowToB();                        // rightlab, L
+    void scoringPress(int index);           // pointButtons(index)
+    void pick(int side, int slot);          // pickerOptionsA/pickerOptionsB
+    void teamFoulOrTimeoutMinus(int index); // correctionButtons(index)
+    void timeout(int side);                 // timeoutButtons
+    void switchEnds();                      // switchEndsButton
+    void arrowToA();                        // arrowLabelA, J
+    void arrowToB();                        // arrowLabelB, L
     void arrowOff();                        // K
     void rosterSave();
-    void setupSave();    // the Click of save
-    void periodChosen(int index); // numlab
+    void setupSave();    // the set-up panel's save
+    void periodChosen(int index); // periodList
     void matchReset();
 
     void undo();

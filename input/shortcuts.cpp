@@ -39,7 +39,7 @@ bool takesText(const QWidget *w) {
 
 Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing,
                      ShotClockControl &shot, Horns &horns)
-    : QObject(game.fr1), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
+    : QObject(game.consoleWindow), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
       m_horns(horns) {
     qApp->installEventFilter(this);
 }
@@ -47,10 +47,10 @@ Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &ty
 // The console, the scoreboard and every window opened from the console; a popup (a list's
 // drop-down, a menu) keeps its keys.
 bool Shortcuts::isOwnWindow(const QWidget *window) const {
-    if (!window || !m_game.fr1 || window->windowType() == Qt::Popup) return false;
+    if (!window || !m_game.consoleWindow || window->windowType() == Qt::Popup) return false;
     if (window == m_game.board) return true;
     for (const QWidget *w = window; w; w = w->parentWidget())
-        if (w == m_game.fr1) return true;
+        if (w == m_game.consoleWindow) return true;
     return false;
 }
 
@@ -58,17 +58,17 @@ bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
     // The board takes no focus; should a window manager activate it all the same, the console
     // gets the keyboard back once the activation is through. (The board, a tool window, is told
     // of every activation of the program's windows: only its own counts.)
-    if (event->type() == QEvent::WindowActivate && watched == m_game.board && m_game.fr1) {
+    if (event->type() == QEvent::WindowActivate && watched == m_game.board && m_game.consoleWindow) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                ConsoleWindow *fr1 = m_game.fr1;
+                ConsoleWindow *consoleWindow = m_game.consoleWindow;
                 if (!m_game.board || QApplication::activeWindow() != m_game.board) return;
-                if (!fr1->isVisible() || fr1->isMinimized()) return;
-                fr1->activateWindow();
+                if (!consoleWindow->isVisible() || consoleWindow->isMinimized()) return;
+                consoleWindow->activateWindow();
                 // Where the window system still has the console focused, only the program had
                 // moved on to the board: it follows the window system back.
-                if (QGuiApplication::focusWindow() == fr1->windowHandle()) QApplication::setActiveWindow(fr1);
+                if (QGuiApplication::focusWindow() == consoleWindow->windowHandle()) QApplication::setActiveWindow(consoleWindow);
                 m_game.focusStartButton();
             },
             Qt::QueuedConnection);
@@ -93,14 +93,14 @@ bool Shortcuts::textBoxHasFocus() const {
 // anywhere else the bar presses it here, once per press (a held bar does not toggle the clock).
 bool Shortcuts::spaceBar(QKeyEvent *event) {
     if (textBoxHasFocus()) return false;
-    PushButton *ok = m_game.fr1->OK;
+    PushButton *ok = m_game.consoleWindow->startButton;
     if (QApplication::focusWidget() == ok) return false;
     if (!event->isAutoRepeat()) ok->click();
     return true;
 }
 
 bool Shortcuts::keyDown(QKeyEvent *event) {
-    ConsoleWindow *fr1 = m_game.fr1;
+    ConsoleWindow *consoleWindow = m_game.consoleWindow;
     int key = event->key();
     // Shift, Ctrl and Alt are not looked at: Shift+1 and Shift+2 are still the digits.
     if (key == Qt::Key_Exclam)
@@ -121,7 +121,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
         m_horns.hornPressed(2);
         return false;
     case Qt::Key_F9:
-        if (fr1->offsound[3]->isEnabled()) m_horns.hornPressed(3);
+        if (consoleWindow->hornButtons[3]->isEnabled()) m_horns.hornPressed(3);
         return false;
     default:
         break;
@@ -129,9 +129,9 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // The console's other keys wait while it holds its input back; the window that holds it
     // keeps its own typing, the console's controls get nothing.
     const QWidget *focus = QApplication::focusWidget();
-    if (fr1->inputHeld()) return !focus || focus->window() == fr1;
+    if (consoleWindow->inputHeld()) return !focus || focus->window() == consoleWindow;
     // Typing in a dialog's text box is typing as much as in a set-up box.
-    const bool typing = m_typing.isSet() || (textBoxHasFocus() && focus->window() != fr1);
+    const bool typing = m_typing.isSet() || (textBoxHasFocus() && focus->window() != consoleWindow);
 
     // Undo and redo, unless a set-up box is being edited: there the box keeps its own.
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -146,7 +146,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     }
 
     // The shot clock, while it is in play.
-    if (!typing && fr1->Ch24->isChecked() && !m_game.console.shotOutOfPlay) {
+    if (!typing && consoleWindow->shotClockSwitch->isChecked() && !m_game.console.shotOutOfPlay) {
         switch (key) {
         case Qt::Key_W:
             m_shot.press(3);
@@ -155,9 +155,9 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
             m_shot.press(0);
             return false;
         case Qt::Key_S:
-            if (!fr1->in14[2]->isHidden())
+            if (!consoleWindow->shotClockButtons[2]->isHidden())
                 m_shot.press(2);
-            else if (!fr1->in14[5]->isHidden())
+            else if (!consoleWindow->shotClockButtons[5]->isHidden())
                 m_shot.press(5);
             return false;
         case Qt::Key_D:

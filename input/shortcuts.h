@@ -11,7 +11,7 @@ class QKeyEvent;
 
 // The console's single-key shortcuts. The filter sees every key pressed in any of the program's
 // windows (the console, the scoreboard, the dialogs) before the control that has the focus, so
-// the game runs from the keyboard whichever of them is active. Each key runs the Click of the
+// the game runs from the keyboard whichever of them is active. Each key runs the click handler of the
 // button it stands for; the space bar is the start/pause button's wherever the focus is, but in
 // a text box. While the console holds its input back (the roster window is open), only the
 // space bar and the horn keys act.

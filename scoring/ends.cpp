@@ -13,7 +13,7 @@
 #include <utility>
 
 Ends::Ends(GameContext &game, BoardNames &names, Rosters &rosters, Figures &figures, Points &points)
-    : QObject(game.fr1), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures),
+    : QObject(game.consoleWindow), m_game(game), m_names(names), m_rosters(rosters), m_figures(figures),
       m_points(points) {}
 
 void Ends::switchEnds() {
@@ -45,18 +45,18 @@ void Ends::switchEnds() {
 }
 
 void Ends::showArrow(Arrow a) {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const auto paint = [](QLabel *label, bool lit) {
         vb::setForeColor(label, lit ? vb::kWhite : vb::kBlack);
         vb::setBackColor(label, lit ? vb::kRed : vb::kWhite);
     };
-    paint(fr1->leftlab, a == Arrow::TowardA);
-    paint(fr1->rightlab, a == Arrow::TowardB);
+    paint(consoleWindow->arrowLabelA, a == Arrow::TowardA);
+    paint(consoleWindow->arrowLabelB, a == Arrow::TowardB);
     // Without a board yet there is no arrow to show, and none is kept.
     if (ScoreboardWindow *board = m_game.board) {
         m_arrow = a;
-        board->vslab[1]->setVisible(a == Arrow::TowardA);
-        board->vslab[2]->setVisible(a == Arrow::TowardB);
+        board->versusLabels[1]->setVisible(a == Arrow::TowardA);
+        board->versusLabels[2]->setVisible(a == Arrow::TowardB);
     }
 }
 

@@ -11,10 +11,10 @@
 #include "timeouts.h"
 
 Fouls::Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts)
-    : QObject(game.fr1), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
-    auto *fr1 = game.fr1;
+    : QObject(game.consoleWindow), m_game(game), m_figures(figures), m_points(points), m_timeouts(timeouts) {
+    auto *consoleWindow = game.consoleWindow;
     for (int side = 0; side < 2; ++side)
-        connect(fr1->a2[side], &QAbstractButton::clicked, this, [this, side] { openPicker(side); });
+        connect(consoleWindow->foulButtons[side], &QAbstractButton::clicked, this, [this, side] { openPicker(side); });
     // A pick in foul mode records the foul.
     connect(&points, &Points::foulPicked, this, &Fouls::foulSteps);
 }

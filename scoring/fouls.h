@@ -8,8 +8,8 @@ class Points;
 class Timeouts;
 
 // Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
-// and lights one more mark of the player's row. The correction buttons set00(0..3) change team
-// fouls alone; set00(4) and set00(5) share the handler and take back a timeout.
+// and lights one more mark of the player's row. The correction buttons correctionButtons(0..3) change team
+// fouls alone; correctionButtons(4) and correctionButtons(5) share the handler and take back a timeout.
 class Fouls : public QObject {
     Q_OBJECT
 public:

@@ -18,20 +18,20 @@ const QString Points::kFoulMode = QStringLiteral("号码-犯规");
 
 namespace {
 
-constexpr int kShotButtonRest = 90;    // top of in14(0)/in14(1) in the shot clock frame
+constexpr int kShotButtonRest = 90;    // top of shotClockButtons(0)/shotClockButtons(1) in the shot clock frame
 constexpr int kShotButtonPicker = 230; // below an open picker
 
 } // namespace
 
 Points::Points(GameContext &game, Figures &figures)
-    : QObject(game.fr1), m_game(game), m_figures(figures) {
-    auto *fr1 = game.fr1;
+    : QObject(game.consoleWindow), m_game(game), m_figures(figures) {
+    auto *consoleWindow = game.consoleWindow;
     lockoutTimer = game.time.createTimer(this, 3000, true);
     connect(lockoutTimer, &Timer::timeout, this, &Points::endLockout);
     for (int side = 0; side < 2; ++side) {
-        connect(fr1->fancommdw[side], &QAbstractButton::clicked, this,
+        connect(consoleWindow->pickerCancelButtons[side], &QAbstractButton::clicked, this,
                 [this, side] { cancel(side); });
-        fr1->txtdata[side]->installEventFilter(this);
+        consoleWindow->totalBoxes[side]->installEventFilter(this);
     }
 }
 
@@ -44,7 +44,7 @@ bool Points::eventFilter(QObject *watched, QEvent *event) {
 void Points::press(int index) {
     MatchState &s = m_game.state;
     ConsoleFields &c = m_game.console;
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const controlmeaning::PointButton button = controlmeaning::pointButton(index);
     const bool sideA = button.side == Side::A;
     qint16 &total = sideA ? s.totalA : s.totalB;
@@ -64,12 +64,12 @@ void Points::press(int index) {
     // Score by shirt number: the side's picker opens for points.
     if (!button.correction) {
         const int side = sideA ? 0 : 1;
-        if (fr1->haomach1[side]->isChecked()) {
+        if (consoleWindow->scoreByNumber[side]->isChecked()) {
             showPicker(side, Picker::Points);
         }
         // The pressed button rests until the lockout ends. Each press starts the three
         // seconds anew, so the button just pressed always gets its whole lockout.
-        fr1->addcomd1[index]->setEnabled(false);
+        consoleWindow->pointButtons[index]->setEnabled(false);
         lockoutTimer->start(3000);
     }
     // The totals on both windows.
@@ -80,22 +80,22 @@ void Points::press(int index) {
 }
 
 void Points::colourSmallPair(int pressed, int partner) {
-    auto *fr1 = m_game.fr1;
-    fr1->addcomd1[pressed]->setBackColor(vb::kRed);
-    fr1->addcomd1[pressed]->setForeColor(vb::kLightGrey);
-    fr1->addcomd1[partner]->setBackColor(vb::kWhite);
-    fr1->addcomd1[partner]->setForeColor(vb::kBlack);
+    auto *consoleWindow = m_game.consoleWindow;
+    consoleWindow->pointButtons[pressed]->setBackColor(vb::kRed);
+    consoleWindow->pointButtons[pressed]->setForeColor(vb::kLightGrey);
+    consoleWindow->pointButtons[partner]->setBackColor(vb::kWhite);
+    consoleWindow->pointButtons[partner]->setForeColor(vb::kBlack);
 }
 
 void Points::endLockout() {
     for (int i = 0; i < 6; ++i)
-        m_game.fr1->addcomd1[i]->setEnabled(true);
+        m_game.consoleWindow->pointButtons[i]->setEnabled(true);
     lockoutTimer->setEnabled(false);
 }
 
 void Points::showPicker(int side, Picker mode) {
-    auto *fr1 = m_game.fr1;
-    PickerFrame *picker = fr1->picker(side);
+    auto *consoleWindow = m_game.consoleWindow;
+    PickerFrame *picker = consoleWindow->picker(side);
     m_pickers[std::size_t(side)] = mode;
     picker->setCaption(mode == Picker::Foul ? kFoulMode : kPointsMode);
     const MatchState &s = m_game.state;
@@ -114,7 +114,7 @@ void Points::showPicker(int side, Picker mode) {
             option->show();
         }
     }
-    PushButton *shotButton = fr1->in14[side];
+    PushButton *shotButton = consoleWindow->shotClockButtons[side];
     shotButton->move(shotButton->x(), vb::px(kShotButtonPicker));
     picker->setGeometry(vb::rect(side == 0 ? 0 : 4110, 480, 3165, 2025));
     picker->show();
@@ -122,7 +122,7 @@ void Points::showPicker(int side, Picker mode) {
 }
 
 void Points::pick(int side, int slot) {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const Picker mode = pickerMode(side);
     if (mode == Picker::Foul) emit foulPicked(side, slot);
     if (mode == Picker::Points) {
@@ -132,7 +132,7 @@ void Points::pick(int side, int slot) {
         m_figures.showScores();
         if (add > 1) m_game.sounds.basketOrFoul();
     }
-    fr1->picker(side)->deselect(slot);
+    consoleWindow->picker(side)->deselect(slot);
     closePicker(side);
     m_game.focusStartButton();
 }
@@ -143,9 +143,9 @@ void Points::cancel(int side) {
 }
 
 void Points::closePicker(int side) {
-    auto *fr1 = m_game.fr1;
-    fr1->picker(side)->hide();
+    auto *consoleWindow = m_game.consoleWindow;
+    consoleWindow->picker(side)->hide();
     m_pickers[std::size_t(side)] = Picker::Closed;
-    PushButton *shotButton = fr1->in14[side];
+    PushButton *shotButton = consoleWindow->shotClockButtons[side];
     shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
 }

@@ -21,14 +21,14 @@ qint16 whole(const QString &text) {
 } // namespace
 
 RosterEdits::RosterEdits(GameContext &game, Rosters &rosters, Points &points)
-    : QObject(game.fr1), m_game(game), m_rosters(rosters), m_points(points) {
-    auto *fr1 = game.fr1;
-    connect(fr1->commd1, &QAbstractButton::clicked, this, &RosterEdits::openRosterA);
-    connect(fr1->commd2, &QAbstractButton::clicked, this, &RosterEdits::openRosterB);
+    : QObject(game.consoleWindow), m_game(game), m_rosters(rosters), m_points(points) {
+    auto *consoleWindow = game.consoleWindow;
+    connect(consoleWindow->rosterButtonA, &QAbstractButton::clicked, this, &RosterEdits::openRosterA);
+    connect(consoleWindow->rosterButtonB, &QAbstractButton::clicked, this, &RosterEdits::openRosterB);
     for (int side = 0; side < 2; ++side) {
-        connect(fr1->setballcommda[side], &QAbstractButton::clicked, this,
+        connect(consoleWindow->rosterButtons[side], &QAbstractButton::clicked, this,
                 [this, side] { openRoster(side); });
-        connect(fr1->a1[side], &QAbstractButton::clicked, this, [this, side] { openSubstitution(side); });
+        connect(consoleWindow->substituteButtons[side], &QAbstractButton::clicked, this, [this, side] { openSubstitution(side); });
     }
 }
 
@@ -60,16 +60,16 @@ void RosterEdits::openSubstitution(int side) {
 // the window's edits, another opening of the window among it.
 void RosterEdits::open() {
     if (m_window) m_window->close();
-    auto *fr1 = m_game.fr1;
-    m_window = new RosterWindow(fr1);
+    auto *consoleWindow = m_game.consoleWindow;
+    m_window = new RosterWindow(consoleWindow);
     connect(m_window, &QDialog::finished, this, [this] {
         m_game.state.substitutingA = false;
         m_game.state.substitutingB = false;
-        m_game.fr1->holdInput(false);
+        m_game.consoleWindow->holdInput(false);
         m_game.focusStartButton();
     });
-    fr1->holdInput(true);
-    connect(m_window->asavecommd, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
+    consoleWindow->holdInput(true);
+    connect(m_window->saveButton, &QAbstractButton::clicked, this, &RosterEdits::saveClicked);
     load();
     emit opened(m_window);
     m_window->show();
@@ -85,15 +85,15 @@ void RosterEdits::followEnds() {
 void RosterEdits::load() {
     RosterWindow *w = m_window;
     const MatchState &s = m_game.state;
-    auto *fr1 = m_game.fr1;
-    w->move(vb::onScreen(QPoint(fr1->x() + qRound(2400 / 15.0), fr1->y() + qRound(150 / 15.0)),
+    auto *consoleWindow = m_game.consoleWindow;
+    w->move(vb::onScreen(QPoint(consoleWindow->x() + qRound(2400 / 15.0), consoleWindow->y() + qRound(150 / 15.0)),
                          w->frameGeometry().size()));
     for (int r = 0; r < kRosterSlots; ++r)
         w->setRow(r, {});
     const bool a = s.rosterOpenA;
     if (!a && !s.rosterOpenB) return;
-    w->T1->setText(a ? s.teamNameA : s.teamNameB);
-    w->T2->setText(a ? s.coachA : s.coachB);
+    w->teamNameBox->setText(a ? s.teamNameA : s.teamNameB);
+    w->coachBox->setText(a ? s.coachA : s.coachB);
     const auto &numbers = a ? s.numbersA : s.numbersB;
     const auto &names = a ? s.namesA : s.namesB;
     const auto &points = a ? s.pointsA : s.pointsB;
@@ -129,8 +129,8 @@ void RosterEdits::save() {
         points[slot] = 0;
         fouls[slot] = 0;
     }
-    (a ? s.teamNameA : s.teamNameB) = w->T1->text().trimmed();
-    (a ? s.coachA : s.coachB) = w->T2->text().trimmed();
+    (a ? s.teamNameA : s.teamNameB) = w->teamNameBox->text().trimmed();
+    (a ? s.coachA : s.coachB) = w->coachBox->text().trimmed();
     // Ticked rows first, in the window's order; the other complete rows after them.
     int on = 0, off = ticked;
     for (int r = 0; r < kRosterSlots; ++r) {

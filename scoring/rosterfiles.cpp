@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 
-RosterFiles::RosterFiles(GameContext &game, RosterEdits &edits) : QObject(game.fr1), m_game(game), m_edits(edits) {
+RosterFiles::RosterFiles(GameContext &game, RosterEdits &edits) : QObject(game.consoleWindow), m_game(game), m_edits(edits) {
     chooseFileToRead = [this] {
         return QFileDialog::getOpenFileName(window(), QStringLiteral("导入名单"), QDir::homePath(),
                                             QStringLiteral("名单 (*.csv *.txt);;所有文件 (*)"));
@@ -82,7 +82,7 @@ bool RosterFiles::importFile(const QString &path) {
 }
 
 QString RosterFiles::exportFile(const QString &path) {
-    const QString team = window() ? window()->T1->text().trimmed() : QString();
+    const QString team = window() ? window()->teamNameBox->text().trimmed() : QString();
     const QString colour = colourOf && !team.isEmpty() ? colourOf(team) : QString();
     return saveFileAtomically(path, rostercsv::write(rows(), colour));
 }
@@ -90,14 +90,14 @@ QString RosterFiles::exportFile(const QString &path) {
 void RosterFiles::importClick() {
     const QString path = chooseFileToRead ? chooseFileToRead() : QString();
     if (path.isEmpty() || !importFile(path)) return;
-    const QString team = window()->T1->text().trimmed();
+    const QString team = window()->teamNameBox->text().trimmed();
     if (!m_readColour.isEmpty() && !team.isEmpty()) emit colourRead(team, m_readColour);
 }
 
 void RosterFiles::exportClick() {
     RosterWindow *w = window();
     if (!w) return;
-    const QString suggested = QDir(QDir::homePath()).filePath(report::safeName(w->T1->text().trimmed()) + QStringLiteral(".csv"));
+    const QString suggested = QDir(QDir::homePath()).filePath(report::safeName(w->teamNameBox->text().trimmed()) + QStringLiteral(".csv"));
     const QString path = chooseFileToWrite ? chooseFileToWrite(suggested) : QString();
     if (path.isEmpty()) return;
     const QString error = exportFile(path);
@@ -107,7 +107,7 @@ void RosterFiles::exportClick() {
 void RosterFiles::toLibraryClick() {
     RosterWindow *w = window();
     if (!w) return;
-    const QString team = w->T1->text().trimmed();
+    const QString team = w->teamNameBox->text().trimmed();
     if (team.isEmpty()) {
         w->tell(QStringLiteral("请先填写球队名称"));
         return;
@@ -129,7 +129,7 @@ QStringList RosterFiles::libraryTeams() const {
 bool RosterFiles::chooseTeam(const QString &team) {
     RosterWindow *w = window();
     if (!w || !importFile(libraryFolder() + u'/' + team + QStringLiteral(".csv"))) return false;
-    w->T1->setText(team);
+    w->teamNameBox->setText(team);
     if (!m_readColour.isEmpty()) emit colourRead(team, m_readColour);
     return true;
 }

@@ -8,7 +8,7 @@
 #include "gamecontext.h"
 
 Timeouts::Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures)
-    : QObject(game.fr1), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {}
+    : QObject(game.consoleWindow), m_game(game), m_clock(clock), m_ends(ends), m_figures(figures) {}
 
 void Timeouts::call(int side) {
     MatchState &s = m_game.state;

@@ -15,7 +15,7 @@ public:
     Timeouts(GameContext &game, GameClockControl &clock, Ends &ends, Figures &figures);
 
     void call(int side);
-    // set00(4) for side 0, set00(5) for side 1.
+    // correctionButtons(4) for side 0, correctionButtons(5) for side 1.
     void takeBack(int side);
 
 private:

@@ -78,33 +78,33 @@ class TestCommands : public QObject {
     // A key as the console gets it: to its focused control.
     static void consoleKey(AppFixture &f, int k, Qt::KeyboardModifiers mods = Qt::NoModifier,
                            const QString &text = {}) {
-        QWidget *focus = f.fr1().focusWidget();
-        key(focus ? focus : &f.fr1(), k, mods, text);
+        QWidget *focus = f.consoleWindow().focusWidget();
+        key(focus ? focus : &f.consoleWindow(), k, mods, text);
     }
 
 private slots:
     void matchResetClearsTheFiguresAndKeepsTheRosters() {
         AppFixture f(fullMatch() + QStringList{"allfan1=3", "puaseb=2", "alltime=100", "sun=3"});
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         MatchState &s = f.game().state;
         f.game().console.latestPointsA = 3;
         f.game().figures->showLatestPoints();
         f.game().ends->arrowTowardA();
         f.game().clock->startOrPause();
         f.time.advance(1500);
-        click(c.comd2[0]); // the board hidden meanwhile is still written
+        click(c.columnButtons[0]); // the board hidden meanwhile is still written
         // Cancel first: nothing changes.
-        c.comd2[2]->setEnabled(true);
+        c.columnButtons[2]->setEnabled(true);
         f.game().commands->command(2);
-        QCOMPARE(c.Fer6->question(), QStringLiteral("是否清空所有数据？"));
-        click(c.Fer6->NOcommd);
+        QCOMPARE(c.question->question(), QStringLiteral("是否清空所有数据？"));
+        click(c.question->NOcommd);
         QCOMPARE(s.totalA, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
         f.game().commands->command(2);
-        click(c.Fer6->onok);
+        click(c.question->onok);
         QCOMPARE(f.quits, 0);
-        QVERIFY(c.Fer6->isHidden());
+        QVERIFY(c.question->isHidden());
         QCOMPARE(s.totalA + s.totalB + s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
         for (int i = 0; i < 12; ++i)
             QCOMPARE(s.foulsA[i] + s.foulsB[i] + s.pointsA[i] + s.pointsB[i], 0);
@@ -113,42 +113,42 @@ private slots:
         QCOMPARE(s.title, QStringLiteral("春季联赛"));
         QCOMPARE(s.coachB, QStringLiteral("Li"));
         QCOMPARE(f.game().console.period, qint16(1));
-        QCOMPARE(c.denumlab[0]->text(), QStringLiteral("0"));
-        QCOMPARE(c.OK->caption(), QStringLiteral("暂停")); // the clock runs on from the full period
-        QCOMPARE(c.timelab->text(), QStringLiteral("12:00"));
-        QCOMPARE(vb::foreColor(c.timelab), vb::kYellow);
-        QCOMPARE(vb::foreColor(f.board().timelab), vb::kRed);
+        QCOMPARE(c.latestPointsLabels[0]->text(), QStringLiteral("0"));
+        QCOMPARE(c.startButton->caption(), QStringLiteral("暂停")); // the clock runs on from the full period
+        QCOMPARE(c.clock->text(), QStringLiteral("12:00"));
+        QCOMPARE(vb::foreColor(c.clock), vb::kYellow);
+        QCOMPARE(vb::foreColor(f.board().clock), vb::kRed);
         f.time.advance(1000);
-        QCOMPARE(c.timelab->text(), QStringLiteral("11:59"));
+        QCOMPARE(c.clock->text(), QStringLiteral("11:59"));
         // Shown again, the board is up to date.
-        click(c.comd2[0]);
-        QCOMPARE(c.comd2[0]->caption(), QStringLiteral("关闭显示屏"));
+        click(c.columnButtons[0]);
+        QCOMPARE(c.columnButtons[0]->caption(), QStringLiteral("关闭显示屏"));
         QVERIFY(f.board().isVisible());
-        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("0"));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第一节]"));
-        QCOMPARE(f.board().na[1]->text(), QStringLiteral("张三"));
-        QCOMPARE(f.board().nlaba[0]->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().totalLabels[0]->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.board().nameLabelsA[1]->text(), QStringLiteral("张三"));
+        QCOMPARE(f.board().pointsLabelsA[0]->text(), QStringLiteral("0"));
         QVERIFY(!f.board().marksA[1][0]->lit());
-        QVERIFY(f.board().vslab[1]->isHidden());
-        QCOMPARE(f.board().lab[4]->text() + f.board().lab[3]->text(), QStringLiteral("00"));
+        QVERIFY(f.board().versusLabels[1]->isHidden());
+        QCOMPARE(f.board().boardTexts[4]->text() + f.board().boardTexts[3]->text(), QStringLiteral("00"));
     }
 
     void boardOffAndOn() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
-        click(c.comd2[0]);
-        QCOMPARE(c.comd2[0]->caption(), QStringLiteral("打开显示屏"));
+        ConsoleWindow &c = f.consoleWindow();
+        click(c.columnButtons[0]);
+        QCOMPARE(c.columnButtons[0]->caption(), QStringLiteral("打开显示屏"));
         QVERIFY(!f.board().isVisible());
-        click(c.addcomd1[8]);
-        click(c.comd2[0]);
+        click(c.pointButtons[8]);
+        click(c.columnButtons[0]);
         QVERIFY(f.board().isVisible());
-        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("1"));
+        QCOMPARE(f.board().totalLabels[0]->text(), QStringLiteral("1"));
     }
 
     void positionDialog() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
-        click(c.comd2[1]);
+        ConsoleWindow &c = f.consoleWindow();
+        click(c.columnButtons[1]);
         PositionDialog *d = f.game().commands->positionDialog();
         QVERIFY(d && d->isVisible());
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
@@ -162,32 +162,32 @@ private slots:
         d->close();
         QTRY_VERIFY(!f.game().commands->positionDialog());
         c.move(console.x(), area.top() + 300);
-        click(c.comd2[1]);
+        click(c.columnButtons[1]);
         d = f.game().commands->positionDialog();
         QCOMPARE(d->pos(), QPoint(c.frameGeometry().x() + (c.frameGeometry().width() + 291) / 2,
                                   c.frameGeometry().y() + 195 - 291));
-        QCOMPARE(d->T1[0]->text() + "," + d->T1[1]->text() + "," + d->T1[2]->text() + "," + d->T1[3]->text(),
+        QCOMPARE(d->placeBoxes[0]->text() + "," + d->placeBoxes[1]->text() + "," + d->placeBoxes[2]->text() + "," + d->placeBoxes[3]->text(),
                  QStringLiteral("5055,2850,9195,4740"));
-        QCOMPARE(d->T1[1]->geometry(), vb::rect(2130, 660, 765, 315));
+        QCOMPARE(d->placeBoxes[1]->geometry(), vb::rect(2130, 660, 765, 315));
         QCOMPARE(d->shicommd->geometry(), vb::rect(2010, 990, 975, 555));
-        click(c.comd2[1]); // an open dialog is only brought forward
+        click(c.columnButtons[1]); // an open dialog is only brought forward
         QCOMPARE(f.game().commands->positionDialog(), d);
 
         // Letters are discarded; a Test with a new width stores the settings at once. On a real
         // window system the board's place arrives with the window manager's answer: waited for.
-        d->T1[2]->clear();
-        QTest::keyClicks(d->T1[2], "9x0.0-0");
-        QCOMPARE(d->T1[2]->text(), QStringLiteral("9000"));
+        d->placeBoxes[2]->clear();
+        QTest::keyClicks(d->placeBoxes[2], "9x0.0-0");
+        QCOMPARE(d->placeBoxes[2]->text(), QStringLiteral("9000"));
         click(d->shicommd);
         QTRY_COMPARE(f.board().width(), 600);
         QVERIFY(f.lines("config/system.db").contains("width=9000"));
         // A Test that only moves the board stores nothing.
-        d->T1[0]->setText("3000");
+        d->placeBoxes[0]->setText("3000");
         click(d->shicommd);
         QTRY_COMPARE(f.board().x(), 200);
         QVERIFY(f.lines("config/system.db").contains("left=5055"));
         // Cancel after several Tests: back to the opening geometry.
-        d->T1[3]->setText("3000");
+        d->placeBoxes[3]->setText("3000");
         click(d->shicommd);
         click(d->outcommd);
         QTRY_VERIFY(!f.game().commands->positionDialog());
@@ -198,17 +198,17 @@ private slots:
         QVERIFY(f.lines("config/config.db").contains("numa1=9"));
 
         // Defaults, an emptied box, Save: the file and the status text.
-        click(c.comd2[1]);
+        click(c.columnButtons[1]);
         d = f.game().commands->positionDialog();
         click(d->ononecommd);
-        QCOMPARE(d->T1[2]->text(), QStringLiteral("8640"));
+        QCOMPARE(d->placeBoxes[2]->text(), QStringLiteral("8640"));
         QCOMPARE(f.board().width(), 613); // nothing moves before Test or Save
-        d->T1[1]->clear();
+        d->placeBoxes[1]->clear();
         click(d->savccommd);
         QTRY_COMPARE(f.board().geometry(), QRect(0, 190, 576, 288));
         const QStringList saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=0", "top=2850", "width=8640", "height=4320"}));
-        QCOMPARE(c.St1Panel[1]->text(), QStringLiteral("宽=576 高=288"));
+        QCOMPARE(c.statusPanels[1]->text(), QStringLiteral("宽=576 高=288"));
         QTRY_VERIFY(!f.game().commands->positionDialog());
     }
 
@@ -217,11 +217,11 @@ private slots:
         f.game().reports->today = [] { return QDate(2025, 3, 7); };
         QString opened;
         f.game().reports->open = [&](const QString &path) { opened = path; };
-        click(f.fr1().outdatacommd);
+        click(f.consoleWindow().exportButton);
         const QString name = QStringLiteral("data/猛龙VSEagles(2025-3-7).txt");
         QCOMPARE(f.game().console.reportToOpen, name);
         // The question names the file and its folder.
-        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否要打开文件呢？\n猛龙VSEagles(2025-3-7).txt\n文件夹：") +
+        QCOMPARE(f.consoleWindow().question->question(), QStringLiteral("是否要打开文件呢？\n猛龙VSEagles(2025-3-7).txt\n文件夹：") +
                                                QDir::toNativeSeparators(f.path("data")));
 
         QByteArray expected;
@@ -249,12 +249,12 @@ private slots:
         QCOMPARE(f.read(name), expected);
 
         // "确定" opens it; the same day's second export replaces it.
-        click(f.fr1().Fer6->onok);
+        click(f.consoleWindow().question->onok);
         QCOMPARE(opened, f.path(name));
-        QVERIFY(f.fr1().Fer6->isHidden());
+        QVERIFY(f.consoleWindow().question->isHidden());
         f.game().state.totalA = 53;
-        click(f.fr1().outdatacommd);
-        click(f.fr1().Fer6->NOcommd);
+        click(f.consoleWindow().exportButton);
+        click(f.consoleWindow().question->NOcommd);
         QVERIFY(f.read(name).contains(gb("总分:53")));
         // One report, and its box score beside it under the same name.
         QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files).size(), 1);
@@ -275,8 +275,8 @@ private slots:
         f.game().reports->today = [] { return QDate(2025, 3, 7); };
         QStringList opened;
         f.game().reports->open = [&](const QString &path) { opened << path; };
-        click(f.fr1().outdatacommd);
-        YesNoPanel &panel = *f.fr1().Fer6;
+        click(f.consoleWindow().exportButton);
+        YesNoPanel &panel = *f.consoleWindow().question;
         QVERIFY(panel.isVisible());
         QCOMPARE(panel.question(), QStringLiteral("是否要打开文件呢？\n") + team + "VS" + team +
                                        QStringLiteral("B(2025-3-7).txt\n文件夹：") + QDir::toNativeSeparators(f.path("data")));
@@ -316,7 +316,7 @@ private slots:
         YesNoPanel panel(&console);
         panel.setQuestion(question);
         if (extra) panel.offer(QStringLiteral("打开比赛统计"));
-        panel.fer6show();
+        panel.showQuestion();
         console.show();
         QCOMPARE(panel.question(), question);
         QCOMPARE(panel.extra->isVisible(), extra);
@@ -373,7 +373,7 @@ private slots:
         f.game().state.teamNameA = nameA;
         f.game().state.teamNameB = nameB;
         f.game().reports->today = [] { return QDate(2025, 3, 7); };
-        click(f.fr1().outdatacommd);
+        click(f.consoleWindow().exportButton);
         QCOMPARE(f.game().console.reportToOpen, file);
         const QByteArray bytes = f.read(file);
         QVERIFY(bytes.contains(gb(nameA)) && bytes.contains(gb(nameB))); // the contents keep them
@@ -389,23 +389,23 @@ private slots:
         QDir(f.path("")).mkpath(QStringLiteral("data/篮球社团A队VS篮球社团B队(2025-3-7).txt"));
         bool opened = false;
         f.game().reports->open = [&](const QString &) { opened = true; };
-        click(f.fr1().outdatacommd);
-        QVERIFY(f.fr1().Fer6->isVisible());
-        QVERIFY(f.fr1().Fer6->question().startsWith(QStringLiteral("导出失败：")));
+        click(f.consoleWindow().exportButton);
+        QVERIFY(f.consoleWindow().question->isVisible());
+        QVERIFY(f.consoleWindow().question->question().startsWith(QStringLiteral("导出失败：")));
         QVERIFY(f.game().console.reportToOpen.isEmpty());
-        click(f.fr1().Fer6->onok);
+        click(f.consoleWindow().question->onok);
         QVERIFY(!opened);
-        QVERIFY(f.fr1().Fer6->isHidden());
+        QVERIFY(f.consoleWindow().question->isHidden());
         QCOMPARE(f.quits, 0);
         QCOMPARE(f.game().state.title.isEmpty(), false); // no reset either
     }
 
     void everyShortcutKey() {
         AppFixture f(fullMatch());
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         MatchState &s = f.game().state;
         c.tabClick(1); // clears the typing flag
-        c.Ch24->setChecked(true);
+        c.shotClockSwitch->setChecked(true);
         f.player.played.clear();
 
         struct Case {
@@ -423,9 +423,9 @@ private slots:
             {Qt::Key_F1, [&] { return num(s.totalA); }, "52"},
             {Qt::Key_2, [&] { return num(s.totalB); }, "49"},
             {Qt::Key_F2, [&] { return num(s.totalB); }, "48"},
-            {Qt::Key_J, [&] { return QString::number(!f.board().vslab[1]->isHidden()); }, "1"},
-            {Qt::Key_L, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "1"},
-            {Qt::Key_K, [&] { return QString::number(!f.board().vslab[2]->isHidden()); }, "0"},
+            {Qt::Key_J, [&] { return QString::number(!f.board().versusLabels[1]->isHidden()); }, "1"},
+            {Qt::Key_L, [&] { return QString::number(!f.board().versusLabels[2]->isHidden()); }, "1"},
+            {Qt::Key_K, [&] { return QString::number(!f.board().versusLabels[2]->isHidden()); }, "0"},
             {Qt::Key_F5, [&] { return f.player.played.last(); }, "sound/nbajin01.wav"},
             {Qt::Key_F6, [&] { return f.player.played.last(); }, "sound/nbafan01.wav"},
             {Qt::Key_F7, [&] { return f.player.played.last(); }, "sound/nbaall01.wav"},
@@ -450,7 +450,7 @@ private slots:
         for (const Case &k : cases) {
             consoleKey(f, k.key);
             QVERIFY2(k.seen() == k.expected, qPrintable(QKeySequence(k.key).toString() + " " + k.seen()));
-            QCOMPARE(c.focusWidget(), c.OK);
+            QCOMPARE(c.focusWidget(), c.startButton);
         }
         // Shift and the others are not looked at; keypad digits are not the digits.
         consoleKey(f, Qt::Key_T, Qt::ShiftModifier);
@@ -462,7 +462,7 @@ private slots:
         // A held key repeats its action.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(c.OK, &repeat);
+            QApplication::sendEvent(c.startButton, &repeat);
         }
         QCOMPARE(s.teamFoulsB, qint16(3));
         // J, K and L are consumed; the others go on to the focused control.
@@ -474,27 +474,27 @@ private slots:
 
     void keysWaitForTheTypingFlagAndTheShotClock() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         MatchState &s = f.game().state;
         // Right after the start the typing flag is set: groups 1 and 2 do nothing, G and P act.
-        c.Ch24->setChecked(true);
+        c.shotClockSwitch->setChecked(true);
         QVERIFY(f.game().typing->isSet());
         consoleKey(f, Qt::Key_1);
         consoleKey(f, Qt::Key_A);
         consoleKey(f, Qt::Key_J);
         QCOMPARE(s.totalA, qint16(0));
         QCOMPARE(s.shotTime, qint16(24));
-        QVERIFY(f.board().vslab[1]->isHidden());
+        QVERIFY(f.board().versusLabels[1]->isHidden());
         consoleKey(f, Qt::Key_G);
         QCOMPARE(s.timeoutsA, qint16(1));
         consoleKey(f, Qt::Key_P);
         QCOMPARE(s.timeoutsB, qint16(1));
         // The shot-clock keys only while the shot clock is in play.
         c.tabClick(1);
-        c.Ch24->setChecked(false);
+        c.shotClockSwitch->setChecked(false);
         consoleKey(f, Qt::Key_A);
         QCOMPARE(s.shotTime, qint16(24));
-        c.Ch24->setChecked(true);
+        c.shotClockSwitch->setChecked(true);
         f.game().console.shotOutOfPlay = true;
         consoleKey(f, Qt::Key_A);
         QCOMPARE(s.shotTime, qint16(24));
@@ -510,38 +510,38 @@ private slots:
 
     void lettersTypedIntoABoxOnlyType() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         MatchState &s = f.game().state;
         c.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        c.t1[0]->clear();
-        c.t1[0]->setFocus();
-        QTest::keyClicks(c.t1[0], "Peter Tigers GHPTRIU");
-        QCOMPARE(c.t1[0]->text(), QStringLiteral("Peter Tige")); // ten characters
+        c.nameBoxes[0]->clear();
+        c.nameBoxes[0]->setFocus();
+        QTest::keyClicks(c.nameBoxes[0], "Peter Tigers GHPTRIU");
+        QCOMPARE(c.nameBoxes[0]->text(), QStringLiteral("Peter Tige")); // ten characters
         QCOMPARE(s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
         QCOMPARE(s.teamNameA, QStringLiteral("篮球社团A队")); // no switch of ends
-        QCOMPARE(c.focusWidget(), c.t1[0]);
+        QCOMPARE(c.focusWidget(), c.nameBoxes[0]);
         // A horn key acts from the box and takes the focus to the start button.
         f.player.played.clear();
-        QTest::keyClick(c.t1[0], Qt::Key_F5);
+        QTest::keyClick(c.nameBoxes[0], Qt::Key_F5);
         QCOMPARE(f.player.played, QStringList{"sound/nbajin01.wav"});
-        QCOMPARE(c.focusWidget(), c.OK);
+        QCOMPARE(c.focusWidget(), c.startButton);
     }
 
     // Keys that reach the scoreboard act as they do on the console.
     void keysOnTheScoreboardActAsOnTheConsole() {
         AppFixture f;
-        f.fr1().tabClick(1);
+        f.consoleWindow().tabClick(1);
         for (int k : {Qt::Key_G, Qt::Key_T, Qt::Key_1, Qt::Key_F5, Qt::Key_J})
             key(&f.board(), k);
-        key(f.board().F22, Qt::Key_P);
+        key(f.board().boardArea, Qt::Key_P);
         const MatchState &s = f.game().state;
         // Side A's timeout, team foul and point have gone with its team to the right.
         QCOMPARE(s.timeoutsB + s.teamFoulsB + s.totalB, 3);
         QCOMPARE(s.teamNameB, QStringLiteral("篮球社团A队"));
         QVERIFY(f.player.played.contains("sound/nbajin01.wav"));
         key(&f.board(), Qt::Key_Space);
-        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(f.consoleWindow().startButton->caption(), QStringLiteral("暂停"));
     }
 
     // The board is for the audience: it never takes the keyboard. A click on it leaves the
@@ -549,7 +549,7 @@ private slots:
     // is activated again at once.
     void boardNeverTakesTheKeyboard() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         ScoreboardWindow &board = f.board();
         c.tabClick(1);
         c.activateWindow();
@@ -565,15 +565,15 @@ private slots:
             QWidget *target = QApplication::focusWidget();
             QTest::keyClick(target ? target : QApplication::activeWindow(), Qt::Key(k));
         };
-        QTest::mouseClick(board.F22, Qt::LeftButton, {}, QPoint(300, 150));
+        QTest::mouseClick(board.boardArea, Qt::LeftButton, {}, QPoint(300, 150));
         QVERIFY(c.isActiveWindow());
         press(Qt::Key_Space);
-        QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(c.startButton->caption(), QStringLiteral("暂停"));
         QApplication::setActiveWindow(&board);
         QTRY_VERIFY(c.isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), c.OK);
+        QCOMPARE(QApplication::focusWidget(), c.startButton);
         press(Qt::Key_Space);
-        QCOMPARE(c.OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(c.startButton->caption(), QStringLiteral("开始"));
     }
 
     // While any of the program's dialogs is open, the console's start/pause button and horn
@@ -591,7 +591,7 @@ private slots:
     void dialogsLeaveTheClockAndTheHornsFree() {
         QFETCH(QString, opener);
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         c.tabClick(1);
         c.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&c));
@@ -602,13 +602,13 @@ private slots:
             if (w->isVisible() && !before.contains(w))
                 dialog = w;
         // The exit question is a panel of the console.
-        QWidget *inDialog = dialog ? dialog : static_cast<QWidget *>(c.Fer6);
+        QWidget *inDialog = dialog ? dialog : static_cast<QWidget *>(c.question);
         QVERIFY(inDialog->isVisible());
         if (dialog) {
             dialog->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(dialog));
         }
-        const auto running = [&c] { return c.OK->caption() == QStringLiteral("暂停"); };
+        const auto running = [&c] { return c.startButton->caption() == QStringLiteral("暂停"); };
         // The window system delivers clicks and keys to windows, and holds them back from a
         // window that a modal one blocks.
         const auto clickOnConsole = [&c](QWidget *button) {
@@ -644,11 +644,11 @@ private slots:
         f.player.played.clear();
         press(Qt::Key_F6);
         QCOMPARE(f.player.played, QStringList{"sound/nbafan01.wav"});
-        clickOnConsole(c.OK);
+        clickOnConsole(c.startButton);
         QVERIFY(!running());
-        clickOnConsole(c.offsound[0]);
+        clickOnConsole(c.hornButtons[0]);
         QCOMPARE(f.player.played.last(), QStringLiteral("sound/nbajin01.wav"));
-        clickOnConsole(c.OK);
+        clickOnConsole(c.startButton);
         QVERIFY(running());
         QVERIFY(inDialog->isVisible());
         QCOMPARE(f.quits, 0);

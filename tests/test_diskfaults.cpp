@@ -162,14 +162,14 @@ private slots:
         const QString shown = statusText(f);
         QVERIFY2(shown.startsWith(QStringLiteral("比赛数据无法保存：")), qPrintable(shown));
         QVERIFY(shown.contains("config.db") && shown.contains("system.db"));
-        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
-        QVERIFY(!f.fr1().St1Notice->isHidden());
+        QCOMPARE(vb::foreColor(f.consoleWindow().statusNotice), vb::kRed);
+        QVERIFY(!f.consoleWindow().statusNotice->isHidden());
 
         // Space comes back: the next autosave writes both files and the message goes.
         disk.release();
         f.time.advance(1000);
         QCOMPARE(statusText(f), QString());
-        QVERIFY(f.fr1().St1Notice->isHidden());
+        QVERIFY(f.consoleWindow().statusNotice->isHidden());
         QVERIFY(f.lines("config/config.db").contains("numa1=99"));
         QVERIFY(f.lines("config/system.db").contains("width=9300"));
         QVERIFY(readsToTheEnd(f.read("config/config.db")));
@@ -207,9 +207,9 @@ private slots:
         AppFixture f(kMatch, {}, false, [&](const QString &root) { disk.mount(root + "/" + folder); });
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
-        f.fr1().tabClick(1);
+        f.consoleWindow().tabClick(1);
         f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        const auto score = [&f] { QTest::mouseClick(f.fr1().addcomd1[8], Qt::LeftButton); };
+        const auto score = [&f] { QTest::mouseClick(f.consoleWindow().pointButtons[8], Qt::LeftButton); };
         const bool isLog = file.startsWith("data/");
         if (isLog)
             score(); // the log begins while there is room
@@ -231,7 +231,7 @@ private slots:
             f.time.advance(1000);
         const QString shown = statusText(f);
         QVERIFY2(shown.contains(notice + reason), qPrintable(shown));
-        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
+        QCOMPARE(vb::foreColor(f.consoleWindow().statusNotice), vb::kRed);
         if (isLog)
             QVERIFY(f.read(file).endsWith("\r\n")); // the lines that went through, whole
         else
@@ -285,14 +285,14 @@ private slots:
         // Whatever the test's outcome, the held write goes on before the program is taken down.
         const auto letGo = qScopeGuard([&disk] { disk.release(); });
         f.game().storage.setWriter(disk.writer());
-        ConsoleWindow &fr1 = f.fr1();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
         f.game().clock->setGameTime(65);
         f.game().clock->repaintClocks();
-        QTest::mouseClick(fr1.OK, Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.startButton, Qt::LeftButton);
         const qint64 start = f.time.now();
-        QList<QPair<qint64, QString>> shown = {{0, fr1.timelab->text()}};
+        QList<QPair<qint64, QString>> shown = {{0, consoleWindow.clock->text()}};
         f.time.afterFire = [&](qint64 now) {
-            const QString text = fr1.timelab->text();
+            const QString text = consoleWindow.clock->text();
             if (shown.last().second != text)
                 shown.append({now - start, text});
         };
@@ -380,7 +380,7 @@ private slots:
         f.game().saveDisplaySettings();
         f.game().saveDisplaySettings();
         QCOMPARE(written(), QStringList{"system.db"});
-        f.fr1().chst1->setChecked(false);
+        f.consoleWindow().showRostersBox->setChecked(false);
         QCOMPARE(written(), QStringList{"system.db"});
     }
 
@@ -388,8 +388,8 @@ private slots:
         AppFixture f;
         f.time.advance(1000);
         f.game().state.totalA = 5;
-        f.fr1().comd2[3]->click();
-        f.fr1().Fer6->onok->click();
+        f.consoleWindow().columnButtons[3]->click();
+        f.consoleWindow().question->onok->click();
         QCOMPARE(f.quits, 1);
         QVERIFY(f.lines("config/config.db").contains("numa1=5"));
     }

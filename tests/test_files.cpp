@@ -321,8 +321,8 @@ private slots:
         v.left = 337 * 15;
         v.width = 1234.5f;
         v.height = 12345678.0f;
-        v.chst2 = false;
-        v.ch24 = true;
+        v.showReferees = false;
+        v.shotClockOn = true;
         v.consoleLeft = 14250;
         v.consoleTop = -300;
         v.consoleScreen = QStringLiteral("HDMI-1");

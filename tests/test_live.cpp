@@ -38,7 +38,7 @@ struct LiveMatch : AppFixture {
                          if (f.open(QIODevice::WriteOnly))
                              f.write(codepage::encode(settings));
                      }) {
-        fr1().tabClick(1);
+        consoleWindow().tabClick(1);
     }
     LiveData &live() { return *game().live; }
     QUrl url(const QString &path, const QString &scheme = "http") {
@@ -154,12 +154,12 @@ private slots:
     void stateFollowsTheRecord() {
         LiveMatch m;
         QVERIFY(m.live().feed().running());
-        click(m.fr1().addcomd1[2]);
-        QTest::mouseClick(m.fr1().picker(0)->options[1], Qt::LeftButton);
-        click(m.fr1().a2[1]);
-        QTest::mouseClick(m.fr1().picker(1)->options[0], Qt::LeftButton);
-        click(m.fr1().puascommd[1]);
-        m.fr1().Ch24->setChecked(true);
+        click(m.consoleWindow().pointButtons[2]);
+        QTest::mouseClick(m.consoleWindow().picker(0)->options[1], Qt::LeftButton);
+        click(m.consoleWindow().foulButtons[1]);
+        QTest::mouseClick(m.consoleWindow().picker(1)->options[0], Qt::LeftButton);
+        click(m.consoleWindow().timeoutButtons[1]);
+        m.consoleWindow().shotClockSwitch->setChecked(true);
         const auto [status, body] = m.get("/state.json");
         QCOMPARE(status, 200);
         const QJsonObject state = QJsonDocument::fromJson(body).object();
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(state["title"].toString(), s.title);
         QCOMPARE(state["period"].toInt(), 1);
         QCOMPARE(state["periodText"].toString(), QStringLiteral("[第一节]"));
-        QCOMPARE(state["clock"]["shown"].toString(), m.fr1().timelab->text());
+        QCOMPARE(state["clock"]["shown"].toString(), m.consoleWindow().clock->text());
         QCOMPARE(state["clock"]["running"].toBool(), false);
         QCOMPARE(state["shotClock"]["shown"].toString(), QStringLiteral("24"));
         QCOMPARE(state["shotClock"]["inPlay"].toBool(), true);
@@ -226,9 +226,9 @@ private slots:
         QTRY_COMPARE(client.messages.size(), 1);
         QCOMPARE(client.messages[0]["sides"].toArray()[0].toObject()["total"].toInt(), 10);
         // Three changes in one turn of the event loop make one message.
-        click(m.fr1().addcomd1[8]);
-        click(m.fr1().addcomd1[8]);
-        click(m.fr1().set00[0]);
+        click(m.consoleWindow().pointButtons[8]);
+        click(m.consoleWindow().pointButtons[8]);
+        click(m.consoleWindow().correctionButtons[0]);
         m.live().feed().publishIfChanged();
         QTRY_COMPARE(client.messages.size(), 2);
         QCOMPARE(client.messages[1]["sides"].toArray()[0].toObject()["total"].toInt(), 12);
@@ -552,7 +552,7 @@ private slots:
         }
         // It still follows the match.
         const int before = int(client.frames().size());
-        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         m.live().feed().publishIfChanged();
         QTRY_COMPARE(client.frames().size(), before + 1);
         QCOMPARE(client.frames().last().first, 1);
@@ -579,7 +579,7 @@ private slots:
         QVERIFY2(live.stateBuilds() - before <= 5, qPrintable(QString::number(live.stateBuilds() - before)));
         QCOMPARE(a.messages.size(), 1);
         const int beforePress = live.stateBuilds();
-        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         QTRY_VERIFY(a.messages.size() == 2 && b.messages.size() == 2);
         QCOMPARE(live.stateBuilds() - beforePress, 1);
         QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
@@ -600,7 +600,7 @@ private slots:
         QCOMPARE(m.game().boxScoreBuilds() - before, 1);
         QVERIFY(first.contains("10 : 0"));
         // A point: the record and the log change.
-        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         m.game().finishSaves();
         const QByteArray scored = m.get("/boxscore").second;
         QVERIFY(scored.contains("11 : 0"));
@@ -612,7 +612,7 @@ private slots:
         QVERIFY(m.get("/boxscore").second != scored);
         QCOMPARE(m.game().boxScoreBuilds() - before, 3);
         // The clock running changes nothing the page shows.
-        QTest::mouseClick(m.fr1().OK, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().startButton, Qt::LeftButton);
         for (int i = 0; i < 5; ++i) {
             m.time.advance(1000);
             m.game().finishSaves();
@@ -632,24 +632,24 @@ private slots:
         // Without colours of their own the two sides differ.
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#0c1c40"));
         QCOMPARE(side(1)["colour"].toString(), QStringLiteral("#6b1020"));
-        QCOMPARE(m.fr1().colourcommd[1]->backColor(), quint32(0x0020106b));
+        QCOMPARE(m.consoleWindow().colourButtons[1]->backColor(), quint32(0x0020106b));
         live.chooseColour = [](const QColor &) { return QColor("#AA0000"); };
-        QTest::mouseClick(m.fr1().colourcommd[0], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().colourButtons[0], Qt::LeftButton);
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#aa0000"));
-        QCOMPARE(m.fr1().colourcommd[0]->backColor(), quint32(0x000000AA));
+        QCOMPARE(m.consoleWindow().colourButtons[0]->backColor(), quint32(0x000000AA));
         m.game().finishSaves();
         QVERIFY(m.lines("config/live.db").contains(QStringLiteral("colour=#aa0000|猛龙")));
         QVERIFY(!m.lines("config/config.db").join('\n').contains("aa0000")); // not in the match file
         // A cancelled choice changes nothing.
         live.chooseColour = [](const QColor &) { return QColor(); };
-        QTest::mouseClick(m.fr1().colourcommd[0], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().colourButtons[0], Qt::LeftButton);
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#aa0000"));
         // The switch of ends: the colour goes with 猛龙 to side B.
-        QTest::mouseClick(m.fr1().ballxaohuncommd, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().switchEndsButton, Qt::LeftButton);
         QCOMPARE(side(1)["team"].toString(), QStringLiteral("猛龙"));
         QCOMPARE(side(1)["colour"].toString(), QStringLiteral("#aa0000"));
         QCOMPARE(side(0)["colour"].toString(), QStringLiteral("#0c1c40"));
-        QCOMPARE(m.fr1().colourcommd[1]->backColor(), quint32(0x000000AA));
+        QCOMPARE(m.consoleWindow().colourButtons[1]->backColor(), quint32(0x000000AA));
         // Read again at the next start.
         LiveMatch again(QStringLiteral("port=0\r\ncolour=#00aa00|飞鹰\r\ncolour=bad|X\r\n"));
         QCOMPARE(QJsonDocument::fromJson(again.live().stateJson()).object()["sides"].toArray()[1].toObject()["colour"].toString(),
@@ -702,7 +702,7 @@ private slots:
         socket.connectToHost(QHostAddress::LocalHost, port);
         QVERIFY(!socket.waitForConnected(2000) || socket.state() != QAbstractSocket::ConnectedState);
         // Switched on from the panel, it runs and the setting is kept.
-        click(m.fr1().livecommd);
+        click(m.consoleWindow().liveButton);
         LivePanel *panel = m.live().panel();
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(panel->status->text(), QStringLiteral("直播数据已关闭"));
@@ -721,7 +721,7 @@ private slots:
     // answers there; closed again, the loopback address.
     void panelShowsTheHallsAddressWhenOpen() {
         LiveMatch m;
-        click(m.fr1().livecommd);
+        click(m.consoleWindow().liveButton);
         LivePanel *panel = m.live().panel();
         QVERIFY(panel);
         panel->localNetwork->click();
@@ -750,7 +750,7 @@ private slots:
 
     void panelShowsTheAddressesAndChangesThePort() {
         LiveMatch m;
-        click(m.fr1().livecommd);
+        click(m.consoleWindow().liveButton);
         LivePanel *panel = m.live().panel();
         QVERIFY(panel && panel->isVisible());
         const std::array<QLineEdit *, 4> fields = {panel->overlayAddress, panel->boardAddress,
@@ -816,13 +816,13 @@ private slots:
         LiveMatch m(QStringLiteral("port=%1").arg(squatter.serverPort()));
         QVERIFY(!m.live().feed().running());
         QVERIFY(m.live().problem().contains(QString::number(squatter.serverPort())));
-        click(m.fr1().livecommd);
+        click(m.consoleWindow().liveButton);
         QCOMPARE(m.live().panel()->status->text(), m.live().problem());
         // The status bar says it too.
         QCOMPARE(m.game().saveStatus->text(),
                  QStringLiteral("直播数据未启动：端口 %1 已被占用").arg(squatter.serverPort()));
         // The game goes on.
-        click(m.fr1().addcomd1[8]);
+        click(m.consoleWindow().pointButtons[8]);
         QCOMPARE(m.game().state.totalA, qint16(11));
     }
 };

@@ -138,7 +138,7 @@ class TestLivePages : public QObject {
                              if (f.open(QIODevice::WriteOnly))
                                  f.write("port=0\r\n");
                          }) {
-            fr1().tabClick(1);
+            consoleWindow().tabClick(1);
         }
         QUrl page(const QString &path) {
             return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(game().live->feed().port()).arg(path));
@@ -166,9 +166,9 @@ private slots:
         m.game().clock->startOrPause();
         m.time.advance(2000);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), QStringLiteral("11:58"), 10000);
-        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("totalA")), QStringLiteral("11"), 10000);
-        QTest::mouseClick(m.fr1().set00[3], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().correctionButtons[3], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("foulsB")), QStringLiteral("犯规 1"), 10000);
         // Each team's colour shows behind its name; without colours of their own they differ.
         const QString panelB = "getComputedStyle(document.getElementById('panelB')).backgroundColor";
@@ -229,32 +229,32 @@ private slots:
         // The page's shot clock once it has had the time to show the board's.
         const auto pageShot = [&] {
             m.game().live->feed().publishIfChanged();
-            const QString board = m.board().lab24->text();
+            const QString board = m.board().shotClock->text();
             QDeadlineTimer deadline(10000);
             QString shown;
             while ((shown = browser.eval(text("shot"))) != board && !deadline.hasExpired())
                 QTest::qWait(50);
             return shown;
         };
-        QCOMPARE(m.board().lab24->text(), QStringLiteral("24"));
-        QCOMPARE(pageShot(), m.board().lab24->text());
-        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
-        QVERIFY(m.fr1().Ch24->isChecked());
+        QCOMPARE(m.board().shotClock->text(), QStringLiteral("24"));
+        QCOMPARE(pageShot(), m.board().shotClock->text());
+        QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
+        QVERIFY(m.consoleWindow().shotClockSwitch->isChecked());
         m.game().clock->startOrPause();
         m.time.advance(3000);
-        QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
-        QCOMPARE(pageShot(), m.board().lab24->text());
+        QCOMPARE(m.board().shotClock->text(), QStringLiteral("21"));
+        QCOMPARE(pageShot(), m.board().shotClock->text());
         m.game().clock->startOrPause();
-        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
-        QVERIFY(!m.fr1().Ch24->isChecked());
-        QCOMPARE(m.board().lab24->text(), QStringLiteral("21"));
-        QCOMPARE(pageShot(), m.board().lab24->text());
+        QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
+        QVERIFY(!m.consoleWindow().shotClockSwitch->isChecked());
+        QCOMPARE(m.board().shotClock->text(), QStringLiteral("21"));
+        QCOMPARE(pageShot(), m.board().shotClock->text());
         // Out of play: less game time than shot-clock time.
-        QTest::mouseClick(m.fr1().Ch24, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
         m.game().clock->setGameTime(20);
         m.game().clock->repaintClocks();
-        QTest::mouseClick(m.fr1().in14[1], Qt::LeftButton);
-        QCOMPARE(m.board().lab24->text(), QString());
+        QTest::mouseClick(m.consoleWindow().shotClockButtons[1], Qt::LeftButton);
+        QCOMPARE(m.board().shotClock->text(), QString());
         QCOMPARE(pageShot(), QString());
     }
 
@@ -271,7 +271,7 @@ private slots:
         Browser browser;
         QVERIFY(browser.start(m.page("/board"), QSize(1152, 576)));
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
-        QCOMPARE(browser.eval(text("date")), m.board().nowtimelab->text());
+        QCOMPARE(browser.eval(text("date")), m.board().dateLabel->text());
         const QString problems = browser.eval(R"((() => {
             const out = [];
             const rows = [...document.getElementById("rows").children];
@@ -339,8 +339,8 @@ private slots:
     // and nothing runs over the page's width.
     void boxScorePage() {
         Match m;
-        QTest::mouseClick(m.fr1().addcomd1[1], Qt::LeftButton);
-        QTest::mouseClick(m.fr1().picker(0)->options[0], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[1], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().picker(0)->options[0], Qt::LeftButton);
         Browser browser;
         QVERIFY(browser.start(m.page("/boxscore"), QSize(794, 1123)));
         QTRY_VERIFY_WITH_TIMEOUT(browser.eval("document.querySelectorAll('#flow polyline').length") == "1", 20000);

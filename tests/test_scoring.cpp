@@ -40,62 +40,62 @@ class TestScoring : public QObject {
 
     struct Match : AppFixture {
         Match() : AppFixture(rosterMatch()) { player.played.clear(); }
-        ConsoleWindow &c() { return fr1(); }
+        ConsoleWindow &c() { return consoleWindow(); }
         MatchState &s() { return game().state; }
-        PickerFrame &pickerOf(int side) { return *fr1().picker(side); }
+        PickerFrame &pickerOf(int side) { return *consoleWindow().picker(side); }
         void pick(int side, int slot) { click(pickerOf(side).options[slot]); }
         int played(const QString &file) const { return int(player.played.count(file)); }
         // Team totals as both windows show them.
         QString totals() {
-            return fr1().txtdata[0]->text() + "/" + fr1().txtdata[1]->text() + " " +
-                   board().datalab[0]->text() + "/" + board().datalab[1]->text();
+            return consoleWindow().totalBoxes[0]->text() + "/" + consoleWindow().totalBoxes[1]->text() + " " +
+                   board().totalLabels[0]->text() + "/" + board().totalLabels[1]->text();
         }
     };
 
 private slots:
     void scoreByNumberOffCreditsTheTeamOnly() {
         Match m;
-        m.c().haomach1[0]->setChecked(false);
-        click(m.c().addcomd1[1]);
+        m.c().scoreByNumber[0]->setChecked(false);
+        click(m.c().pointButtons[1]);
         QCOMPARE(m.s().totalA, qint16(2));
         QVERIFY(m.pickerOf(0).isHidden());
         QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
         QCOMPARE(m.totals(), QStringLiteral("2/0 2/0"));
-        QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
-        QCOMPARE(m.c().focusWidget(), m.c().OK);
+        QCOMPARE(m.c().latestPointsLabels[0]->text(), QStringLiteral("2"));
+        QCOMPARE(m.c().focusWidget(), m.c().startButton);
     }
 
     void plusThreeThenAPick() {
         Match m;
-        click(m.c().addcomd1[2]);
+        click(m.c().pointButtons[2]);
         QCOMPARE(m.s().totalA, qint16(3));
         QVERIFY(m.pickerOf(0).isVisible());
         QCOMPARE(m.pickerOf(0).caption(), Points::kPointsMode);
         QCOMPARE(m.played(kFan), 0);
         m.pick(0, 4);
         QCOMPARE(m.s().pointsA[4], qint16(3));
-        QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("3"));
+        QCOMPARE(m.board().pointsLabelsA[4]->text(), QStringLiteral("3"));
         QCOMPARE(m.totals(), QStringLiteral("3/0 3/0"));
         QCOMPARE(m.played(kFan), 1);
         QVERIFY(m.pickerOf(0).isHidden());
         QVERIFY(!m.pickerOf(0).options[4]->isChecked());
-        QCOMPARE(m.c().focusWidget(), m.c().OK);
+        QCOMPARE(m.c().focusWidget(), m.c().startButton);
     }
 
     void plusOneSoundsAtThePressOnly() {
         Match m;
-        click(m.c().addcomd1[3]);
+        click(m.c().pointButtons[3]);
         QCOMPARE(m.player.played, QStringList{kJinfa});
         m.pick(1, 1);
         QCOMPARE(m.player.played, QStringList{kJinfa});
         QCOMPARE(m.s().pointsB[1], qint16(1));
-        QCOMPARE(m.board().nlabb[1]->text(), QStringLiteral("1"));
+        QCOMPARE(m.board().pointsLabelsB[1]->text(), QStringLiteral("1"));
     }
 
     void twoPressesBeforeThePickCreditTheLatest() {
         Match m;
-        click(m.c().addcomd1[1]);
-        click(m.c().addcomd1[2]);
+        click(m.c().pointButtons[1]);
+        click(m.c().pointButtons[2]);
         QCOMPARE(m.s().totalA, qint16(5));
         m.pick(0, 0);
         QCOMPARE(m.s().pointsA[0], qint16(3));
@@ -106,7 +106,7 @@ private slots:
     void sideBPicksCreditItsOwnWaitingPoints() {
         for (const auto &[index, amount] : {std::pair{4, 2}, std::pair{5, 3}}) {
             Match m;
-            click(m.c().addcomd1[index]);
+            click(m.c().pointButtons[index]);
             QCOMPARE(m.game().console.waitingPointsB, qint16(amount));
             QCOMPARE(m.game().console.waitingPointsA, qint16(1));
             QVERIFY(m.pickerOf(1).isVisible() && m.pickerOf(0).isHidden());
@@ -114,18 +114,18 @@ private slots:
             QCOMPARE(m.s().pointsB[2], qint16(amount));
             QCOMPARE(m.s().totalB, qint16(amount));
             QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
-            QCOMPARE(m.board().nlabb[2]->text(), QString::number(amount));
+            QCOMPARE(m.board().pointsLabelsB[2]->text(), QString::number(amount));
             QCOMPARE(m.played(kFan), 1);
         }
     }
 
     void cancelKeepsTheTotalAndCreditsNoOne() {
         Match m;
-        click(m.c().addcomd1[1]);
-        QCOMPARE(m.c().in14[0]->y(), vb::px(230));
-        click(m.c().fancommdw[0]);
+        click(m.c().pointButtons[1]);
+        QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(230));
+        click(m.c().pickerCancelButtons[0]);
         QVERIFY(m.pickerOf(0).isHidden());
-        QCOMPARE(m.c().in14[0]->y(), vb::px(90));
+        QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(90));
         QCOMPARE(m.s().totalA, qint16(2));
         QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
         QCOMPARE(m.game().console.waitingPointsA, qint16(2));
@@ -134,53 +134,53 @@ private slots:
 
     void correctionsAndTheSmallPair() {
         Match m;
-        click(m.c().addcomd1[7]); // minus at 0
+        click(m.c().pointButtons[7]); // minus at 0
         QCOMPARE(m.s().totalA, qint16(0));
-        click(m.c().addcomd1[8]);
+        click(m.c().pointButtons[8]);
         QCOMPARE(m.s().totalA, qint16(1));
         QVERIFY(m.pickerOf(0).isHidden());
-        QVERIFY(m.c().addcomd1[8]->isEnabled());
+        QVERIFY(m.c().pointButtons[8]->isEnabled());
         QVERIFY(m.player.played.isEmpty());
-        QCOMPARE(m.c().addcomd1[8]->backColor(), vb::kRed);
-        QCOMPARE(m.c().addcomd1[8]->foreColor(), vb::kLightGrey);
-        QCOMPARE(m.c().addcomd1[7]->backColor(), vb::kWhite);
-        QCOMPARE(m.c().addcomd1[7]->foreColor(), vb::kBlack);
-        click(m.c().addcomd1[6]);
+        QCOMPARE(m.c().pointButtons[8]->backColor(), vb::kRed);
+        QCOMPARE(m.c().pointButtons[8]->foreColor(), vb::kLightGrey);
+        QCOMPARE(m.c().pointButtons[7]->backColor(), vb::kWhite);
+        QCOMPARE(m.c().pointButtons[7]->foreColor(), vb::kBlack);
+        click(m.c().pointButtons[6]);
         QCOMPARE(m.s().totalB, qint16(0));
-        QCOMPARE(m.c().addcomd1[6]->backColor(), vb::kRed);
-        QCOMPARE(m.c().addcomd1[9]->backColor(), vb::kWhite);
-        QCOMPARE(m.c().addcomd1[8]->backColor(), vb::kRed); // side A's stays red
+        QCOMPARE(m.c().pointButtons[6]->backColor(), vb::kRed);
+        QCOMPARE(m.c().pointButtons[9]->backColor(), vb::kWhite);
+        QCOMPARE(m.c().pointButtons[8]->backColor(), vb::kRed); // side A's stays red
         // A plus never passes the 16-bit limit.
         m.s().totalB = 32767;
-        click(m.c().addcomd1[9]);
+        click(m.c().pointButtons[9]);
         QCOMPARE(m.s().totalB, qint16(32767));
     }
 
     void lockoutOfThePressedButton() {
         Match m;
-        m.c().haomach1[0]->setChecked(false);
-        click(m.c().addcomd1[1]);
-        QVERIFY(!m.c().addcomd1[1]->isEnabled());
-        click(m.c().addcomd1[1]); // dead
+        m.c().scoreByNumber[0]->setChecked(false);
+        click(m.c().pointButtons[1]);
+        QVERIFY(!m.c().pointButtons[1]->isEnabled());
+        click(m.c().pointButtons[1]); // dead
         QCOMPARE(m.s().totalA, qint16(2));
         m.time.advance(2000);
-        click(m.c().addcomd1[0]);
-        click(m.c().addcomd1[2]);
+        click(m.c().pointButtons[0]);
+        click(m.c().pointButtons[2]);
         QCOMPARE(m.s().totalA, qint16(6));
         // Each press starts the lockout anew: +2 stays dead until three seconds after the +3.
         m.time.advance(2999);
-        QVERIFY(!m.c().addcomd1[1]->isEnabled());
+        QVERIFY(!m.c().pointButtons[1]->isEnabled());
         m.time.advance(1);
         for (int i = 0; i < 6; ++i)
-            QVERIFY(m.c().addcomd1[i]->isEnabled());
+            QVERIFY(m.c().pointButtons[i]->isEnabled());
     }
 
     void pickerListsTheBoardsPlayers() {
         Match m;
-        click(m.c().addcomd1[4]);
+        click(m.c().pointButtons[4]);
         PickerFrame &b = m.pickerOf(1);
         QCOMPARE(b.geometry(), vb::rect(4110, 480, 3165, 2025));
-        QCOMPARE(m.c().in14[1]->y(), vb::px(230));
+        QCOMPARE(m.c().shotClockButtons[1]->y(), vb::px(230));
         QCOMPARE(b.options[0]->text(), QStringLiteral("05 钱一"));
         QCOMPARE(b.options[1]->text(), QStringLiteral("12 吴二"));
         QCOMPARE(b.options[2]->text(), QStringLiteral("00 郑三"));
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(vb::foreColor(b.options[0]), vb::kRed);
         QCOMPARE(b.options[0]->cursor().shape(), Qt::BitmapCursor);
         // Side A's picker opens at its own place and lists six players.
-        click(m.c().addcomd1[0]);
+        click(m.c().pointButtons[0]);
         QCOMPARE(m.pickerOf(0).geometry(), vb::rect(0, 480, 3165, 2025));
         QCOMPARE(m.pickerOf(0).options[5]->text(), QStringLiteral("30 周八"));
         QVERIFY(!m.pickerOf(0).options[6]->isVisible());
@@ -199,7 +199,7 @@ private slots:
     void foulPicksLightTheMarksUpToTheCount() {
         Match m;
         for (int n = 1; n <= 6; ++n) {
-            click(m.c().a2[0]);
+            click(m.c().foulButtons[0]);
             QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
             m.pick(0, 2);
             QCOMPARE(m.s().foulsA[2], qint16(n));
@@ -207,20 +207,20 @@ private slots:
                 QCOMPARE(m.board().marksA[2][k]->lit(), k < n);
         }
         QCOMPARE(m.s().teamFoulsA, qint16(6));
-        QCOMPARE(m.c().flab1[0]->text(), QStringLiteral("6"));
-        QCOMPARE(m.board().lab[4]->text(), QStringLiteral("6"));
+        QCOMPARE(m.c().teamFoulCounts[0]->text(), QStringLiteral("6"));
+        QCOMPARE(m.board().boardTexts[4]->text(), QStringLiteral("6"));
         QCOMPARE(m.played(kFan), 6);
         // A cancelled foul counts nothing and is silent.
-        click(m.c().a2[1]);
-        click(m.c().fancommdw[1]);
+        click(m.c().foulButtons[1]);
+        click(m.c().pickerCancelButtons[1]);
         QCOMPARE(m.s().teamFoulsB, qint16(0));
         QCOMPARE(m.played(kFan), 6);
     }
 
     void foulPickerReplacesThePointsPicker() {
         Match m;
-        click(m.c().addcomd1[1]);
-        click(m.c().a2[0]);
+        click(m.c().pointButtons[1]);
+        click(m.c().foulButtons[0]);
         QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
         m.pick(0, 1);
         QCOMPARE(m.s().foulsA[1], qint16(1));
@@ -231,16 +231,16 @@ private slots:
 
     void teamFoulAndTimeoutCorrections() {
         Match m;
-        click(m.c().set00[0]);
-        click(m.c().set00[0]);
-        click(m.c().set00[1]);
+        click(m.c().correctionButtons[0]);
+        click(m.c().correctionButtons[0]);
+        click(m.c().correctionButtons[1]);
         QCOMPARE(m.s().teamFoulsA, qint16(1));
-        click(m.c().set00[2]); // at 0
-        click(m.c().set00[3]);
+        click(m.c().correctionButtons[2]); // at 0
+        click(m.c().correctionButtons[3]);
         QCOMPARE(m.s().teamFoulsB, qint16(1));
-        QCOMPARE(m.board().lab[5]->text(), QStringLiteral("1"));
-        QCOMPARE(m.c().flab1[1]->text(), QStringLiteral("1"));
-        click(m.c().set00[4]); // no timeout to take back
+        QCOMPARE(m.board().boardTexts[5]->text(), QStringLiteral("1"));
+        QCOMPARE(m.c().teamFoulCounts[1]->text(), QStringLiteral("1"));
+        click(m.c().correctionButtons[4]); // no timeout to take back
         QCOMPARE(m.s().timeoutsA, qint16(0));
         QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
         QVERIFY(m.player.played.isEmpty());
@@ -248,39 +248,39 @@ private slots:
 
     void timeoutStopsARunningClockWithItsOwnSignalOnly() {
         Match m;
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(3000);
         m.player.played.clear();
-        click(m.c().puascommd[0]);
+        click(m.c().timeoutButtons[0]);
         QCOMPARE(m.s().timeoutsA, qint16(1));
-        QCOMPARE(m.c().plab[0]->text(), QStringLiteral("1"));
-        QCOMPARE(m.board().lab[2]->text(), QStringLiteral("1"));
-        QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(m.c().timeoutCounts[0]->text(), QStringLiteral("1"));
+        QCOMPARE(m.board().boardTexts[2]->text(), QStringLiteral("1"));
+        QCOMPARE(m.c().startButton->caption(), QStringLiteral("开始"));
         QVERIFY(!m.game().clock->running());
         QCOMPARE(m.player.played, QStringList{kPause});
-        QVERIFY(!m.board().vslab[1]->isHidden());
-        QCOMPARE(vb::backColor(m.c().leftlab), vb::kRed);
-        QCOMPARE(vb::foreColor(m.c().leftlab), vb::kWhite);
+        QVERIFY(!m.board().versusLabels[1]->isHidden());
+        QCOMPARE(vb::backColor(m.c().arrowLabelA), vb::kRed);
+        QCOMPARE(vb::foreColor(m.c().arrowLabelA), vb::kWhite);
         // A start within two seconds is silent; after them the signal is back.
         m.time.advance(1500);
-        click(m.c().OK);
-        QCOMPARE(m.c().OK->caption(), QStringLiteral("暂停"));
+        click(m.c().startButton);
+        QCOMPARE(m.c().startButton->caption(), QStringLiteral("暂停"));
         QCOMPARE(m.played(kStartStop), 0);
         m.time.advance(600);
-        click(m.c().OK);
+        click(m.c().startButton);
         QCOMPARE(m.played(kStartStop), 1);
 
         // With the clock stopped only the count, the arrow and the signal change.
         m.player.played.clear();
-        click(m.c().puascommd[1]);
+        click(m.c().timeoutButtons[1]);
         QCOMPARE(m.s().timeoutsB, qint16(1));
-        QCOMPARE(m.c().OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(m.c().startButton->caption(), QStringLiteral("开始"));
         QCOMPARE(m.player.played, QStringList{kPause});
-        QVERIFY(m.board().vslab[1]->isHidden());
-        QVERIFY(!m.board().vslab[2]->isHidden());
-        click(m.c().set00[5]);
+        QVERIFY(m.board().versusLabels[1]->isHidden());
+        QVERIFY(!m.board().versusLabels[2]->isHidden());
+        click(m.c().correctionButtons[5]);
         QCOMPARE(m.s().timeoutsB, qint16(0));
-        QVERIFY(!m.board().vslab[2]->isHidden()); // taking it back leaves the arrow
+        QVERIFY(!m.board().versusLabels[2]->isHidden()); // taking it back leaves the arrow
     }
 
     void switchingEndsExchangesEverySide() {
@@ -293,10 +293,10 @@ private slots:
         m.game().figures->showScores();
         m.game().console.latestPointsA = 2;
         m.game().figures->showLatestPoints();
-        m.c().haomach1[1]->setChecked(false);
-        click(m.c().leftlab);
+        m.c().scoreByNumber[1]->setChecked(false);
+        click(m.c().arrowLabelA);
         const MatchState before = s;
-        click(m.c().ballxaohuncommd);
+        click(m.c().switchEndsButton);
 
         QCOMPARE(s.teamNameA, QStringLiteral("飞鹰"));
         QCOMPARE(s.teamNameB, QStringLiteral("猛龙"));
@@ -304,26 +304,26 @@ private slots:
         QCOMPARE(s.namesB, before.namesA);
         QCOMPARE(s.foulsB[0], qint16(3));
         QCOMPARE(m.totals(), QStringLiteral("8/10 8/10"));
-        QCOMPARE(m.board().lab[2]->text() + m.board().lab[3]->text(), QStringLiteral("12"));
-        QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("43"));
-        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("飞鹰"));
-        QCOMPARE(m.c().labaa[0]->text(), QStringLiteral("飞鹰"));
-        QCOMPARE(m.board().dlabname[0]->text(), QStringLiteral("主教练:李教练"));
-        QCOMPARE(m.board().alab[0]->text(), QStringLiteral("05"));
-        QCOMPARE(m.board().blab[0]->text(), QStringLiteral("07"));
-        QCOMPARE(m.board().nb[0]->text(), QStringLiteral("张三"));
-        QCOMPARE(m.board().nlabb[0]->text(), QStringLiteral("6"));
+        QCOMPARE(m.board().boardTexts[2]->text() + m.board().boardTexts[3]->text(), QStringLiteral("12"));
+        QCOMPARE(m.board().boardTexts[4]->text() + m.board().boardTexts[5]->text(), QStringLiteral("43"));
+        QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("飞鹰"));
+        QCOMPARE(m.c().teamNameLabels[0]->text(), QStringLiteral("飞鹰"));
+        QCOMPARE(m.board().officialLabels[0]->text(), QStringLiteral("主教练:李教练"));
+        QCOMPARE(m.board().numberLabelsA[0]->text(), QStringLiteral("05"));
+        QCOMPARE(m.board().numberLabelsB[0]->text(), QStringLiteral("07"));
+        QCOMPARE(m.board().nameLabelsB[0]->text(), QStringLiteral("张三"));
+        QCOMPARE(m.board().pointsLabelsB[0]->text(), QStringLiteral("6"));
         for (int k = 0; k < 5; ++k)
             QCOMPARE(m.board().marksB[0][k]->lit(), k < 3);
-        QVERIFY(m.board().alab[3]->isHidden()); // three players now on the left
-        QCOMPARE(m.c().denumlab[1]->text(), QStringLiteral("2"));
-        QVERIFY(!m.board().vslab[2]->isHidden()); // still at the same team
-        QVERIFY(m.board().vslab[1]->isHidden());
-        QVERIFY(m.c().haomach1[0]->isChecked()); // score by number stays on the left
-        QVERIFY(!m.c().haomach1[1]->isChecked());
+        QVERIFY(m.board().numberLabelsA[3]->isHidden()); // three players now on the left
+        QCOMPARE(m.c().latestPointsLabels[1]->text(), QStringLiteral("2"));
+        QVERIFY(!m.board().versusLabels[2]->isHidden()); // still at the same team
+        QVERIFY(m.board().versusLabels[1]->isHidden());
+        QVERIFY(m.c().scoreByNumber[0]->isChecked()); // score by number stays on the left
+        QVERIFY(!m.c().scoreByNumber[1]->isChecked());
 
         // A second switch gives the first state back exactly.
-        click(m.c().ballxaohuncommd);
+        click(m.c().switchEndsButton);
         QCOMPARE(s.numbersA, before.numbersA);
         QCOMPARE(s.namesA, before.namesA);
         QCOMPARE(s.foulsA, before.foulsA);
@@ -331,31 +331,31 @@ private slots:
         QCOMPARE(s.coachA, before.coachA);
         QCOMPARE(s.totalA, before.totalA);
         QCOMPARE(s.teamFoulsB, before.teamFoulsB);
-        QVERIFY(!m.board().vslab[1]->isHidden());
-        QCOMPARE(m.c().denumlab[0]->text(), QStringLiteral("2"));
+        QVERIFY(!m.board().versusLabels[1]->isHidden());
+        QCOMPARE(m.c().latestPointsLabels[0]->text(), QStringLiteral("2"));
 
         // Clearing the arrow, and a timeout of B afterwards.
         m.game().ends->clearArrow();
-        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
-        QCOMPARE(vb::backColor(m.c().leftlab), vb::kWhite);
-        click(m.c().ballxaohuncommd); // no arrow, none after
-        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
-        click(m.c().puascommd[1]);
-        QVERIFY(!m.board().vslab[2]->isHidden());
-        QCOMPARE(vb::backColor(m.c().rightlab), vb::kRed);
+        QVERIFY(m.board().versusLabels[1]->isHidden() && m.board().versusLabels[2]->isHidden());
+        QCOMPARE(vb::backColor(m.c().arrowLabelA), vb::kWhite);
+        click(m.c().switchEndsButton); // no arrow, none after
+        QVERIFY(m.board().versusLabels[1]->isHidden() && m.board().versusLabels[2]->isHidden());
+        click(m.c().timeoutButtons[1]);
+        QVERIFY(!m.board().versusLabels[2]->isHidden());
+        QCOMPARE(vb::backColor(m.c().arrowLabelB), vb::kRed);
     }
 
     void periodEndSwitchesBeforeTheThirdAndClears() {
         Match m;
-        m.c().haomach1[0]->setChecked(false);
-        click(m.c().addcomd1[2]);
-        click(m.c().a2[0]);
+        m.c().scoreByNumber[0]->setChecked(false);
+        click(m.c().pointButtons[2]);
+        click(m.c().foulButtons[0]);
         m.pick(0, 0);
-        click(m.c().leftlab);
+        click(m.c().arrowLabelA);
         m.game().periods->selectClockPeriod(2);
         m.game().clock->setGameTime(1);
         m.game().clock->repaintClocks();
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(6000);
         QCOMPARE(m.game().console.period, qint16(3));
         // Ends switched: the former side A plays on the right, with its personal fouls.
@@ -364,9 +364,9 @@ private slots:
         QCOMPARE(m.s().foulsB[0], qint16(1));
         QVERIFY(m.board().marksB[0][0]->lit());
         QCOMPARE(m.s().teamFoulsA + m.s().teamFoulsB, 0);
-        QCOMPARE(m.board().lab[4]->text() + m.board().lab[5]->text(), QStringLiteral("00"));
-        QCOMPARE(m.c().denumlab[0]->text() + m.c().denumlab[1]->text(), QStringLiteral("00"));
-        QVERIFY(m.board().vslab[1]->isHidden() && m.board().vslab[2]->isHidden());
+        QCOMPARE(m.board().boardTexts[4]->text() + m.board().boardTexts[5]->text(), QStringLiteral("00"));
+        QCOMPARE(m.c().latestPointsLabels[0]->text() + m.c().latestPointsLabels[1]->text(), QStringLiteral("00"));
+        QVERIFY(m.board().versusLabels[1]->isHidden() && m.board().versusLabels[2]->isHidden());
     }
 
     // A picker opened before a switch of ends lists the side as it was; whichever way the ends
@@ -380,14 +380,14 @@ private slots:
                 m.game().periods->selectClockPeriod(2);
                 m.game().clock->setGameTime(1);
                 m.game().clock->repaintClocks();
-                click(m.c().OK);
+                click(m.c().startButton);
                 m.time.advance(1000); // zero: the reset follows five seconds later
             }
-            click(m.c().addcomd1[1]);
-            click(m.c().a2[1]);
+            click(m.c().pointButtons[1]);
+            click(m.c().foulButtons[1]);
             QVERIFY(m.pickerOf(0).isVisible() && m.pickerOf(1).isVisible());
             switch (way) {
-            case Button: click(m.c().ballxaohuncommd); break;
+            case Button: click(m.c().switchEndsButton); break;
             case KeyP: {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, "p");
                 QApplication::sendEvent(m.c().focusWidget(), &press);
@@ -398,8 +398,8 @@ private slots:
             const QString where = QStringLiteral("way %1").arg(int(way));
             QVERIFY2(m.s().teamNameA == QStringLiteral("飞鹰"), qPrintable(where));
             QVERIFY2(m.pickerOf(0).isHidden() && m.pickerOf(1).isHidden(), qPrintable(where));
-            QCOMPARE(m.c().in14[0]->y(), vb::px(90));
-            QCOMPARE(m.c().in14[1]->y(), vb::px(90));
+            QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(90));
+            QCOMPARE(m.c().shotClockButtons[1]->y(), vb::px(90));
             // The team that scored is now side B and keeps its two points; nobody of either
             // team got them or a foul.
             QCOMPARE(m.s().totalB, qint16(2));
@@ -418,7 +418,7 @@ private slots:
         m.s().timeoutsA = 11;
         m.game().figures->showTeamFouls();
         m.game().figures->showTimeouts();
-        for (QLabel *count : {m.c().flab1[0], m.c().flab1[1], m.c().plab[0]}) {
+        for (QLabel *count : {m.c().teamFoulCounts[0], m.c().teamFoulCounts[1], m.c().timeoutCounts[0]}) {
             const QImage img = count->grab().toImage();
             int red = 0;
             for (int y = 0; y < img.height(); ++y) {
@@ -434,14 +434,14 @@ private slots:
     void boardShowsLitMarksInsideTheirOutlines() {
         Match m;
         for (int n = 0; n < 3; ++n) {
-            click(m.c().a2[0]);
+            click(m.c().foulButtons[0]);
             m.pick(0, 1);
         }
         for (int n = 0; n < 7; ++n) {
-            click(m.c().a2[0]);
+            click(m.c().foulButtons[0]);
             m.pick(0, 3);
         }
-        const QImage img = m.board().F22->grab().toImage();
+        const QImage img = m.board().boardArea->grab().toImage();
         for (const auto &[row, lit] : {std::pair{1, 3}, std::pair{3, 5}, std::pair{0, 0}}) {
             for (int k = 0; k < 5; ++k) {
                 const QRect mark = m.board().marksA[row][k]->geometry();

@@ -28,7 +28,7 @@ QString text(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).a
 
 // The console lies wholly on a screen and the board covers no part of it.
 bool consoleWhole(AppFixture &f) {
-    const QRect console = f.fr1().frameGeometry(), board = f.board().frameGeometry();
+    const QRect console = f.consoleWindow().frameGeometry(), board = f.board().frameGeometry();
     bool onAScreen = false;
     for (const QScreen *screen : QGuiApplication::screens())
         onAScreen = onAScreen || area(screen).contains(console);
@@ -41,7 +41,7 @@ bool consoleWhole(AppFixture &f) {
 // top left corner when the console is elsewhere, and clear of the console.
 bool shownAwayClearOfTheConsole(AppFixture &f, const Screens::Screen &screen) {
     const QRect board = f.board().geometry();
-    const bool cornerIfFree = screen.available.intersects(f.fr1().frameGeometry()) || board.topLeft() == screen.available.topLeft();
+    const bool cornerIfFree = screen.available.intersects(f.consoleWindow().frameGeometry()) || board.topLeft() == screen.available.topLeft();
     if (board.size() == QSize(576, 288) && screen.available.contains(board) && cornerIfFree && consoleWhole(f)) return true;
     qWarning("board %s on %s", qPrintable(text(board)), qPrintable(text(screen.available)));
     return false;
@@ -49,8 +49,8 @@ bool shownAwayClearOfTheConsole(AppFixture &f, const Screens::Screen &screen) {
 
 // Ends the program through the exit question; returns the display settings the exit wrote.
 QStringList settingsAtExit(AppFixture &f) {
-    f.fr1().close();
-    QTest::mouseClick(f.fr1().Fer6->onok, Qt::LeftButton);
+    f.consoleWindow().close();
+    QTest::mouseClick(f.consoleWindow().question->onok, Qt::LeftButton);
     return f.lines("config/system.db");
 }
 
@@ -66,7 +66,7 @@ private slots:
         AppFixture f;
         const QList<QScreen *> screens = QGuiApplication::screens();
         const QRect board = f.board().frameGeometry();
-        const QRect console = f.fr1().frameGeometry();
+        const QRect console = f.consoleWindow().frameGeometry();
         if (screens.size() > 1) {
             QCOMPARE(f.board().geometry(), QRect(screens[1]->geometry().topLeft(), QSize(576, 288)));
             QVERIFY(area(screens[0]).contains(console));
@@ -94,7 +94,7 @@ private slots:
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在")),
                  qPrintable(f.game().saveStatus->text()));
         // A write of the settings keeps the stored place.
-        f.fr1().chst1->setChecked(false);
+        f.consoleWindow().showRostersBox->setChecked(false);
         QStringList saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=90000", "top=1500", "width=9000", "height=4500"}));
 
@@ -109,11 +109,11 @@ private slots:
         screens.setForTesting(present);
         QCOMPARE(f.game().storedBoardPlace, std::optional<QRect>(stored));
         QVERIFY(shownAwayClearOfTheConsole(f, shown));
-        f.fr1().chst1->setChecked(true);
+        f.consoleWindow().showRostersBox->setChecked(true);
         saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=90000", "top=1500", "width=9000", "height=4500"}));
         // The operator saves a new place: that is the stored place from now on.
-        click(f.fr1().comd2[1]);
+        click(f.consoleWindow().columnButtons[1]);
         PositionDialog *d = f.game().commands->positionDialog();
         click(d->savccommd);
         QVERIFY(!f.game().storedBoardPlace);
@@ -127,14 +127,14 @@ private slots:
         AppFixture first;
         const QRect board = first.board().geometry();
         const QRect screen = area(QGuiApplication::primaryScreen());
-        const QSize size = first.fr1().frameGeometry().size() + QSize(8, 32);
+        const QSize size = first.consoleWindow().frameGeometry().size() + QSize(8, 32);
         std::optional<QPoint> place;
         for (QPoint corner : {screen.bottomLeft() + QPoint(40, -size.height() - 40),
                               screen.topRight() + QPoint(-size.width() - 40, 40),
                               screen.bottomRight() - QPoint(size.width() + 40, size.height() + 40)})
             if (!place && !QRect(corner, size).intersects(board)) place = corner;
         QVERIFY(place);
-        first.fr1().move(*place);
+        first.consoleWindow().move(*place);
         first.time.advance(1000);
         QStringList settings = first.lines("config/system.db");
         QCOMPARE(settings.mid(10, 2), (QStringList{QStringLiteral("consoleleft=%1").arg(place->x() * 15),
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(settings.at(12), QStringLiteral("consolescreen=") + QGuiApplication::primaryScreen()->name());
         for (int restart = 1; restart <= 3; ++restart) {
             AppFixture again({}, settings, true);
-            QCOMPARE(again.fr1().pos(), *place);
+            QCOMPARE(again.consoleWindow().pos(), *place);
             QCOMPARE(again.board().geometry(), board);
             QVERIFY(consoleWhole(again));
             settings = settingsAtExit(again);
@@ -202,8 +202,8 @@ private slots:
         QVERIFY(f.board().scaledToFit());
         Screens &screens = *f.game().screens;
         QVERIFY(shownAwayClearOfTheConsole(f, screens.secondary().value_or(screens.primary())));
-        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=576 高=288"));
-        QLabel *notice = f.fr1().St1Notice;
+        QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=576 高=288"));
+        QLabel *notice = f.consoleWindow().statusNotice;
         QVERIFY(notice->isVisible());
         QVERIFY2(notice->text().startsWith(QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在屏幕")), qPrintable(notice->text()));
         QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width(),
@@ -222,7 +222,7 @@ private slots:
         if (QGuiApplication::screens().size() == 1) screens.setForTesting(two);
         two = screens.list();
         const QPoint start = f.board().pos();
-        click(f.fr1().comd2[1]);
+        click(f.consoleWindow().columnButtons[1]);
         PositionDialog *d = f.game().commands->positionDialog();
         QCOMPARE(d->screenList->count(), two.size());
         QCOMPARE(d->screenList->itemText(0), QStringLiteral("屏幕1 %1×%2 主屏幕").arg(two[0].geometry.width()).arg(two[0].geometry.height()));
@@ -231,7 +231,7 @@ private slots:
         const QRect second = two[1].geometry;
         click(d->toScreen);
         const auto boxes = [d] {
-            return d->T1[0]->text() + "," + d->T1[1]->text() + "," + d->T1[2]->text() + "," + d->T1[3]->text();
+            return d->placeBoxes[0]->text() + "," + d->placeBoxes[1]->text() + "," + d->placeBoxes[2]->text() + "," + d->placeBoxes[3]->text();
         };
         QCOMPARE(boxes(), QStringLiteral("%1,%2,%3,%4").arg(second.x() * 15).arg(second.y() * 15)
                               .arg(f.board().width() * 15).arg(f.board().height() * 15));
@@ -245,7 +245,7 @@ private slots:
         click(d->outcommd);
         QTRY_COMPARE(f.board().pos(), start);
         // Moved to the screen and saved: the settings hold it.
-        click(f.fr1().comd2[1]);
+        click(f.consoleWindow().columnButtons[1]);
         d = f.game().commands->positionDialog();
         d->screenList->setCurrentIndex(1);
         click(d->toScreen);
@@ -257,18 +257,18 @@ private slots:
     // A console at the screen's far corner still opens its dialogs wholly on the screen.
     void dialogsOpenOnTheScreen() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         const QRect screen = area(c.screen());
         c.moveWithinScreens(QPoint(screen.right(), screen.bottom()));
-        click(c.com2);
+        click(c.changeTimeButton);
         QWidget *timeDialog = f.game().timeSet->dialog();
         QVERIFY(timeDialog && screen.contains(timeDialog->geometry()));
         timeDialog->close();
-        click(c.setballcommda[0]);
+        click(c.rosterButtons[0]);
         QWidget *roster = f.game().rosterEdits->window();
         QVERIFY(roster && screen.contains(roster->geometry()));
         roster->close();
-        click(c.comd2[1]);
+        click(c.columnButtons[1]);
         QWidget *position = f.game().commands->positionDialog();
         QVERIFY(position && screen.contains(position->geometry()));
     }
@@ -279,7 +279,7 @@ private slots:
     void positionDialogScale() {
         AppFixture f;
         ScoreboardWindow &board = f.board();
-        click(f.fr1().comd2[1]);
+        click(f.consoleWindow().columnButtons[1]);
         PositionDialog *d = f.game().commands->positionDialog();
         QVERIFY(d->scaleOne->isChecked() && !board.scaledToFit());
         d->screenList->setCurrentIndex(0);
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(board.scaleFactor(), qMin(screen.width() / 576.0, screen.height() / 288.0));
         click(d->outcommd);
         QTRY_VERIFY(!board.scaledToFit());
-        click(f.fr1().comd2[1]);
+        click(f.consoleWindow().columnButtons[1]);
         d = f.game().commands->positionDialog();
         d->scaleFit->setChecked(true);
         click(d->savccommd);
@@ -308,7 +308,7 @@ private slots:
     // The console dragged off its screen stays on a present one.
     void consoleDragStaysOnAScreen() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         const QRect screen = area(c.screen());
         c.moveWithinScreens(QPoint(screen.right() + 500, screen.bottom() + 500));
         QVERIFY(screen.contains(c.frameGeometry()) ||

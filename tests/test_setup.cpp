@@ -62,10 +62,10 @@ class TestSetup : public QObject {
     struct Match : AppFixture {
         explicit Match(const QStringList &lines = sevenPlayers()) : AppFixture(lines) {}
         MatchState &s() { return game().state; }
-        ConsoleWindow &c() { return fr1(); }
+        ConsoleWindow &c() { return consoleWindow(); }
         RosterWindow *window() { return game().rosterEdits->window(); }
         RosterWindow *open(int side, bool substitution = false) {
-            click(substitution ? c().a1[side] : c().setballcommda[side]);
+            click(substitution ? c().substituteButtons[side] : c().rosterButtons[side]);
             return window();
         }
         QStringList namesA() {
@@ -88,28 +88,28 @@ private slots:
         QVERIFY(!w->isModal());
         QVERIFY(m.c().inputHeld());
         QCOMPARE(w->pos(), m.c().pos() + QPoint(160, 10));
-        QCOMPARE(w->T1->text(), QStringLiteral("猛龙"));
-        QCOMPARE(w->T2->text(), QStringLiteral("王教练"));
-        QCOMPARE(w->ntxt1[0]->text(), QStringLiteral("07"));
-        QCOMPARE(w->ntxt2[6]->text(), QStringLiteral("16"));
-        QCOMPARE(w->ntxt3[6]->text(), QStringLiteral("6"));
+        QCOMPARE(w->teamNameBox->text(), QStringLiteral("猛龙"));
+        QCOMPARE(w->coachBox->text(), QStringLiteral("王教练"));
+        QCOMPARE(w->numberBoxes[0]->text(), QStringLiteral("07"));
+        QCOMPARE(w->pointsBoxes[6]->text(), QStringLiteral("16"));
+        QCOMPARE(w->foulsBoxes[6]->text(), QStringLiteral("6"));
         for (int r = 0; r < 12; ++r)
-            QCOMPARE(w->Ch1[r]->isChecked(), r < 5);
-        QCOMPARE(w->Tex[7]->text(), QString());
-        QCOMPARE(w->Tex[0]->palette().color(QPalette::Base), vb::color(0x00C0C0C0));
-        QCOMPARE(w->Tex[0]->palette().color(QPalette::Text), vb::color(vb::kRed));
-        QVERIFY(w->Tex[5]->palette().color(QPalette::Base) != vb::color(0x00C0C0C0));
-        QCOMPARE(w->ntxt1[1]->geometry(), vb::rect(60, 555, 315, 270));
-        QCOMPARE(w->asavecommd->geometry(), vb::rect(90, 4080, 1095, 405));
+            QCOMPARE(w->onCourtBoxes[r]->isChecked(), r < 5);
+        QCOMPARE(w->nameBoxes[7]->text(), QString());
+        QCOMPARE(w->nameBoxes[0]->palette().color(QPalette::Base), vb::color(0x00C0C0C0));
+        QCOMPARE(w->nameBoxes[0]->palette().color(QPalette::Text), vb::color(vb::kRed));
+        QVERIFY(w->nameBoxes[5]->palette().color(QPalette::Base) != vb::color(0x00C0C0C0));
+        QCOMPARE(w->numberBoxes[1]->geometry(), vb::rect(60, 555, 315, 270));
+        QCOMPARE(w->saveButton->geometry(), vb::rect(90, 4080, 1095, 405));
 
         // Seven is shown as 07 and stored as 7; the close box writes nothing.
-        w->Tex[0]->setText(QStringLiteral("改名"));
+        w->nameBoxes[0]->setText(QStringLiteral("改名"));
         w->close();
         QTRY_VERIFY(!m.window());
         QVERIFY(!m.c().inputHeld());
         QCOMPARE(m.s().namesA[0], QStringLiteral("甲"));
         m.open(0);
-        click(m.window()->asavecommd);
+        click(m.window()->saveButton);
         QCOMPARE(m.s().numbersA[0], qint16(7));
     }
 
@@ -118,18 +118,18 @@ private slots:
         m.game().clock->startOrPause(); // a substitution during a running clock
         RosterWindow *w = m.open(0, true);
         QVERIFY(m.s().substitutingA);
-        QCOMPARE(w->asavecommd->caption(), QStringLiteral("换人"));
-        for (QWidget *locked : {static_cast<QWidget *>(w->T1), static_cast<QWidget *>(w->T2),
-                                static_cast<QWidget *>(w->allclecommd),
-                                static_cast<QWidget *>(w->cleanumcommd),
-                                static_cast<QWidget *>(w->ntxt2[0]), static_cast<QWidget *>(w->ntxt3[3])})
+        QCOMPARE(w->saveButton->caption(), QStringLiteral("换人"));
+        for (QWidget *locked : {static_cast<QWidget *>(w->teamNameBox), static_cast<QWidget *>(w->coachBox),
+                                static_cast<QWidget *>(w->clearAllButton),
+                                static_cast<QWidget *>(w->clearNumbersButton),
+                                static_cast<QWidget *>(w->pointsBoxes[0]), static_cast<QWidget *>(w->foulsBoxes[3])})
             QVERIFY(!locked->isEnabled());
-        QVERIFY(w->ntxt1[0]->isReadOnly() && w->Tex[0]->isReadOnly());
-        QVERIFY(w->Ch1[0]->isEnabled());
+        QVERIFY(w->numberBoxes[0]->isReadOnly() && w->nameBoxes[0]->isReadOnly());
+        QVERIFY(w->onCourtBoxes[0]->isEnabled());
         // A locked cell still shows its value: dark digits on the ticked row's silver (the
         // design's disabled grey left a mid-grey too light to read from a metre away).
         {
-            const QImage cell = w->ntxt2[0]->grab().toImage();
+            const QImage cell = w->pointsBoxes[0]->grab().toImage();
             int darkest = 255, silver = 0;
             for (int y = 0; y < cell.height(); ++y)
                 for (int x = 0; x < cell.width(); ++x) {
@@ -142,10 +142,10 @@ private slots:
         }
         // The clock runs on while the window is open.
         m.time.advance(2000);
-        QCOMPARE(m.c().timelab->text(), QStringLiteral("11:58"));
-        click(w->Ch1[1]);
-        click(w->Ch1[6]);
-        click(w->asavecommd);
+        QCOMPARE(m.c().clock->text(), QStringLiteral("11:58"));
+        click(w->onCourtBoxes[1]);
+        click(w->onCourtBoxes[6]);
+        click(w->saveButton);
         QTRY_VERIFY(!m.window());
         QVERIFY(!m.s().substitutingA && !m.s().substitutingB);
         QCOMPARE(m.namesA(), (QStringList{"甲", "丙", "丁", "戊", "庚", "乙", "己"}));
@@ -154,11 +154,11 @@ private slots:
         QCOMPARE(m.s().pointsA[5], qint16(11));
         QCOMPARE(m.s().foulsA[6], qint16(5));
         // The board follows, with the foul marks of each player.
-        QCOMPARE(m.board().na[4]->text(), QStringLiteral("庚"));
-        QCOMPARE(m.board().nlaba[4]->text(), QStringLiteral("16"));
+        QCOMPARE(m.board().nameLabelsA[4]->text(), QStringLiteral("庚"));
+        QCOMPARE(m.board().pointsLabelsA[4]->text(), QStringLiteral("16"));
         for (int k = 0; k < 5; ++k)
             QVERIFY(m.board().marksA[4][k]->lit());
-        QCOMPARE(m.board().alab[5]->text(), QStringLiteral("02"));
+        QCOMPARE(m.board().numberLabelsA[5]->text(), QStringLiteral("02"));
         QVERIFY(m.board().marksA[5][0]->lit() && !m.board().marksA[5][1]->lit());
         QVERIFY(m.game().clock->running());
     }
@@ -168,14 +168,14 @@ private slots:
         RosterWindow *w = m.open(0);
         // Only three ticks: rows 0, 3 and 5.
         for (int r : {1, 2, 4})
-            click(w->Ch1[r]);
-        click(w->Ch1[5]);
+            click(w->onCourtBoxes[r]);
+        click(w->onCourtBoxes[5]);
         // Row 2 loses its number, row 6 its name: both are dropped, and row 2's tick with it.
-        w->ntxt1[2]->clear();
-        w->Tex[6]->setText("  ");
-        click(w->Ch1[2]);
-        QVERIFY(w->Ch1[2]->isChecked());
-        click(w->asavecommd);
+        w->numberBoxes[2]->clear();
+        w->nameBoxes[6]->setText("  ");
+        click(w->onCourtBoxes[2]);
+        QVERIFY(w->onCourtBoxes[2]->isChecked());
+        click(w->saveButton);
         QCOMPARE(m.namesA(), (QStringList{"甲", "丁", "己", "乙", "戊"}));
         // Slot by slot: the ticked ones first, no gap where the incomplete ticked row was, and
         // the empty slots after the listed ones.
@@ -186,13 +186,13 @@ private slots:
             QCOMPARE(m.s().numbersA[slot], numbers[slot]);
         const std::array<qint16, 12> points = {10, 13, 15, 11, 14};
         QCOMPARE(m.s().pointsA, points);
-        QCOMPARE(m.board().na[1]->text(), QStringLiteral("丁"));
-        QVERIFY(m.board().alab[5]->isHidden());
+        QCOMPARE(m.board().nameLabelsA[1]->text(), QStringLiteral("丁"));
+        QVERIFY(m.board().numberLabelsA[5]->isHidden());
         // The next opening ticks exactly the first five.
         w = m.open(0);
         for (int r = 0; r < 12; ++r)
-            QCOMPARE(w->Ch1[r]->isChecked(), r < 5);
-        QCOMPARE(m.c().focusWidget(), m.c().OK);
+            QCOMPARE(w->onCourtBoxes[r]->isChecked(), r < 5);
+        QCOMPARE(m.c().focusWidget(), m.c().startButton);
     }
 
     void clearsAskFirstAndWriteOnlyOnSave() {
@@ -200,15 +200,15 @@ private slots:
         m.s().totalA = 40;
         m.s().teamFoulsA = 3;
         RosterWindow *w = m.open(0);
-        click(w->cleanumcommd);
+        click(w->clearNumbersButton);
         QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
         answer(w, false);
-        QCOMPARE(w->ntxt2[3]->text(), QStringLiteral("13"));
-        click(w->cleanumcommd);
+        QCOMPARE(w->pointsBoxes[3]->text(), QStringLiteral("13"));
+        click(w->clearNumbersButton);
         answer(w, true);
-        QCOMPARE(w->ntxt2[3]->text(), QStringLiteral("0"));
+        QCOMPARE(w->pointsBoxes[3]->text(), QStringLiteral("0"));
         QCOMPARE(m.s().pointsA[3], qint16(13)); // not yet
-        click(w->asavecommd);
+        click(w->saveButton);
         QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
         QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
         QCOMPARE(m.s().totalA, qint16(40));
@@ -218,53 +218,53 @@ private slots:
         // Clear values, then cancel: nothing changes.
         m.s().pointsA[0] = 30;
         w = m.open(0);
-        click(w->cleanumcommd);
+        click(w->clearNumbersButton);
         answer(w, true);
-        click(w->cancelcommd);
+        click(w->cancelButton);
         QTRY_VERIFY(!m.window());
         QCOMPARE(m.s().pointsA[0], qint16(30));
 
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
-        click(w->allclecommd);
+        click(w->clearAllButton);
         QCOMPARE(w->question()->text(), RosterWindow::kClearAll);
         answer(w, true);
-        QCOMPARE(w->Tex[0]->text(), QString());
-        QCOMPARE(w->ntxt3[0]->text(), QStringLiteral("0"));
-        QVERIFY(!w->Ch1[0]->isChecked());
-        QCOMPARE(w->T1->text(), QStringLiteral("猛龙"));
-        click(w->cancelcommd);
+        QCOMPARE(w->nameBoxes[0]->text(), QString());
+        QCOMPARE(w->foulsBoxes[0]->text(), QStringLiteral("0"));
+        QVERIFY(!w->onCourtBoxes[0]->isChecked());
+        QCOMPARE(w->teamNameBox->text(), QStringLiteral("猛龙"));
+        click(w->cancelButton);
         QTRY_VERIFY(!m.window());
         QCOMPARE(m.namesA().size(), 7);
 
         // Clear all, then save: no players, the name and coach as typed.
         w = m.open(0);
-        click(w->allclecommd);
+        click(w->clearAllButton);
         answer(w, true);
-        w->T1->setText(QStringLiteral("  雄狮  "));
-        click(w->asavecommd);
+        w->teamNameBox->setText(QStringLiteral("  雄狮  "));
+        click(w->saveButton);
         QVERIFY(m.namesA().isEmpty());
         QCOMPARE(m.s().teamNameA, QStringLiteral("雄狮"));
         QCOMPARE(m.s().coachA, QStringLiteral("王教练"));
-        QVERIFY(m.board().alab[0]->isHidden());
-        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
+        QVERIFY(m.board().numberLabelsA[0]->isHidden());
+        QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("雄狮"));
     }
 
     void numberBoxesTakeTwoDigitsAndLoadWhole() {
         Match m(QStringList{"A=7|甲|2|100"});
         RosterWindow *w = m.open(0, true);
         // A value longer than may be typed loads and saves whole.
-        QCOMPARE(w->ntxt2[0]->text(), QStringLiteral("100"));
-        click(w->asavecommd);
+        QCOMPARE(w->pointsBoxes[0]->text(), QStringLiteral("100"));
+        click(w->saveButton);
         QCOMPARE(m.s().pointsA[0], qint16(100));
 
         w = m.open(0);
-        QLineEdit *number = w->ntxt1[1];
+        QLineEdit *number = w->numberBoxes[1];
         QTest::keyClicks(number, "a -.5x9");
         QCOMPARE(number->text(), QStringLiteral("59"));
         QTest::keyClicks(number, "3");
         QCOMPARE(number->text(), QStringLiteral("59")); // two characters
-        QLineEdit *points = w->ntxt2[1];
+        QLineEdit *points = w->pointsBoxes[1];
         QTest::keyClicks(points, "1");
         QTest::keyClick(points, Qt::Key_Backspace);
         QCOMPARE(points->text(), QString());
@@ -277,16 +277,16 @@ private slots:
     // left it, and the limit holds; a longer text the program wrote can be shortened there too.
     void editingInsideLimitedBoxes() {
         Match m;
-        click(m.c().save); // the referees and the period length open for editing
+        click(m.c().saveSetupButton); // the referees and the period length open for editing
         m.c().tabClick(0);
         struct Box {
             QLineEdit *box;
             QString start;
         };
         const QList<Box> boxes = {
-            {m.c().t1[4], "ABCDEF"}, {m.c().t1[5], "ABCDEF"}, {m.c().t1[0], "ABCDEF"},
-            {m.c().t1[1], "ABCDEF"}, {m.c().t1[2], "ABCDEF"}, {m.c().t1[3], "ABCDEF"},
-            {m.c().settxt[0], "1"},   {m.c().settxt[1], "1"},
+            {m.c().nameBoxes[4], "ABCDEF"}, {m.c().nameBoxes[5], "ABCDEF"}, {m.c().nameBoxes[0], "ABCDEF"},
+            {m.c().nameBoxes[1], "ABCDEF"}, {m.c().nameBoxes[2], "ABCDEF"}, {m.c().nameBoxes[3], "ABCDEF"},
+            {m.c().periodLengthBoxes[0], "1"},   {m.c().periodLengthBoxes[1], "1"},
         };
         QClipboard *clipboard = QApplication::clipboard();
         for (const Box &b : boxes) {
@@ -335,7 +335,7 @@ private slots:
             QTest::keyClicks(e, "w");
             QCOMPARE(e->text(), QStringLiteral("ABC1wDEF"));
             // The limit: typing stops at it wherever the cursor is.
-            const int limit = e == m.c().t1[4] || e == m.c().t1[5] ? 20 : 10;
+            const int limit = e == m.c().nameBoxes[4] || e == m.c().nameBoxes[5] ? 20 : 10;
             e->setText(QString(limit - 1, u'a'));
             e->setCursorPosition(2);
             QTest::keyClicks(e, "bcd");
@@ -502,12 +502,12 @@ private slots:
         QCOMPARE(w->row(0).name, QString(kLongestPlayerName, u'a'));
         QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("第 2 行")));
         click(w->notice()->button(QMessageBox::Ok));
-        w->Tex[0]->setFocus();
-        w->Tex[0]->end(false);
-        QTest::keyClicks(w->Tex[0], "bb");
+        w->nameBoxes[0]->setFocus();
+        w->nameBoxes[0]->end(false);
+        QTest::keyClicks(w->nameBoxes[0], "bb");
         QCOMPARE(w->row(0).name, QString(kLongestPlayerName, u'a'));
-        w->Tex[1]->setFocus();
-        QTest::keyClicks(w->Tex[1], QString(kLongestPlayerName + 5, u'c'));
+        w->nameBoxes[1]->setFocus();
+        QTest::keyClicks(w->nameBoxes[1], QString(kLongestPlayerName + 5, u'c'));
         QCOMPARE(w->row(1).name, QString(kLongestPlayerName, u'c'));
     }
 
@@ -550,7 +550,7 @@ private slots:
         const rostercsv::Read again = rostercsv::parse(bytes, "out.csv");
         QCOMPARE(again.players, (QList<rostercsv::Player>{{"3", "Wang, Lei"}, {"14", "赵敏"}}));
         // Into the library under the team's name, and back into a cleared window.
-        w->T1->setText(QStringLiteral("猛龙/二队"));
+        w->teamNameBox->setText(QStringLiteral("猛龙/二队"));
         m.game().live->setColourOfTeam(QStringLiteral("猛龙/二队"), "#123456");
         click(w->tolibrarycommd);
         QVERIFY(QFile::exists(m.path("data/teams/猛龙_二队.csv")));
@@ -562,13 +562,13 @@ private slots:
         QCOMPARE(rostercsv::parse(keptBytes, "kept.csv").colour, QStringLiteral("#123456"));
         QCOMPARE(files.libraryTeams(), QStringList{"猛龙_二队"});
         for (int r = 0; r < 12; ++r) w->setRow(r, {});
-        w->T1->clear();
+        w->teamNameBox->clear();
         files.chooseFromList = [](const QStringList &teams) { return teams.first(); };
         click(w->fromlibrarycommd);
-        QCOMPARE(w->T1->text(), QStringLiteral("猛龙_二队"));
+        QCOMPARE(w->teamNameBox->text(), QStringLiteral("猛龙_二队"));
         QCOMPARE(m.game().live->colourOfTeam(QStringLiteral("猛龙_二队")), QStringLiteral("#123456"));
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
-        click(w->asavecommd);
+        click(w->saveButton);
         QTRY_VERIFY(!m.window());
         QCOMPARE(m.s().namesA[0], QStringLiteral("Wang, Lei"));
         QCOMPARE(m.s().numbersA[1], qint16(14));
@@ -577,11 +577,11 @@ private slots:
 
     void savedRosterRefillsAnOpenPicker() {
         Match m;
-        click(m.c().addcomd1[1]); // the points picker of side A opens
+        click(m.c().pointButtons[1]); // the points picker of side A opens
         RosterWindow *w = m.open(0);
-        click(w->Ch1[0]);
-        click(w->Ch1[6]); // 甲 leaves the court, 庚 comes on
-        click(w->asavecommd);
+        click(w->onCourtBoxes[0]);
+        click(w->onCourtBoxes[6]); // 甲 leaves the court, 庚 comes on
+        click(w->saveButton);
         PickerFrame *picker = m.c().picker(0);
         QVERIFY(picker->isVisible());
         QCOMPARE(picker->caption(), Points::kPointsMode);
@@ -605,7 +605,7 @@ private slots:
         Match m;
         RosterWindow *w = m.open(0);
         w->setRow(3, {QStringLiteral("12"), name, QStringLiteral("0"), QStringLiteral("0"), ticked});
-        QLineEdit *box = w->Tex[3];
+        QLineEdit *box = w->nameBoxes[3];
         // The ink of the name as drawn in the box, and as drawn with room to spare.
         const auto inkColumns = [](const QImage &image, QColor background) {
             int left = image.width(), right = -1;
@@ -641,9 +641,9 @@ private slots:
         QVERIFY(leftGap >= 2);
 
         // The heads' five words stand over their columns, whatever the widths.
-        QCOMPARE(w->Label3->text(), QStringLiteral("号码  姓名 上场 得分 犯规"));
-        const QImage heads = w->Label3->grab().toImage();
-        const QColor paper = w->Label3->palette().color(w->Label3->backgroundRole());
+        QCOMPARE(w->columnHeads->text(), QStringLiteral("号码  姓名 上场 得分 犯规"));
+        const QImage heads = w->columnHeads->grab().toImage();
+        const QColor paper = w->columnHeads->palette().color(w->columnHeads->backgroundRole());
         QList<int> centres;
         int start = -1, last = -100;
         for (int x = 0; x < heads.width(); ++x) {
@@ -656,10 +656,10 @@ private slots:
             last = x;
         }
         if (start >= 0) centres << (start + last) / 2;
-        const QWidget *columns[5] = {w->ntxt1[3], w->Tex[3], w->Ch1[3], w->ntxt2[3], w->ntxt3[3]};
+        const QWidget *columns[5] = {w->numberBoxes[3], w->nameBoxes[3], w->onCourtBoxes[3], w->pointsBoxes[3], w->foulsBoxes[3]};
         QCOMPARE(centres.size(), 5);
         for (int c = 0; c < 5; ++c) {
-            const int head = w->Label3->x() + centres[c];
+            const int head = w->columnHeads->x() + centres[c];
             const int column = columns[c]->geometry().center().x();
             QVERIFY2(qAbs(head - column) <= 3, qPrintable(QStringLiteral("column %1: head %2, box %3").arg(c).arg(head).arg(column)));
         }
@@ -673,39 +673,39 @@ private slots:
         ConsoleWindow &c = m.c();
         c.tabClick(1);
         const QPointer<RosterWindow> w = m.open(0);
-        w->Tex[0]->setText(QStringLiteral("改名"));
+        w->nameBoxes[0]->setText(QStringLiteral("改名"));
         const auto clickOnConsole = [&c](QWidget *button) {
             QTest::mouseClick(c.windowHandle(), Qt::LeftButton, {}, button->mapTo(&c, button->rect().center()));
         };
         const auto keyOnConsole = [&c](int k) { QTest::keyClick(c.windowHandle(), Qt::Key(k)); };
-        for (QWidget *button : {static_cast<QWidget *>(c.setballcommda[1]), static_cast<QWidget *>(c.a1[0]),
-                                static_cast<QWidget *>(c.ballxaohuncommd), static_cast<QWidget *>(c.addcomd1[8])})
+        for (QWidget *button : {static_cast<QWidget *>(c.rosterButtons[1]), static_cast<QWidget *>(c.substituteButtons[0]),
+                                static_cast<QWidget *>(c.switchEndsButton), static_cast<QWidget *>(c.pointButtons[8])})
             clickOnConsole(button);
         for (int k : {Qt::Key_P, Qt::Key_1, Qt::Key_G})
             keyOnConsole(k);
         QVERIFY(w && m.window() == w);
-        QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
+        QCOMPARE(w->nameBoxes[0]->text(), QStringLiteral("改名"));
         QVERIFY(m.s().rosterOpenA && !m.s().rosterOpenB);
         QCOMPARE(m.s().teamNameA, QStringLiteral("猛龙"));
         QCOMPARE(m.s().totalA + m.s().timeoutsA, 0);
-        clickOnConsole(c.OK);
-        QCOMPARE(c.OK->caption(), QStringLiteral("暂停"));
+        clickOnConsole(c.startButton);
+        QCOMPARE(c.startButton->caption(), QStringLiteral("暂停"));
         // The window's own question keeps the clock on the space bar and the horns on their keys.
-        click(w->allclecommd);
+        click(w->clearAllButton);
         QVERIFY(w->question());
         w->question()->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), w->question()->windowHandle());
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
-        QCOMPARE(c.OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(c.startButton->caption(), QStringLiteral("开始"));
         m.player.played.clear();
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F7);
         QCOMPARE(m.player.played, QStringList{"sound/nbaall01.wav"});
         answer(w, false);
-        QCOMPARE(w->Tex[0]->text(), QStringLiteral("改名"));
-        click(w->asavecommd);
+        QCOMPARE(w->nameBoxes[0]->text(), QStringLiteral("改名"));
+        click(w->saveButton);
         QTRY_VERIFY(!m.window());
         QCOMPARE(m.s().namesA[0], QStringLiteral("改名"));
-        clickOnConsole(c.addcomd1[8]);
+        clickOnConsole(c.pointButtons[8]);
         keyOnConsole(Qt::Key_G);
         QCOMPARE(m.s().totalA + m.s().timeoutsA, 2);
     }
@@ -727,12 +727,12 @@ private slots:
             return out;
         }();
         const QPointer<RosterWindow> w = m.open(0);
-        w->Tex[0]->setText(QStringLiteral("改名"));
+        w->nameBoxes[0]->setText(QStringLiteral("改名"));
         if (switchEnds)
             m.game().ends->switchEnds();
         else
             m.game().rosters->repaintBoth();
-        click(w->asavecommd);
+        click(w->saveButton);
         QTRY_VERIFY(!m.window());
         const auto &edited = switchEnds ? m.s().namesB : m.s().namesA;
         const auto &other = switchEnds ? m.s().namesA : m.s().namesB;
@@ -749,63 +749,63 @@ private slots:
     void spaceStartsTheClockFromAReadOnlyRow() {
         Match m;
         const QPointer<RosterWindow> w = m.open(0, true);
-        QVERIFY(w && w->ntxt1[0]->isReadOnly());
+        QVERIFY(w && w->numberBoxes[0]->isReadOnly());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->ntxt1[0]->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->ntxt1[0]));
-        const QString number = w->ntxt1[0]->text();
+        w->numberBoxes[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->numberBoxes[0]));
+        const QString number = w->numberBoxes[0]->text();
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space);
-        QCOMPARE(m.c().OK->caption(), QStringLiteral("暂停"));
-        QCOMPARE(w->ntxt1[0]->text(), number);
+        QCOMPARE(m.c().startButton->caption(), QStringLiteral("暂停"));
+        QCOMPARE(w->numberBoxes[0]->text(), number);
     }
 
     void focusReturnsHalfASecondAfterTheSave() {
         Match m;
         RosterWindow *w = m.open(1);
-        click(w->asavecommd);
+        click(w->saveButton);
         QVERIFY(m.game().focusTimer->isEnabled());
         m.c().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m.c()));
-        m.c().Text1->setFocus();
+        m.c().titleBox->setFocus();
         m.time.advance(499);
-        QCOMPARE(m.c().focusWidget(), m.c().Text1);
+        QCOMPARE(m.c().focusWidget(), m.c().titleBox);
         m.time.advance(1);
-        QCOMPARE(m.c().focusWidget(), m.c().OK);
+        QCOMPARE(m.c().focusWidget(), m.c().startButton);
     }
 
     void namesAndTitleTakeEffectAtEveryChange() {
         Match m;
         ConsoleWindow &c = m.c();
-        c.t1[4]->clear();
-        QTest::keyClicks(c.t1[4], "  Lions  ");
-        QCOMPARE(c.t1[4]->text(), QStringLiteral("  Lions  "));
+        c.nameBoxes[4]->clear();
+        QTest::keyClicks(c.nameBoxes[4], "  Lions  ");
+        QCOMPARE(c.nameBoxes[4]->text(), QStringLiteral("  Lions  "));
         QCOMPARE(m.s().teamNameA, QStringLiteral("Lions"));
-        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("Lions"));
-        QCOMPARE(c.labaa[0]->text(), QStringLiteral("Lions"));
-        c.t1[1]->clear();
-        c.t1[1]->insert(QStringLiteral(" 李 ")); // as an input method commits it
+        QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("Lions"));
+        QCOMPARE(c.teamNameLabels[0]->text(), QStringLiteral("Lions"));
+        c.nameBoxes[1]->clear();
+        c.nameBoxes[1]->insert(QStringLiteral(" 李 ")); // as an input method commits it
         QCOMPARE(m.s().coachB, QStringLiteral("李"));
-        QCOMPARE(m.board().dlabname[1]->text(), QStringLiteral("主教练：李"));
+        QCOMPARE(m.board().officialLabels[1]->text(), QStringLiteral("主教练：李"));
 
-        c.Text1->clear();
+        c.titleBox->clear();
         QString typed;
         for (const QChar ch : QStringLiteral("Cup 26")) {
-            QTest::keyClicks(c.Text1, QString(ch));
+            QTest::keyClicks(c.titleBox, QString(ch));
             typed += ch;
-            QCOMPARE(m.board().balltile->text(), typed);
+            QCOMPARE(m.board().titleLabel->text(), typed);
             QCOMPARE(m.s().title, typed);
         }
         // The limits hold for typing: 20 characters for a team name, 10 for a coach.
-        c.t1[5]->clear();
-        QTest::keyClicks(c.t1[5], QString(25, u'x'));
-        QCOMPARE(c.t1[5]->text().size(), 20);
-        QTest::keyClicks(c.t1[0], QString(15, u'y'));
-        QCOMPARE(c.t1[0]->text().size(), 10);
+        c.nameBoxes[5]->clear();
+        QTest::keyClicks(c.nameBoxes[5], QString(25, u'x'));
+        QCOMPARE(c.nameBoxes[5]->text().size(), 20);
+        QTest::keyClicks(c.nameBoxes[0], QString(15, u'y'));
+        QCOMPARE(c.nameBoxes[0]->text().size(), 10);
         // A longer name written by the program shows whole.
         m.s().teamNameB = QString(24, u'z');
         m.game().rosters->repaintSide(1);
-        QCOMPARE(c.t1[5]->text(), QString(24, u'z'));
+        QCOMPARE(c.nameBoxes[5]->text(), QString(24, u'z'));
         QCOMPARE(m.s().teamNameB, QString(24, u'z'));
     }
 
@@ -823,34 +823,34 @@ private slots:
         QFETCH(int, length);
         Match m;
         ConsoleWindow &c = m.c();
-        QVERIFY(!c.t1[2]->isEnabled() && !c.Co1->isEnabled() && !c.settxt[0]->isEnabled());
-        click(c.save);
-        QCOMPARE(c.save->caption(), QStringLiteral("保存信息"));
-        QVERIFY(c.t1[2]->isEnabled() && c.t1[3]->isEnabled() && c.Co1->isEnabled() &&
-                c.settxt[0]->isEnabled() && c.settxt[1]->isEnabled());
-        c.t1[2]->insert(QStringLiteral(" 张 "));
-        c.t1[3]->insert(QStringLiteral("刘"));
-        QCOMPARE(m.board().dlabname[2]->text(), QStringLiteral("主裁判："));
-        c.settxt[0]->clear();
-        QTest::keyClicks(c.settxt[0], minutes);
-        c.settxt[1]->clear();
-        QTest::keyClicks(c.settxt[1], seconds + "a.");
-        QCOMPARE(c.settxt[1]->text(), seconds);
-        c.Co1->setCurrentIndex(2);
+        QVERIFY(!c.nameBoxes[2]->isEnabled() && !c.setupPeriodList->isEnabled() && !c.periodLengthBoxes[0]->isEnabled());
+        click(c.saveSetupButton);
+        QCOMPARE(c.saveSetupButton->caption(), QStringLiteral("保存信息"));
+        QVERIFY(c.nameBoxes[2]->isEnabled() && c.nameBoxes[3]->isEnabled() && c.setupPeriodList->isEnabled() &&
+                c.periodLengthBoxes[0]->isEnabled() && c.periodLengthBoxes[1]->isEnabled());
+        c.nameBoxes[2]->insert(QStringLiteral(" 张 "));
+        c.nameBoxes[3]->insert(QStringLiteral("刘"));
+        QCOMPARE(m.board().officialLabels[2]->text(), QStringLiteral("主裁判："));
+        c.periodLengthBoxes[0]->clear();
+        QTest::keyClicks(c.periodLengthBoxes[0], minutes);
+        c.periodLengthBoxes[1]->clear();
+        QTest::keyClicks(c.periodLengthBoxes[1], seconds + "a.");
+        QCOMPARE(c.periodLengthBoxes[1]->text(), seconds);
+        c.setupPeriodList->setCurrentIndex(2);
         const QString before = m.s().teamNameA;
-        const QString clock = c.timelab->text();
-        click(c.save);
-        QCOMPARE(c.save->caption(), QStringLiteral("编辑信息"));
-        QVERIFY(!c.t1[2]->isEnabled() && !c.settxt[1]->isEnabled());
+        const QString clock = c.clock->text();
+        click(c.saveSetupButton);
+        QCOMPARE(c.saveSetupButton->caption(), QStringLiteral("编辑信息"));
+        QVERIFY(!c.nameBoxes[2]->isEnabled() && !c.periodLengthBoxes[1]->isEnabled());
         QCOMPARE(m.s().chiefReferee, QStringLiteral("张"));
-        QCOMPARE(m.board().dlabname[2]->text(), QStringLiteral("主裁判：张"));
-        QCOMPARE(m.board().dlabname[3]->text(), QStringLiteral("副裁判：刘"));
+        QCOMPARE(m.board().officialLabels[2]->text(), QStringLiteral("主裁判：张"));
+        QCOMPARE(m.board().officialLabels[3]->text(), QStringLiteral("副裁判：刘"));
         QCOMPARE(m.s().periodLength, qint16(length));
         QCOMPARE(m.game().console.period, qint16(3));
-        QCOMPARE(c.numlab->currentText(), QStringLiteral("[第三节]"));
-        QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
+        QCOMPARE(c.periodList->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(m.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
         QCOMPARE(m.s().teamNameA, before); // no switch of ends
-        QCOMPARE(c.timelab->text(), clock);
+        QCOMPARE(c.clock->text(), clock);
     }
 
     // The overtime's length sits beside the period length, locked with it, and is kept with the
@@ -858,39 +858,39 @@ private slots:
     void overtimeLengthBesideThePeriodLength() {
         std::unique_ptr<Match> m = std::make_unique<Match>();
         ConsoleWindow &c = m->c();
-        QCOMPARE(c.ottxt[0]->text(), QStringLiteral("5"));
-        QCOMPARE(c.ottxt[1]->text(), QStringLiteral("0"));
-        QVERIFY(!c.ottxt[0]->isEnabled() && !c.ottxt[1]->isEnabled());
+        QCOMPARE(c.overtimeLengthBoxes[0]->text(), QStringLiteral("5"));
+        QCOMPARE(c.overtimeLengthBoxes[1]->text(), QStringLiteral("0"));
+        QVERIFY(!c.overtimeLengthBoxes[0]->isEnabled() && !c.overtimeLengthBoxes[1]->isEnabled());
         // On the panel, clear of every other control.
-        for (QWidget *box : {static_cast<QWidget *>(c.ottxt[0]), static_cast<QWidget *>(c.ottxt[1]),
+        for (QWidget *box : {static_cast<QWidget *>(c.overtimeLengthBoxes[0]), static_cast<QWidget *>(c.overtimeLengthBoxes[1]),
                              static_cast<QWidget *>(c.overtimeLabel)}) {
-            QVERIFY(c.F1->rect().contains(box->geometry()));
-            for (QWidget *other : c.F1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                if (other != box && other != c.overtimeLabel && other != c.ottxt[0] && other != c.ottxt[1] &&
-                    other->isVisibleTo(c.F1))
+            QVERIFY(c.setupPanel->rect().contains(box->geometry()));
+            for (QWidget *other : c.setupPanel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != box && other != c.overtimeLabel && other != c.overtimeLengthBoxes[0] && other != c.overtimeLengthBoxes[1] &&
+                    other->isVisibleTo(c.setupPanel))
                     QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(other->objectName()));
         }
-        QVERIFY(c.overtimeLabel->geometry().contains(c.ottxt[0]->geometry().center().x(), c.overtimeLabel->geometry().center().y()));
-        click(c.save);
-        QVERIFY(c.ottxt[0]->isEnabled() && c.ottxt[1]->isEnabled());
-        c.ottxt[0]->clear();
-        QTest::keyClicks(c.ottxt[0], "4x");
-        c.ottxt[1]->clear();
-        QTest::keyClicks(c.ottxt[1], "30");
+        QVERIFY(c.overtimeLabel->geometry().contains(c.overtimeLengthBoxes[0]->geometry().center().x(), c.overtimeLabel->geometry().center().y()));
+        click(c.saveSetupButton);
+        QVERIFY(c.overtimeLengthBoxes[0]->isEnabled() && c.overtimeLengthBoxes[1]->isEnabled());
+        c.overtimeLengthBoxes[0]->clear();
+        QTest::keyClicks(c.overtimeLengthBoxes[0], "4x");
+        c.overtimeLengthBoxes[1]->clear();
+        QTest::keyClicks(c.overtimeLengthBoxes[1], "30");
         m->game().actions->setupSave();
-        QVERIFY(!c.ottxt[0]->isEnabled());
+        QVERIFY(!c.overtimeLengthBoxes[0]->isEnabled());
         QCOMPARE(m->s().overtimeLength, qint16(270));
         QVERIFY(m->lines("config/system.db").contains("delovertime=270"));
         // No length at all is not taken.
-        click(c.save);
-        c.ottxt[0]->setText("0");
-        c.ottxt[1]->setText("0");
+        click(c.saveSetupButton);
+        c.overtimeLengthBoxes[0]->setText("0");
+        c.overtimeLengthBoxes[1]->setText("0");
         m->game().actions->setupSave();
         QCOMPARE(m->s().overtimeLength, qint16(270));
         m->game().actions->undo();
         m->game().actions->undo();
         QCOMPARE(m->s().overtimeLength, qint16(300));
-        QCOMPARE(c.ottxt[0]->text(), QStringLiteral("5"));
+        QCOMPARE(c.overtimeLengthBoxes[0]->text(), QStringLiteral("5"));
         QVERIFY(m->lines("config/system.db").contains("delovertime=300"));
         m->game().actions->redo();
         QVERIFY(m->lines("config/system.db").contains("delovertime=270"));
@@ -905,8 +905,8 @@ private slots:
         });
         QDir(root).removeRecursively();
         QCOMPARE(again.game().state.overtimeLength, qint16(270));
-        QCOMPARE(again.fr1().ottxt[0]->text(), QStringLiteral("4"));
-        QCOMPARE(again.fr1().ottxt[1]->text(), QStringLiteral("30"));
+        QCOMPARE(again.consoleWindow().overtimeLengthBoxes[0]->text(), QStringLiteral("4"));
+        QCOMPARE(again.consoleWindow().overtimeLengthBoxes[1]->text(), QStringLiteral("30"));
     }
 
     void typingFlag() {
@@ -918,11 +918,11 @@ private slots:
         QVERIFY(flag.isSet()); // set as the console opens
         c.tabClick(1);
         QVERIFY(!flag.isSet());
-        c.t1[0]->setFocus();
+        c.nameBoxes[0]->setFocus();
         QVERIFY(flag.isSet());
-        c.OK->setFocus();
+        c.startButton->setFocus();
         QVERIFY(!flag.isSet());
-        c.Text1->setText(QStringLiteral("x")); // a change of the title sets it too
+        c.titleBox->setText(QStringLiteral("x")); // a change of the title sets it too
         QVERIFY(flag.isSet());
         c.tabClick(0);
         QVERIFY(!flag.isSet());
@@ -933,27 +933,27 @@ private slots:
     void setupPanelLooks() {
         Match m(QStringList{"ballzai1=张裁判", "ballzai2=刘裁判"});
         ConsoleWindow &c = m.c();
-        QCOMPARE(c.t1[2]->text(), QStringLiteral("张裁判"));
-        QCOMPARE(c.t1[3]->text(), QStringLiteral("刘裁判"));
-        for (QLineEdit *box : c.t1)
+        QCOMPARE(c.nameBoxes[2]->text(), QStringLiteral("张裁判"));
+        QCOMPARE(c.nameBoxes[3]->text(), QStringLiteral("刘裁判"));
+        for (QLineEdit *box : c.nameBoxes)
             QVERIFY(box->hasFrame());
-        QVERIFY(c.chst2->height() >= c.chst2->sizeHint().height());
-        QCOMPARE(c.com2->geometry(), vb::rect(1320, 660, 945, 285));
-        QCOMPARE(c.a1[0]->geometry(), vb::rect(180, 210, 945, 435));
-        QCOMPARE(c.a1[0]->backColor(), vb::kYellow);
-        QCOMPARE(c.setballcommda[1]->geometry(), vb::rect(5310, 510, 945, 315));
+        QVERIFY(c.showRefereesBox->height() >= c.showRefereesBox->sizeHint().height());
+        QCOMPARE(c.changeTimeButton->geometry(), vb::rect(1320, 660, 945, 285));
+        QCOMPARE(c.substituteButtons[0]->geometry(), vb::rect(180, 210, 945, 435));
+        QCOMPARE(c.substituteButtons[0]->backColor(), vb::kYellow);
+        QCOMPARE(c.rosterButtons[1]->geometry(), vb::rect(5310, 510, 945, 315));
 
         // The boxes use the face put in for "宋体", not whatever the system picks for a family it
         // does not know: a face looked up before its substitute was set stays cached, and drew
         // the team names without their last character.
         const QStringList substitutes = QFont::substitutes(QStringLiteral("宋体"));
         if (!substitutes.isEmpty())
-            QVERIFY2(substitutes.contains(QFontInfo(c.t1[4]->font()).family(), Qt::CaseInsensitive),
-                     qPrintable(QFontInfo(c.t1[4]->font()).family()));
+            QVERIFY2(substitutes.contains(QFontInfo(c.nameBoxes[4]->font()).family(), Qt::CaseInsensitive),
+                     qPrintable(QFontInfo(c.nameBoxes[4]->font()).family()));
         // The team-name box draws its whole text: the ink reaches as far right as the centred
         // text does.
-        c.t1[4]->setText(QStringLiteral("篮球社团A队"));
-        const QImage img = c.t1[4]->grab().toImage();
+        c.nameBoxes[4]->setText(QStringLiteral("篮球社团A队"));
+        const QImage img = c.nameBoxes[4]->grab().toImage();
         int right = -1;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -961,8 +961,8 @@ private slots:
                 if (qGreen(p) > 150 && qRed(p) < 100)
                     right = qMax(right, x);
             }
-        const QFontMetrics fm(c.t1[4]->font());
-        const int textRight = (img.width() + fm.horizontalAdvance(c.t1[4]->text())) / 2;
+        const QFontMetrics fm(c.nameBoxes[4]->font());
+        const int textRight = (img.width() + fm.horizontalAdvance(c.nameBoxes[4]->text())) / 2;
         QVERIFY2(right >= textRight - fm.horizontalAdvance(QStringLiteral("队")) / 2,
                  qPrintable(QStringLiteral("%1 < %2").arg(right).arg(textRight)));
     }

@@ -23,9 +23,9 @@ QStringList savedMatch() {
 
 // The display settings' last three lines: where the console is.
 QStringList consoleLines(AppFixture &f) {
-    const QPoint at = f.fr1().pos();
+    const QPoint at = f.consoleWindow().pos();
     return {QStringLiteral("consoleleft=%1").arg(at.x() * 15), QStringLiteral("consoletop=%1").arg(at.y() * 15),
-            QStringLiteral("consolescreen=") + QGuiApplication::screenAt(f.fr1().frameGeometry().center())->name()};
+            QStringLiteral("consolescreen=") + QGuiApplication::screenAt(f.consoleWindow().frameGeometry().center())->name()};
 }
 
 // What the display settings hold after the scale: the console's place, the overtime's length.
@@ -53,8 +53,8 @@ private slots:
         QStringList settings;
         {
             AppFixture first;
-            ConsoleWindow &c = first.fr1();
-            QCheckBox *check = box == "Ch24" ? c.Ch24 : box == "chst1" ? c.chst1 : c.haomach1[1];
+            ConsoleWindow &c = first.consoleWindow();
+            QCheckBox *check = box == "Ch24" ? c.shotClockSwitch : box == "chst1" ? c.showRostersBox : c.scoreByNumber[1];
             check->click();
             first.time.advance(1000);
             first.game().finishSaves();
@@ -63,8 +63,8 @@ private slots:
             // The program dies here: no exit, no last write.
         }
         AppFixture again({}, settings, true);
-        ConsoleWindow &c = again.fr1();
-        QCheckBox *check = box == "Ch24" ? c.Ch24 : box == "chst1" ? c.chst1 : c.haomach1[1];
+        ConsoleWindow &c = again.consoleWindow();
+        QCheckBox *check = box == "Ch24" ? c.shotClockSwitch : box == "chst1" ? c.showRostersBox : c.scoreByNumber[1];
         QCOMPARE(check->isChecked(), line.endsWith('1'));
     }
 
@@ -110,18 +110,18 @@ private slots:
         QCOMPARE(f.game().console.period, qint16(1));
         QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
         QVERIFY(QFileInfo::exists(f.path("config/system.db")));
-        QCOMPARE(f.fr1().windowTitle(), QStringLiteral("Hooptally ZVK版"));
-        QCOMPARE(f.fr1().St1Panel[0]->text(), QStringLiteral("版本 V1.0"));
-        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=613 高=316"));
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("12:00"));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第一节]"));
-        QCOMPARE(f.board().balltile->text(), year + "Scorewick");
-        QCOMPARE(f.board().ballnamelab[0]->text(), QStringLiteral("篮球社团A队"));
-        QCOMPARE(f.board().ballnamelab[1]->text(), QStringLiteral("篮球社团B队"));
-        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("0"));
-        QCOMPARE(f.board().timelab->text(), QStringLiteral("12:00"));
-        QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("12"));
-        QVERIFY(f.fr1().isVisible() && f.board().isVisible());
+        QCOMPARE(f.consoleWindow().windowTitle(), QStringLiteral("Hooptally ZVK版"));
+        QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V1.0"));
+        QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=613 高=316"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("12:00"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.board().titleLabel->text(), year + "Scorewick");
+        QCOMPARE(f.board().teamNameLabels[0]->text(), QStringLiteral("篮球社团A队"));
+        QCOMPARE(f.board().teamNameLabels[1]->text(), QStringLiteral("篮球社团B队"));
+        QCOMPARE(f.board().totalLabels[0]->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().clock->text(), QStringLiteral("12:00"));
+        QCOMPARE(f.consoleWindow().periodLengthBoxes[0]->text(), QStringLiteral("12"));
+        QVERIFY(f.consoleWindow().isVisible() && f.board().isVisible());
 
         // Within a second the autosave writes all sixteen entries, in GB18030 with CR LF.
         f.time.advance(1000);
@@ -138,22 +138,22 @@ private slots:
         AppFixture f(savedMatch());
         const MatchState &s = f.game().state;
         QCOMPARE(s.gameTime, qint16(437));
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("07:17"));
         QCOMPARE(s.teamNameA, QStringLiteral("Red"));
         QCOMPARE(f.game().console.period, qint16(3));
-        QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第三节]"));
-        QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第三节]"));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第三节]"));
+        QCOMPARE(f.consoleWindow().periodList->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), QStringLiteral("[第三节]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
         QCOMPARE(s.namesA[1], QStringLiteral("Cat"));
-        QCOMPARE(f.fr1().t1[2]->text(), QStringLiteral("Ref"));
-        QCOMPARE(f.board().datalab[0]->text(), QStringLiteral("40"));
-        QCOMPARE(f.board().lab[4]->text(), QStringLiteral("2"));
-        QCOMPARE(f.board().lab[2]->text(), QStringLiteral("1"));
-        QCOMPARE(f.board().nlaba[0]->text(), QStringLiteral("10"));
-        QCOMPARE(f.board().dlabname[2]->text(), QStringLiteral("主裁判：Ref"));
-        QCOMPARE(f.board().ballnamelab[0]->text(), QStringLiteral("Red"));
-        QCOMPARE(f.fr1().settxt[0]->text(), QStringLiteral("10"));
-        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始")); // the clock stands
+        QCOMPARE(f.consoleWindow().nameBoxes[2]->text(), QStringLiteral("Ref"));
+        QCOMPARE(f.board().totalLabels[0]->text(), QStringLiteral("40"));
+        QCOMPARE(f.board().boardTexts[4]->text(), QStringLiteral("2"));
+        QCOMPARE(f.board().boardTexts[2]->text(), QStringLiteral("1"));
+        QCOMPARE(f.board().pointsLabelsA[0]->text(), QStringLiteral("10"));
+        QCOMPARE(f.board().officialLabels[2]->text(), QStringLiteral("主裁判：Ref"));
+        QCOMPARE(f.board().teamNameLabels[0]->text(), QStringLiteral("Red"));
+        QCOMPARE(f.consoleWindow().periodLengthBoxes[0]->text(), QStringLiteral("10"));
+        QCOMPARE(f.consoleWindow().startButton->caption(), QStringLiteral("开始")); // the clock stands
         f.time.advance(1000);
         QCOMPARE(f.lines("config/config.db").mid(0, 16), (QStringList{
             "allname=Final", "delalltime=600", "alltime=437", "ballname1=Red", "ballname2=Blue",
@@ -188,10 +188,10 @@ private slots:
         lines << entries;
         AppFixture f(lines, {"delovertime=240"}, true);
         QVERIFY(f.game().storage.unreadCopy().isEmpty());
-        QCOMPARE(f.fr1().numlab->currentText(), shown);
-        QCOMPARE(f.fr1().Co1->currentText(), shown);
-        QCOMPARE(f.board().lab[6]->text(), shown);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("07:17"));
+        QCOMPARE(f.consoleWindow().periodList->currentText(), shown);
+        QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), shown);
+        QCOMPARE(f.board().boardTexts[6]->text(), shown);
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("07:17"));
         f.game().state.totalA = 41; // a change for the autosave
         f.time.advance(1000);
         const QStringList saved = f.lines("config/config.db");
@@ -201,10 +201,10 @@ private slots:
         // length.
         f.game().clock->setGameTime(1);
         f.game().clock->repaintClocks();
-        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton);
         f.time.advance(6000);
-        QCOMPARE(f.board().lab[6]->text(), next);
-        QCOMPARE(f.fr1().timelab->text(), next.startsWith(QStringLiteral("[加时")) ? QStringLiteral("04:00") : QStringLiteral("10:00"));
+        QCOMPARE(f.board().boardTexts[6]->text(), next);
+        QCOMPARE(f.consoleWindow().clock->text(), next.startsWith(QStringLiteral("[加时")) ? QStringLiteral("04:00") : QStringLiteral("10:00"));
     }
 
     void periodOutsideTheListsLeavesThemAlone() {
@@ -212,8 +212,8 @@ private slots:
         lines[15] = "sun=7";
         AppFixture f(lines);
         QCOMPARE(f.game().console.period, qint16(7));
-        QCOMPARE(f.fr1().numlab->currentText(), QStringLiteral("[第一节]"));
-        QCOMPARE(f.fr1().Co1->currentText(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.consoleWindow().periodList->currentText(), QStringLiteral("[第一节]"));
+        QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), QStringLiteral("[第一节]"));
         f.time.advance(1000);
         QVERIFY(f.lines("config/config.db").contains("sun=7"));
     }
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(f.game().state.totalA, qint16(12));
         QCOMPARE(f.game().state.totalB, qint16(0));
         QCOMPARE(f.game().state.gameTime, qint16(720));
-        QVERIFY(f.fr1().chst2->isChecked()); // the display settings were not read
+        QVERIFY(f.consoleWindow().showRefereesBox->isChecked()); // the display settings were not read
         QCOMPARE(f.board().width(), 613);
         QVERIFY(f.game().saveStatus->text().startsWith(QStringLiteral("比赛数据文件未能读到末尾")));
         f.time.advance(1000);
@@ -233,7 +233,7 @@ private slots:
         // The operator is told where the unread file was kept.
         QCoreApplication::processEvents();
         QVERIFY(f.game().saveStatus->text().endsWith(QStringLiteral("config/config.db.unread")));
-        QTest::mouseClick(f.fr1().St1Notice, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().statusNotice, Qt::LeftButton);
         QCOMPARE(f.game().saveStatus->text(), QString());
     }
 
@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(*text, QString(1000, u'长'));
         QCOMPARE(s.namesB[1], QStringLiteral("丙"));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("过长")), qPrintable(f.game().saveStatus->text()));
-        QCOMPARE(f.fr1().t1[4]->text().size(), 1000);
+        QCOMPARE(f.consoleWindow().nameBoxes[4]->text().size(), 1000);
         // Ordinary files say nothing.
         AppFixture plain({"ballname1=猛龙"});
         QCOMPARE(plain.game().saveStatus->text(), QString());
@@ -267,9 +267,9 @@ private slots:
         AppFixture f({}, settings, true);
         QCOMPARE(f.board().pos(), QPoint(337, 190));
         QCOMPARE(f.board().size(), QSize(800, 133));
-        QVERIFY(!f.fr1().chst1->isChecked());
-        QVERIFY(f.board().noframe1[0]->isVisible()); // the rosters are covered
-        QVERIFY(f.fr1().Ch24->isChecked());
+        QVERIFY(!f.consoleWindow().showRostersBox->isChecked());
+        QVERIFY(f.board().rosterCovers[0]->isVisible()); // the rosters are covered
+        QVERIFY(f.consoleWindow().shotClockSwitch->isChecked());
         QCOMPARE(f.lines("config/system.db"), settings); // not rewritten while read
         f.time.advance(3000);
         QCOMPARE(f.lines("config/system.db"), settings);
@@ -285,37 +285,37 @@ private slots:
     void settingsWrittenByTheirCallers() {
         AppFixture f;
         // Unchecking the referees writes nothing by itself.
-        f.fr1().chst2->setChecked(false);
-        QVERIFY(!f.board().dlabname[2]->isVisible());
+        f.consoleWindow().showRefereesBox->setChecked(false);
+        QVERIFY(!f.board().officialLabels[2]->isVisible());
         QCOMPARE(f.read("config/system.db"), QByteArray());
         // A size change of the scoreboard writes.
         f.board().resize(700, 300);
         QCOMPARE(f.lines("config/system.db").mid(2, 4),
                  (QStringList{"width=10500", "height=4500", "chst1=1", "chst2=0"}));
-        f.fr1().chst1->setChecked(false);
+        f.consoleWindow().showRostersBox->setChecked(false);
         QVERIFY(f.lines("config/system.db").contains("chst1=0"));
     }
 
     void exitQuestion() {
         AppFixture f;
-        f.fr1().chst2->setChecked(false);
-        QVERIFY(!f.fr1().close()); // the close request is refused...
-        QVERIFY(f.fr1().isVisible());
-        QVERIFY(f.fr1().Fer6->isVisible()); // ...and asks
-        QCOMPARE(f.fr1().Fer6->question(), QStringLiteral("是否真的要退出？"));
+        f.consoleWindow().showRefereesBox->setChecked(false);
+        QVERIFY(!f.consoleWindow().close()); // the close request is refused...
+        QVERIFY(f.consoleWindow().isVisible());
+        QVERIFY(f.consoleWindow().question->isVisible()); // ...and asks
+        QCOMPARE(f.consoleWindow().question->question(), QStringLiteral("是否真的要退出？"));
         QVERIFY(f.game().console.exitAsked);
-        QTest::mouseClick(f.fr1().Fer6->NOcommd, Qt::LeftButton);
-        QVERIFY(!f.fr1().Fer6->isVisible());
+        QTest::mouseClick(f.consoleWindow().question->NOcommd, Qt::LeftButton);
+        QVERIFY(!f.consoleWindow().question->isVisible());
         QVERIFY(!f.game().console.exitAsked);
         QCOMPARE(f.quits, 0);
 
         // Exit through the button while the clock runs: the close request still asks.
-        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
-        QVERIFY(!f.fr1().comd2[3]->isEnabled());
-        f.fr1().close();
-        QVERIFY(f.fr1().Fer6->isVisible());
+        QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton);
+        QVERIFY(!f.consoleWindow().columnButtons[3]->isEnabled());
+        f.consoleWindow().close();
+        QVERIFY(f.consoleWindow().question->isVisible());
         f.board().move(100, 50);
-        QTest::mouseClick(f.fr1().Fer6->onok, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().question->onok, Qt::LeftButton);
         QCOMPARE(f.quits, 1);
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),
@@ -392,19 +392,19 @@ private slots:
         AppFixture first;
         QVERIFY(f.started);
         QCOMPARE(f.board().geometry(), first.board().geometry());
-        QCOMPARE(f.fr1().pos(), first.fr1().pos());
+        QCOMPARE(f.consoleWindow().pos(), first.consoleWindow().pos());
         QVERIFY(!f.game().storedBoardPlace);
-        QVERIFY(!f.board().frameGeometry().intersects(f.fr1().frameGeometry()));
+        QVERIFY(!f.board().frameGeometry().intersects(f.consoleWindow().frameGeometry()));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("显示设置中有无法使用的值")),
                  qPrintable(f.game().saveStatus->text()));
-        QVERIFY(!f.fr1().chst2->isChecked() && f.fr1().Ch24->isChecked());
+        QVERIFY(!f.consoleWindow().showRefereesBox->isChecked() && f.consoleWindow().shotClockSwitch->isChecked());
         const QRect board = first.board().geometry();
         QCOMPARE(f.lines("config/system.db"),
                  (QStringList{QStringLiteral("left=%1").arg(board.x() * 15), QStringLiteral("top=%1").arg(board.y() * 15),
                               QStringLiteral("width=%1").arg(board.width() * 15),
                               QStringLiteral("height=%1").arg(board.height() * 15), "chst1=1", "chst2=0",
                               "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1"}) + linesAfterTheScale(f));
-        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=%1 高=%2").arg(board.width()).arg(board.height()));
+        QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=%1 高=%2").arg(board.width()).arg(board.height()));
         // Usable settings say nothing.
         AppFixture good({}, {"left=0", "top=0", "width=8640", "height=4320"}, true);
         QCOMPARE(good.game().saveStatus->text(), QString());
@@ -415,9 +415,9 @@ private slots:
     void sizePanelShowsTheBoardsSize() {
         AppFixture f({}, {"left=0", "top=0", "width=9000", "height=4500"}, true);
         QCOMPARE(f.board().size(), QSize(600, 300));
-        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=600 高=300"));
+        QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=600 高=300"));
         f.board().resize(700, 350);
-        QCOMPARE(f.fr1().St1Panel[1]->text(), QStringLiteral("宽=700 高=350"));
+        QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=700 高=350"));
     }
 };
 

@@ -14,10 +14,10 @@
 
 namespace {
 
-QWidget *frontPanel(ConsoleWindow &fr1) {
-    const QObjectList children = fr1.children();
+QWidget *frontPanel(ConsoleWindow &consoleWindow) {
+    const QObjectList children = consoleWindow.children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        for (QWidget *panel : {fr1.F1, fr1.F2, fr1.F3, fr1.F7})
+        for (QWidget *panel : {consoleWindow.setupPanel, consoleWindow.matchPanel, consoleWindow.aboutPanel, consoleWindow.keyChartPanel})
             if (*it == panel)
                 return panel;
     }
@@ -36,7 +36,7 @@ class TestTiming : public QObject {
         f.game().clock->setGameTime(seconds);
         f.game().clock->repaintClocks();
     }
-    static void clickOK(AppFixture &f) { QTest::mouseClick(f.fr1().OK, Qt::LeftButton); }
+    static void clickOK(AppFixture &f) { QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton); }
     // Runs the last second of a period out and waits for the period-end reset.
     static void runPeriodOut(AppFixture &f) {
         setTime(f, 1);
@@ -50,16 +50,16 @@ class TestTiming : public QObject {
 private slots:
     void wholePeriodShowsEveryValueAtItsMoment() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
         clickOK(f);
         const qint64 start = f.time.now();
         QList<QPair<qint64, QString>> shown;
         bool boardInStep = true;
         f.time.afterFire = [&](qint64 now) {
-            const QString text = fr1.timelab->text();
+            const QString text = consoleWindow.clock->text();
             if (shown.isEmpty() ? text != "12:00" : text != shown.last().second)
                 shown.append({now - start, text});
-            boardInStep = boardInStep && f.board().timelab->text() == text;
+            boardInStep = boardInStep && f.board().clock->text() == text;
         };
         f.time.advance(720000);
         f.time.afterFire = nullptr;
@@ -81,15 +81,15 @@ private slots:
         QVERIFY(boardInStep);
 
         // Run out: scoreboard clock and frame lines red, console still green and "暂停".
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("0.0"));
-        QCOMPARE(fore(f.board().timelab), vb::kRed);
-        QCOMPARE(fore(fr1.timelab), vb::kGreen);
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
-        QCOMPARE(f.board().S00->borderColor(), vb::kRed);
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("0.0"));
+        QCOMPARE(fore(f.board().clock), vb::kRed);
+        QCOMPARE(fore(consoleWindow.clock), vb::kGreen);
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("暂停"));
+        QCOMPARE(f.board().outerBox->borderColor(), vb::kRed);
         QCOMPARE(count(f, "yes.wav"), 1);
         QVERIFY(f.game().periods->periodEndTimer->isEnabled());
         clickOK(f); // does nothing before the reset
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("暂停"));
         QCOMPARE(count(f, "2.wav"), 1);
 
         // Five seconds after the zero the next period is set up.
@@ -97,45 +97,45 @@ private slots:
         QCOMPARE(f.game().console.period, qint16(1));
         f.time.advance(1);
         QCOMPARE(f.game().console.period, qint16(2));
-        QCOMPARE(fr1.numlab->currentText(), QStringLiteral("[第二节]"));
-        QCOMPARE(fr1.Co1->currentText(), QStringLiteral("[第二节]"));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("12:00"));
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
-        QCOMPARE(fr1.OK->backColor(), vb::kRed);
-        QCOMPARE(fore(fr1.timelab), vb::kYellow);
-        QCOMPARE(fore(f.board().timelab), vb::kRed);
-        QCOMPARE(f.board().S00->borderColor(), vb::kGreen);
-        QVERIFY(fr1.comd2[3]->isEnabled());
+        QCOMPARE(consoleWindow.periodList->currentText(), QStringLiteral("[第二节]"));
+        QCOMPARE(consoleWindow.setupPeriodList->currentText(), QStringLiteral("[第二节]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第二节]"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("12:00"));
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("开始"));
+        QCOMPARE(consoleWindow.startButton->backColor(), vb::kRed);
+        QCOMPARE(fore(consoleWindow.clock), vb::kYellow);
+        QCOMPARE(fore(f.board().clock), vb::kRed);
+        QCOMPARE(f.board().outerBox->borderColor(), vb::kGreen);
+        QVERIFY(consoleWindow.columnButtons[3]->isEnabled());
         QVERIFY(!f.game().periods->periodEndTimer->isEnabled());
         clickOK(f);
         f.time.advance(1000);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("11:59"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("11:59"));
     }
 
     void startAndPauseStates() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        fr1.tabClick(0);
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        consoleWindow.tabClick(0);
         clickOK(f);
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停"));
-        QCOMPARE(fr1.OK->backColor(), vb::kGreen);
-        QCOMPARE(fore(fr1.timelab), vb::kGreen);
-        QCOMPARE(fore(f.board().timelab), vb::kGreen);
-        for (QWidget *locked : {static_cast<QWidget *>(fr1.comd2[1]), static_cast<QWidget *>(fr1.comd2[2]),
-                                static_cast<QWidget *>(fr1.comd2[3]), static_cast<QWidget *>(fr1.offsound[3])})
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("暂停"));
+        QCOMPARE(consoleWindow.startButton->backColor(), vb::kGreen);
+        QCOMPARE(fore(consoleWindow.clock), vb::kGreen);
+        QCOMPARE(fore(f.board().clock), vb::kGreen);
+        for (QWidget *locked : {static_cast<QWidget *>(consoleWindow.columnButtons[1]), static_cast<QWidget *>(consoleWindow.columnButtons[2]),
+                                static_cast<QWidget *>(consoleWindow.columnButtons[3]), static_cast<QWidget *>(consoleWindow.hornButtons[3])})
             QVERIFY(!locked->isEnabled());
-        QVERIFY(fr1.comd2[0]->isEnabled());
-        QCOMPARE(fr1.Tab1->currentIndex(), 1);
-        QCOMPARE(frontPanel(fr1), fr1.F2);
+        QVERIFY(consoleWindow.columnButtons[0]->isEnabled());
+        QCOMPARE(consoleWindow.tabs->currentIndex(), 1);
+        QCOMPARE(frontPanel(consoleWindow), consoleWindow.matchPanel);
         QVERIFY(f.game().clock->secondTimer->isEnabled());
         QVERIFY(!f.game().clock->tenthTimer->isEnabled());
         clickOK(f);
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("开始"));
-        QCOMPARE(fr1.OK->backColor(), vb::kRed);
-        QCOMPARE(fore(fr1.timelab), vb::kRed);
-        QCOMPARE(fore(f.board().timelab), vb::kRed);
-        QVERIFY(fr1.comd2[3]->isEnabled() && fr1.offsound[3]->isEnabled());
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("开始"));
+        QCOMPARE(consoleWindow.startButton->backColor(), vb::kRed);
+        QCOMPARE(fore(consoleWindow.clock), vb::kRed);
+        QCOMPARE(fore(f.board().clock), vb::kRed);
+        QVERIFY(consoleWindow.columnButtons[3]->isEnabled() && consoleWindow.hornButtons[3]->isEnabled());
         QVERIFY(!f.game().clock->secondTimer->isEnabled());
         QCOMPARE(count(f, "2.wav"), 2);
     }
@@ -143,38 +143,38 @@ private slots:
     void pauseFreezesTheExactRemainder() {
         AppFixture f;
         setTime(f, 25);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("25.0"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("25.0"));
         clickOK(f);
         f.time.advance(1650); // 23.35 s left: 23.4 shown
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.4"));
         clickOK(f);
         f.time.advance(10000);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.4"));
         QCOMPARE(f.game().clock->remainingMs(), qint64(23350));
         clickOK(f);
         f.time.advance(49);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.4"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.4"));
         f.time.advance(1);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("23.3"));
-        QCOMPARE(f.board().timelab->text(), QStringLiteral("23.3"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.3"));
+        QCOMPARE(f.board().clock->text(), QStringLiteral("23.3"));
     }
 
     void negativeOrZeroTimes() {
         AppFixture f;
         setTime(f, -5);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("-5.0"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("-5.0"));
         clickOK(f);
-        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(f.consoleWindow().startButton->caption(), QStringLiteral("开始"));
 
         // A clock stored at zero shows 0.0 and ends the period at once when started.
         QStringList file = matchfile::defaultLines(2026);
         file[2] = "alltime=0";
         AppFixture zero(file);
-        QCOMPARE(zero.fr1().timelab->text(), QStringLiteral("0.0"));
+        QCOMPARE(zero.consoleWindow().clock->text(), QStringLiteral("0.0"));
         clickOK(zero);
         zero.time.advance(0);
         QCOMPARE(count(zero, "yes.wav"), 1);
-        QCOMPARE(fore(zero.board().timelab), vb::kRed);
+        QCOMPARE(fore(zero.board().clock), vb::kRed);
         QVERIFY(zero.game().periods->periodEndTimer->isEnabled());
     }
 
@@ -185,74 +185,74 @@ private slots:
         f.time.advance(1000);
         QVERIFY(f.game().clock->runOut());
         setTime(f, 35); // as the dialog's apply does
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("35.0"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("35.0"));
         clickOK(f); // the button still reads "暂停": this click stops
-        QCOMPARE(f.fr1().OK->caption(), QStringLiteral("开始"));
+        QCOMPARE(f.consoleWindow().startButton->caption(), QStringLiteral("开始"));
         clickOK(f);
         f.time.advance(100);
-        QCOMPARE(f.fr1().timelab->text(), QStringLiteral("34.9"));
+        QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("34.9"));
     }
 
     void gameTimeDialog() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        QTest::mouseClick(consoleWindow.changeTimeButton, Qt::LeftButton);
         TimeSetDialog *dialog = f.game().timeSet->dialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("修改比赛时间"));
-        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("12"));
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
-        QCOMPARE(dialog->pos(), fr1.pos() + QPoint(127, 55));
+        QCOMPARE(dialog->timeBoxes[0]->text(), QStringLiteral("12"));
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->pos(), consoleWindow.pos() + QPoint(127, 55));
 
         // Typing: letters are dropped, out-of-range values and empty boxes become "0".
-        dialog->T1[1]->clear();
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
-        dialog->T1[1]->selectAll();
-        QTest::keyClicks(dialog->T1[1], "7x5");
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("0"));
-        dialog->T1[0]->setText("0");
-        dialog->T1[1]->setText("0");
-        QTest::mouseClick(dialog->OK, Qt::LeftButton); // both zero: nothing happens
+        dialog->timeBoxes[1]->clear();
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("0"));
+        dialog->timeBoxes[1]->selectAll();
+        QTest::keyClicks(dialog->timeBoxes[1], "7x5");
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("0"));
+        dialog->timeBoxes[0]->setText("0");
+        dialog->timeBoxes[1]->setText("0");
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton); // both zero: nothing happens
         QVERIFY(dialog->isVisible());
         QCOMPARE(f.game().state.gameTime, qint16(720));
 
-        dialog->T1[1]->setText("35");
-        QTest::mouseClick(dialog->OK, Qt::LeftButton);
+        dialog->timeBoxes[1]->setText("35");
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("35.0"));
         QVERIFY(f.game().focusTimer->isEnabled());
         f.time.advance(500);
         QVERIFY(!f.game().focusTimer->isEnabled());
         clickOK(f);
         f.time.advance(99);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("35.0"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("35.0"));
         f.time.advance(1);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("34.9"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("34.9"));
 
         // Raised above a minute while the tenths run: back to whole seconds.
-        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.changeTimeButton, Qt::LeftButton);
         dialog = f.game().timeSet->dialog();
-        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("0"));
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("34"));
-        dialog->T1[0]->setText("1");
-        dialog->T1[1]->setText("30");
-        QTest::mouseClick(dialog->OK, Qt::LeftButton);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
+        QCOMPARE(dialog->timeBoxes[0]->text(), QStringLiteral("0"));
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("34"));
+        dialog->timeBoxes[0]->setText("1");
+        dialog->timeBoxes[1]->setText("30");
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("01:30"));
         f.time.advance(999);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:30"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("01:30"));
         f.time.advance(1);
-        QCOMPARE(fr1.timelab->text(), QStringLiteral("01:29"));
+        QCOMPARE(consoleWindow.clock->text(), QStringLiteral("01:29"));
         QVERIFY(f.game().clock->secondTimer->isEnabled());
         QVERIFY(!f.game().clock->tenthTimer->isEnabled());
 
         // The default button fills from the period length; cancel changes nothing.
         f.game().state.periodLength = 45;
-        QTest::mouseClick(fr1.com2, Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.changeTimeButton, Qt::LeftButton);
         dialog = f.game().timeSet->dialog();
         QTest::mouseClick(dialog->motime, Qt::LeftButton);
-        QCOMPARE(dialog->T1[0]->text(), QStringLiteral("00"));
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("45"));
-        QTest::mouseClick(dialog->cancelcommd, Qt::LeftButton);
+        QCOMPARE(dialog->timeBoxes[0]->text(), QStringLiteral("00"));
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("45"));
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
         QCOMPARE(f.game().state.gameTime, qint16(89));
     }
@@ -261,10 +261,10 @@ private slots:
     // reads "0" and the next digits replace it.
     void gameTimeDialogTyping() {
         AppFixture f;
-        QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().changeTimeButton, Qt::LeftButton);
         TimeSetDialog *dialog = f.game().timeSet->dialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QLineEdit *minutes = dialog->T1[0], *seconds = dialog->T1[1];
+        QLineEdit *minutes = dialog->timeBoxes[0], *seconds = dialog->timeBoxes[1];
         QTest::mouseClick(seconds, Qt::LeftButton, {}, QPoint(2, seconds->height() / 2));
         QTRY_COMPARE(seconds->selectedText(), QStringLiteral("0"));
         QTest::keyClicks(seconds, "15");
@@ -281,7 +281,7 @@ private slots:
         QTRY_COMPARE(minutes->selectedText(), QStringLiteral("12"));
         QTest::keyClicks(minutes, "9");
         QCOMPARE(minutes->text(), QStringLiteral("9"));
-        QTest::mouseClick(dialog->OK, Qt::LeftButton);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
         QCOMPARE(f.game().state.gameTime, qint16(9 * 60 + 42));
     }
 
@@ -291,7 +291,7 @@ private slots:
         AppFixture f;
         enum Way { Cancel, Escape, CloseBox };
         for (Way way : {Cancel, Escape, CloseBox}) {
-            QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+            QTest::mouseClick(f.consoleWindow().changeTimeButton, Qt::LeftButton);
             QPointer<TimeSetDialog> dialog = f.game().timeSet->dialog();
             QVERIFY(dialog);
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -299,17 +299,17 @@ private slots:
             switch (way) {
             case Cancel:
                 QTest::mouseClick(window, Qt::LeftButton, {},
-                                  dialog->cancelcommd->mapTo(dialog, dialog->cancelcommd->rect().center()));
+                                  dialog->cancelButton->mapTo(dialog, dialog->cancelButton->rect().center()));
                 break;
             case Escape:
-                dialog->T1[0]->setFocus();
+                dialog->timeBoxes[0]->setFocus();
                 QTest::keyClick(window, Qt::Key_Escape);
                 break;
             case CloseBox: window->close(); break;
             }
             QTRY_VERIFY2(!dialog, qPrintable(QString::number(int(way))));
             QCOMPARE(f.game().state.gameTime, qint16(720));
-            QCOMPARE(f.fr1().focusWidget(), f.fr1().OK);
+            QCOMPARE(f.consoleWindow().focusWidget(), f.consoleWindow().startButton);
         }
     }
 
@@ -319,7 +319,7 @@ private slots:
         f.game().periods->switchEnds = [&] { ++switches; };
         f.game().periods->selectClockPeriod(2);
         QCOMPARE(f.game().console.period, qint16(2));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第二节]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第二节]"));
         f.game().state.teamFoulsA = 4;
         runPeriodOut(f);
         QCOMPARE(f.game().console.period, qint16(3));
@@ -328,7 +328,7 @@ private slots:
         // The third is followed by the fourth, with no second switch of ends.
         runPeriodOut(f);
         QCOMPARE(f.game().console.period, qint16(4));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第四节]"));
         QCOMPARE(switches, 1);
 
         // The fourth is followed by overtimes, each as long as an overtime, with no switch of
@@ -342,79 +342,79 @@ private slots:
             const QString text = overtime == 1 ? QStringLiteral("[加时]") : QStringLiteral("[加时%1]").arg(overtime);
             QCOMPARE(f.game().console.period, qint16(4));
             QCOMPARE(f.game().console.overtime, qint16(overtime));
-            QCOMPARE(f.fr1().timelab->text(), QStringLiteral("40.0"));
-            QCOMPARE(f.board().timelab->text(), QStringLiteral("40.0"));
-            QCOMPARE(f.board().lab[6]->text(), text);
-            QCOMPARE(f.fr1().numlab->currentText(), text);
-            QCOMPARE(f.fr1().Co1->currentText(), text);
+            QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("40.0"));
+            QCOMPARE(f.board().clock->text(), QStringLiteral("40.0"));
+            QCOMPARE(f.board().boardTexts[6]->text(), text);
+            QCOMPARE(f.consoleWindow().periodList->currentText(), text);
+            QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), text);
             QCOMPARE(f.game().state.teamFoulsB, qint16(0));
             // The list offers the next overtime too.
-            QCOMPARE(f.fr1().numlab->count(), 4 + overtime + 1);
+            QCOMPARE(f.consoleWindow().periodList->count(), 4 + overtime + 1);
         }
         QCOMPARE(switches, 1);
         // "默认时间" gives the overtime's length in an overtime.
-        QTest::mouseClick(f.fr1().com2, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().changeTimeButton, Qt::LeftButton);
         TimeSetDialog *dialog = f.game().timeSet->dialog();
         QTest::mouseClick(dialog->motime, Qt::LeftButton);
-        QCOMPARE(dialog->T1[1]->text(), QStringLiteral("40"));
+        QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("40"));
         dialog->close();
         // A period chosen in the list leaves the overtimes: the fourth runs out into the first.
         f.game().periods->selectClockPeriod(4);
         QCOMPARE(f.game().console.overtime, qint16(0));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[第四节]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第四节]"));
         runPeriodOut(f);
         QCOMPARE(f.game().console.overtime, qint16(1));
         f.game().periods->selectClockPeriod(7);
         QCOMPARE(f.game().console.period, qint16(4));
         QCOMPARE(f.game().console.overtime, qint16(3));
-        QCOMPARE(f.board().lab[6]->text(), QStringLiteral("[加时3]"));
+        QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[加时3]"));
     }
 
     void shotClockRunsAndExpiresWithTheGameClock() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        fr1.Ch24->setChecked(true);
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        consoleWindow.shotClockSwitch->setChecked(true);
         clickOK(f);
         QVERIFY(f.game().shot->running());
-        QVERIFY(!fr1.Ch24->isEnabled());
-        QVERIFY(fr1.in14[5]->isVisibleTo(&fr1) && !fr1.in14[2]->isVisibleTo(&fr1));
-        QCOMPARE(fore(fr1.lab24), vb::kGreen);
+        QVERIFY(!consoleWindow.shotClockSwitch->isEnabled());
+        QVERIFY(consoleWindow.shotClockButtons[5]->isVisibleTo(&consoleWindow) && !consoleWindow.shotClockButtons[2]->isVisibleTo(&consoleWindow));
+        QCOMPARE(fore(consoleWindow.shotClock), vb::kGreen);
         f.time.advance(1500);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("23"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("23"));
         // A pause in the middle of a second keeps the half second already run.
         clickOK(f);
         QVERIFY(!f.game().shot->running());
-        QCOMPARE(fore(f.board().lab24), vb::kRed);
+        QCOMPARE(fore(f.board().shotClock), vb::kRed);
         f.time.advance(5000);
         clickOK(f);
         f.time.advance(499);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("23"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("23"));
         f.time.advance(1);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("22"));
-        QCOMPARE(f.board().lab24->text(), QStringLiteral("22"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("22"));
+        QCOMPARE(f.board().shotClock->text(), QStringLiteral("22"));
 
         // 24 s of running expire it exactly: "0" in red, the horn, the guard.
         f.time.advance(21999);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("1"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("1"));
         QCOMPARE(count(f, "puase.wav"), 0);
         f.time.advance(1);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
-        QCOMPARE(f.board().lab24->text(), QStringLiteral("0"));
-        QCOMPARE(fore(f.board().lab24), vb::kRed);
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().shotClock->text(), QStringLiteral("0"));
+        QCOMPARE(fore(f.board().shotClock), vb::kRed);
         QCOMPARE(count(f, "puase.wav"), 1);
         QVERIFY(f.game().hornGuard->isEnabled());
-        QCOMPARE(fr1.OK->caption(), QStringLiteral("暂停")); // the game clock runs on
+        QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("暂停")); // the game clock runs on
         const int signalsBefore = count(f, "2.wav");
         clickOK(f); // within the guard: silent
         QCOMPARE(count(f, "2.wav"), signalsBefore);
         clickOK(f);
         QCOMPARE(count(f, "2.wav"), signalsBefore);
         f.time.advance(1000); // refill: 24, paused
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
-        QCOMPARE(f.board().lab24->text(), QStringLiteral("24"));
-        QCOMPARE(fore(fr1.lab24), vb::kRed);
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("24"));
+        QCOMPARE(f.board().shotClock->text(), QStringLiteral("24"));
+        QCOMPARE(fore(consoleWindow.shotClock), vb::kRed);
         QVERIFY(!f.game().shot->running());
-        QVERIFY(fr1.in14[2]->isVisibleTo(&fr1));
+        QVERIFY(consoleWindow.shotClockButtons[2]->isVisibleTo(&consoleWindow));
         f.time.advance(1000);
         QVERIFY(!f.game().hornGuard->isEnabled());
         clickOK(f);
@@ -423,80 +423,80 @@ private slots:
 
     void shotClockButtons() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
         ShotClockControl &shot = *f.game().shot;
-        fr1.Ch24->setChecked(true);
+        consoleWindow.shotClockSwitch->setChecked(true);
         shot.press(2); // the game clock stands: the shot clock does not start
         QVERIFY(!shot.running());
         shot.press(3);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("25"));
-        QCOMPARE(f.board().lab24->text(), QStringLiteral("24")); // until the next show
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("25"));
+        QCOMPARE(f.board().shotClock->text(), QStringLiteral("24")); // until the next show
         for (int i = 0; i < 25; ++i)
             shot.press(4);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("0"));
         QCOMPARE(count(f, "puase.wav"), 0);
         clickOK(f); // starts at 0: expires on the first tick
         f.time.advance(0);
         QCOMPARE(count(f, "puase.wav"), 1);
         f.time.advance(1000);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("24"));
 
         shot.press(2);
         shot.press(0); // 14 while running keeps running
         QVERIFY(shot.running());
-        QCOMPARE(f.board().lab24->text(), QStringLiteral("14"));
+        QCOMPARE(f.board().shotClock->text(), QStringLiteral("14"));
         f.time.advance(1000);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("13"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("13"));
         shot.press(1); // 24 while running leaves it paused at 24
         QVERIFY(!shot.running());
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("24"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("24"));
     }
 
     void shotClockOutOfPlay() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
         ShotClockControl &shot = *f.game().shot;
-        fr1.Ch24->setChecked(true);
+        consoleWindow.shotClockSwitch->setChecked(true);
         setTime(f, 14);
         shot.press(0); // exactly 14: stays in play
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("14"));
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("14"));
         QVERIFY(!f.game().console.shotOutOfPlay);
         setTime(f, 20);
         shot.press(1); // 24 with 20 s left: out of play
         QVERIFY(f.game().console.shotOutOfPlay);
-        QCOMPARE(fr1.lab24->text(), QStringLiteral("0"));
-        QCOMPARE(f.board().lab24->text(), QString());
-        QVERIFY(!fr1.in14[0]->isEnabled() && !fr1.F8->isEnabled());
+        QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("0"));
+        QCOMPARE(f.board().shotClock->text(), QString());
+        QVERIFY(!consoleWindow.shotClockButtons[0]->isEnabled() && !consoleWindow.shotClockButtonFrame->isEnabled());
 
         // A game clock one second longer than the shot clock keeps it in play, for 14 and 24.
         for (const auto &[index, length] : {std::pair{0, 14}, std::pair{1, 24}}) {
             AppFixture h;
-            h.fr1().Ch24->setChecked(true);
+            h.consoleWindow().shotClockSwitch->setChecked(true);
             setTime(h, length + 1);
             h.game().shot->press(index);
             QVERIFY2(!h.game().console.shotOutOfPlay, qPrintable(QString::number(length)));
-            QCOMPARE(h.board().lab24->text(), QString::number(length));
+            QCOMPARE(h.board().shotClock->text(), QString::number(length));
         }
 
         // Both clocks running with the same time left: the shot clock stays in play at every
         // tick, to the end of the period.
         for (const int length : {24, 14}) {
             AppFixture e;
-            e.fr1().Ch24->setChecked(true);
+            e.consoleWindow().shotClockSwitch->setChecked(true);
             setTime(e, length);
             e.game().shot->press(length == 24 ? 1 : 0);
             clickOK(e);
             for (int left = length - 1; left >= 1; --left) {
                 e.time.advance(1000);
                 QVERIFY2(!e.game().console.shotOutOfPlay, qPrintable(QStringLiteral("%1 s left").arg(left)));
-                QCOMPARE(e.board().lab24->text(), QString::number(left));
+                QCOMPARE(e.board().shotClock->text(), QString::number(left));
                 QCOMPARE(e.game().state.gameTime, qint16(left));
             }
         }
 
         // Running shot clock outlasting the game clock: out at its next tick.
         AppFixture g;
-        g.fr1().Ch24->setChecked(true);
+        g.consoleWindow().shotClockSwitch->setChecked(true);
         setTime(g, 30);
         clickOK(g);
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
@@ -505,39 +505,39 @@ private slots:
         QVERIFY(!g.game().console.shotOutOfPlay);
         g.time.advance(500);
         QVERIFY(g.game().console.shotOutOfPlay);
-        QCOMPARE(g.board().lab24->text(), QString());
+        QCOMPARE(g.board().shotClock->text(), QString());
         g.time.advance(11000);
-        QCOMPARE(g.board().lab24->text(), QString());
-        QCOMPARE(g.fr1().lab24->text(), QStringLiteral("0"));
+        QCOMPARE(g.board().shotClock->text(), QString());
+        QCOMPARE(g.consoleWindow().shotClock->text(), QStringLiteral("0"));
         // A repaint in the last minute copies the game clock into the console's shot clock.
         g.game().clock->repaintClocks();
-        QCOMPARE(g.fr1().lab24->text(), g.fr1().timelab->text());
+        QCOMPARE(g.consoleWindow().shotClock->text(), g.consoleWindow().clock->text());
     }
 
     void hornsCycleThroughTheirRecordings() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
         for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(fr1.offsound[0], Qt::LeftButton);
-        QTest::mouseClick(fr1.offsound[1], Qt::LeftButton);
-        QTest::mouseClick(fr1.offsound[0], Qt::LeftButton);
-        QTest::mouseClick(fr1.offsound[3], Qt::LeftButton);
+            QTest::mouseClick(consoleWindow.hornButtons[0], Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.hornButtons[1], Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.hornButtons[0], Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.hornButtons[3], Qt::LeftButton);
         QCOMPARE(f.player.played,
                  (QStringList{"sound/nbajin01.wav", "sound/nbajin02.wav", "sound/nbajin03.wav",
                               "sound/nbajin01.wav", "sound/nbafan01.wav", "sound/nbajin02.wav",
                               "sound/puase.wav"}));
-        QTest::mouseClick(fr1.offsound[1], Qt::LeftButton);
-        QCOMPARE(fr1.offsound[1]->backColor(), vb::kRed);
-        QCOMPARE(fr1.offsound[1]->foreColor(), vb::kLightGrey);
+        QTest::mouseClick(consoleWindow.hornButtons[1], Qt::LeftButton);
+        QCOMPARE(consoleWindow.hornButtons[1]->backColor(), vb::kRed);
+        QCOMPARE(consoleWindow.hornButtons[1]->foreColor(), vb::kLightGrey);
         for (int other : {0, 2}) {
-            QCOMPARE(fr1.offsound[other]->backColor(), vb::kWhite);
-            QCOMPARE(fr1.offsound[other]->foreColor(), vb::kBlack);
+            QCOMPARE(consoleWindow.hornButtons[other]->backColor(), vb::kWhite);
+            QCOMPARE(consoleWindow.hornButtons[other]->foreColor(), vb::kBlack);
         }
-        QCOMPARE(fr1.offsound[3]->backColor(), vb::kButtonFace);
+        QCOMPARE(consoleWindow.hornButtons[3]->backColor(), vb::kButtonFace);
         // While the clock runs the bell button is locked.
         clickOK(f);
         f.player.played.clear();
-        QTest::mouseClick(fr1.offsound[3], Qt::LeftButton);
+        QTest::mouseClick(consoleWindow.hornButtons[3], Qt::LeftButton);
         QVERIFY(f.player.played.isEmpty());
     }
 };

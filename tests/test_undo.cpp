@@ -48,7 +48,7 @@ QStringList logLines(AppFixture &f, const QString &name) {
 
 // Everything the operator and the audience see of the match, and the record behind it.
 QStringList view(AppFixture &f) {
-    ConsoleWindow &c = f.fr1();
+    ConsoleWindow &c = f.consoleWindow();
     ScoreboardWindow &b = f.board();
     const MatchState &s = f.game().state;
     QStringList out;
@@ -56,20 +56,20 @@ QStringList view(AppFixture &f) {
     record.removeAt(2); // all but the clock
     out << record;
     out << QString::number(f.game().console.waitingPointsA) + "/" + QString::number(f.game().console.waitingPointsB);
-    for (QLabel *l : {c.denumlab[0], c.denumlab[1], c.flab1[0], c.flab1[1], c.plab[0], c.plab[1], c.labaa[0], c.labaa[1]})
+    for (QLabel *l : {c.latestPointsLabels[0], c.latestPointsLabels[1], c.teamFoulCounts[0], c.teamFoulCounts[1], c.timeoutCounts[0], c.timeoutCounts[1], c.teamNameLabels[0], c.teamNameLabels[1]})
         out << l->text();
-    for (QLineEdit *e : {c.txtdata[0], c.txtdata[1], c.t1[0], c.t1[1], c.t1[4], c.t1[5]})
+    for (QLineEdit *e : {c.totalBoxes[0], c.totalBoxes[1], c.nameBoxes[0], c.nameBoxes[1], c.nameBoxes[4], c.nameBoxes[5]})
         out << e->text();
-    out << c.numlab->currentText() << QString::number(vb::backColor(c.leftlab)) << QString::number(vb::backColor(c.rightlab));
-    for (AutoLabel *l : {b.datalab[0], b.datalab[1], b.lab[2], b.lab[3], b.lab[4], b.lab[5], b.lab[6],
-                         b.ballnamelab[0], b.ballnamelab[1], b.dlabname[0], b.dlabname[1], b.dlabname[2]})
+    out << c.periodList->currentText() << QString::number(vb::backColor(c.arrowLabelA)) << QString::number(vb::backColor(c.arrowLabelB));
+    for (AutoLabel *l : {b.totalLabels[0], b.totalLabels[1], b.boardTexts[2], b.boardTexts[3], b.boardTexts[4], b.boardTexts[5], b.boardTexts[6],
+                         b.teamNameLabels[0], b.teamNameLabels[1], b.officialLabels[0], b.officialLabels[1], b.officialLabels[2]})
         out << l->text();
-    out << QString::number(!b.vslab[1]->isHidden()) + QString::number(!b.vslab[2]->isHidden());
+    out << QString::number(!b.versusLabels[1]->isHidden()) + QString::number(!b.versusLabels[2]->isHidden());
     // What a row shows: a hidden label shows nothing, whatever text it keeps.
     const auto shown = [](QLabel *l) { return l->isHidden() ? QStringLiteral("-") : l->text(); };
     for (int r = 0; r < 12; ++r) {
         QString row;
-        for (QLabel *l : {b.alab[r], b.na[r], b.nlaba[r], b.blab[r], b.nb[r], b.nlabb[r]})
+        for (QLabel *l : {b.numberLabelsA[r], b.nameLabelsA[r], b.pointsLabelsA[r], b.numberLabelsB[r], b.nameLabelsB[r], b.pointsLabelsB[r]})
             row += shown(l) + "|";
         for (int k = 0; k < 5; ++k)
             row += QString::number(!b.marksA[r][k]->isHidden() && b.marksA[r][k]->lit()) +
@@ -85,8 +85,8 @@ class TestUndo : public QObject {
     Q_OBJECT
 
     struct Match : AppFixture {
-        Match() : AppFixture(rosterMatch()) { fr1().tabClick(1); }
-        ConsoleWindow &c() { return fr1(); }
+        Match() : AppFixture(rosterMatch()) { consoleWindow().tabClick(1); }
+        ConsoleWindow &c() { return consoleWindow(); }
         OperatorActions &actions() { return *game().actions; }
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
         // The second period's last second run out: the third is set up, the ends switched.
@@ -94,7 +94,7 @@ class TestUndo : public QObject {
             game().periods->selectClockPeriod(2);
             game().clock->setGameTime(1);
             game().clock->repaintClocks();
-            click(c().OK);
+            click(c().startButton);
             time.advance(6000);
         }
     };
@@ -115,62 +115,62 @@ private slots:
         ConsoleWindow &c = m.c();
         // A picker opened beforehand for the pick steps, a timeout to take back, setup in edit.
         if (kind == 1)
-            click(c.addcomd1[1]);
+            click(c.pointButtons[1]);
         if (kind == 3)
-            click(c.a2[1]);
+            click(c.foulButtons[1]);
         if (kind == 6)
-            click(c.puascommd[0]);
+            click(c.timeoutButtons[0]);
         if (kind == 10) {
-            click(c.save);
-            c.t1[2]->setText("张裁判");
-            c.settxt[0]->setText("10");
-            c.Co1->setCurrentIndex(1);
+            click(c.saveSetupButton);
+            c.nameBoxes[2]->setText("张裁判");
+            c.periodLengthBoxes[0]->setText("10");
+            c.setupPeriodList->setCurrentIndex(1);
         }
         if (kind == 12)
             m.game().commands->command(2);
         const QStringList before = view(m);
         const int steps = m.actions().stack().count();
         switch (kind) {
-        case 0: click(c.addcomd1[2]); break;
+        case 0: click(c.pointButtons[2]); break;
         case 1: m.pick(0, 1); break;
-        case 2: click(c.addcomd1[7]); break;
+        case 2: click(c.pointButtons[7]); break;
         case 3: m.pick(1, 0); break;
-        case 4: click(c.set00[3]); break;
-        case 5: click(c.puascommd[1]); break;
-        case 6: click(c.set00[4]); break;
-        case 7: click(c.ballxaohuncommd); break;
-        case 8: click(c.leftlab); break;
+        case 4: click(c.correctionButtons[3]); break;
+        case 5: click(c.timeoutButtons[1]); break;
+        case 6: click(c.correctionButtons[4]); break;
+        case 7: click(c.switchEndsButton); break;
+        case 8: click(c.arrowLabelA); break;
         case 9: {
-            click(c.setballcommda[0]);
+            click(c.rosterButtons[0]);
             RosterWindow *w = m.game().rosterEdits->window();
-            click(w->Ch1[0]);
-            w->T1->setText("雄狮");
-            click(w->asavecommd);
+            click(w->onCourtBoxes[0]);
+            w->teamNameBox->setText("雄狮");
+            click(w->saveButton);
             break;
         }
-        case 10: click(c.save); break;
+        case 10: click(c.saveSetupButton); break;
         case 11:
-            c.numlab->setCurrentIndex(2);
-            emit c.numlab->activated(2);
+            c.periodList->setCurrentIndex(2);
+            emit c.periodList->activated(2);
             break;
-        case 12: click(c.Fer6->onok); break;
+        case 12: click(c.question->onok); break;
         }
         QCOMPARE(m.actions().stack().count(), steps + 1);
         const QStringList after = view(m);
         QVERIFY(after != before);
-        QVERIFY(c.undocommd->isEnabled());
-        click(c.undocommd);
+        QVERIFY(c.undoButton->isEnabled());
+        click(c.undoButton);
         QCOMPARE(view(m), before);
-        QVERIFY(c.redocommd->isEnabled());
-        click(c.redocommd);
+        QVERIFY(c.redoButton->isEnabled());
+        click(c.redoButton);
         QCOMPARE(view(m), after);
-        QVERIFY(!c.redocommd->isEnabled());
+        QVERIFY(!c.redoButton->isEnabled());
     }
 
     void pointsWithAPickAreTwoSteps() {
         Match m;
         const QStringList start = view(m);
-        click(m.c().addcomd1[1]);
+        click(m.c().pointButtons[1]);
         const QStringList pressed = view(m);
         m.pick(0, 2);
         QCOMPARE(m.game().state.pointsA[2], qint16(2));
@@ -180,24 +180,24 @@ private slots:
         QCOMPARE(m.game().state.totalA, qint16(12));
         QCOMPARE(view(m), pressed);
         // The status bar says for three seconds what was taken back.
-        QCOMPARE(m.c().St1Message->text(), QStringLiteral("撤销：猛龙 04 王五 +2"));
-        QVERIFY(!m.c().St1Message->isHidden());
+        QCOMPARE(m.c().statusMessage->text(), QStringLiteral("撤销：猛龙 04 王五 +2"));
+        QVERIFY(!m.c().statusMessage->isHidden());
         m.time.advance(3000);
-        QVERIFY(m.c().St1Message->isHidden());
+        QVERIFY(m.c().statusMessage->isHidden());
         m.actions().undo();
         QCOMPARE(view(m), start);
-        QCOMPARE(m.c().St1Message->text(), QStringLiteral("撤销：猛龙 +2"));
-        QVERIFY(!m.c().undocommd->isEnabled());
+        QCOMPARE(m.c().statusMessage->text(), QStringLiteral("撤销：猛龙 +2"));
+        QVERIFY(!m.c().undoButton->isEnabled());
     }
 
     void undoClosesAnOpenPicker() {
         Match m;
-        click(m.c().addcomd1[3]);
-        click(m.c().addcomd1[1]);
+        click(m.c().pointButtons[3]);
+        click(m.c().pointButtons[1]);
         QVERIFY(m.c().picker(0)->isVisible() && m.c().picker(1)->isVisible());
         m.actions().undo();
         QVERIFY(m.c().picker(0)->isHidden() && m.c().picker(1)->isHidden());
-        QCOMPARE(m.c().in14[0]->y(), vb::px(90));
+        QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(90));
     }
 
     void matchResetUndone() {
@@ -208,15 +208,15 @@ private slots:
             m.game().clock->setGameTime(200);
             m.game().clock->repaintClocks();
             m.game().commands->command(2);
-            click(m.c().Fer6->onok);
-            QCOMPARE(m.c().timelab->text(), QStringLiteral("12:00"));
+            click(m.c().question->onok);
+            QCOMPARE(m.c().clock->text(), QStringLiteral("12:00"));
             QCOMPARE(m.game().state.totalA, qint16(0));
             m.actions().undo();
             QCOMPARE(m.game().state.totalA, qint16(10));
             QCOMPARE(m.game().state.pointsB[0], qint16(8));
-            QCOMPARE(m.c().timelab->text(), QStringLiteral("03:20"));
+            QCOMPARE(m.c().clock->text(), QStringLiteral("03:20"));
             QCOMPARE(m.game().console.period, qint16(3));
-            QCOMPARE(m.board().lab[6]->text(), QStringLiteral("[第三节]"));
+            QCOMPARE(m.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
         }
         // With the clock running: the clock is not touched.
         {
@@ -225,22 +225,22 @@ private slots:
             m.game().clock->startOrPause();
             m.time.advance(2000);
             m.game().commands->command(2);
-            click(m.c().Fer6->onok);
+            click(m.c().question->onok);
             m.time.advance(1000);
             m.actions().undo();
             QCOMPARE(m.game().state.totalA, qint16(10));
-            QCOMPARE(m.c().timelab->text(), QStringLiteral("11:59"));
+            QCOMPARE(m.c().clock->text(), QStringLiteral("11:59"));
             QVERIFY(m.game().clock->running());
             QCOMPARE(m.game().console.period, qint16(1));
             m.time.advance(1000);
-            QCOMPARE(m.c().timelab->text(), QStringLiteral("11:58"));
+            QCOMPARE(m.c().clock->text(), QStringLiteral("11:58"));
         }
     }
 
     void twoHundredStepsAreKeptAndANewActionDropsTheRedo() {
         Match m;
         for (int i = 0; i < 201; ++i)
-            click(m.c().addcomd1[8]);
+            click(m.c().pointButtons[8]);
         QCOMPARE(m.game().state.totalA, qint16(211));
         while (m.actions().stack().canUndo())
             m.actions().undo();
@@ -248,9 +248,9 @@ private slots:
         m.actions().redo();
         m.actions().redo();
         QCOMPARE(m.game().state.totalA, qint16(13));
-        click(m.c().set00[0]);
+        click(m.c().correctionButtons[0]);
         QVERIFY(!m.actions().stack().canRedo());
-        QVERIFY(!m.c().redocommd->isEnabled());
+        QVERIFY(!m.c().redoButton->isEnabled());
         m.actions().undo();
         QCOMPARE(m.game().state.teamFoulsA, qint16(1));
         QCOMPARE(m.game().state.totalA, qint16(13));
@@ -259,7 +259,7 @@ private slots:
     void keysAndTypedNames() {
         Match m;
         ConsoleWindow &c = m.c();
-        click(c.addcomd1[9]);
+        click(c.pointButtons[9]);
         QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(m.game().shortcuts->keyDown(&undo));
         QCOMPARE(m.game().state.totalB, qint16(8));
@@ -276,12 +276,12 @@ private slots:
         QCOMPARE(m.game().state.totalB, qint16(9));
         // A name typed after a step is not taken back with it.
         m.game().typing->clear();
-        click(c.addcomd1[8]);
-        c.t1[4]->setText("雄狮");
+        click(c.pointButtons[8]);
+        c.nameBoxes[4]->setText("雄狮");
         m.actions().undo();
         QCOMPARE(m.game().state.totalA, qint16(10));
         QCOMPARE(m.game().state.teamNameA, QStringLiteral("雄狮"));
-        QCOMPARE(m.board().ballnamelab[0]->text(), QStringLiteral("雄狮"));
+        QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("雄狮"));
     }
 
     // One log for the whole game: a team renamed and the ends switched (by hand, taken back and
@@ -290,19 +290,19 @@ private slots:
         Match m;
         int second = 0;
         m.actions().now = [&second] { return QDateTime(QDate(2026, 5, 1), QTime(19, 30, second++)); };
-        click(m.c().addcomd1[2]);
+        click(m.c().pointButtons[2]);
         m.pick(0, 0);
-        click(m.c().a2[1]);
+        click(m.c().foulButtons[1]);
         m.pick(1, 1);
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(1000);
-        click(m.c().puascommd[1]);
-        click(m.c().ballxaohuncommd);
-        click(m.c().undocommd);
-        click(m.c().redocommd);
-        click(m.c().addcomd1[7]); // side A is 飞鹰 now
-        m.c().t1[5]->setText(QStringLiteral("猛龙队")); // renamed in play: the log goes on
-        click(m.c().addcomd1[9]);
+        click(m.c().timeoutButtons[1]);
+        click(m.c().switchEndsButton);
+        click(m.c().undoButton);
+        click(m.c().redoButton);
+        click(m.c().pointButtons[7]); // side A is 飞鹰 now
+        m.c().nameBoxes[5]->setText(QStringLiteral("猛龙队")); // renamed in play: the log goes on
+        click(m.c().pointButtons[9]);
         const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QCOMPARE(name, QStringLiteral("data/猛龙VS飞鹰(2026-5-1).csv"));
         QCOMPARE(m.game().log.state().file, name);
@@ -331,11 +331,11 @@ private slots:
     void logAcrossTheThirdPeriodAndAReset() {
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        click(m.c().addcomd1[3]); // 飞鹰 +1
+        click(m.c().pointButtons[3]); // 飞鹰 +1
         m.pick(1, 0);
         m.intoTheThirdPeriod();
         QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
-        click(m.c().addcomd1[8]); // 飞鹰 on side A now
+        click(m.c().pointButtons[8]); // 飞鹰 on side A now
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QStringList lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
@@ -347,7 +347,7 @@ private slots:
         lines = logLines(m, second);
         QVERIFY(!lines.isEmpty());
         QVERIFY(lines.last().endsWith(",比赛复位,0,0"));
-        click(m.c().undocommd);
+        click(m.c().undoButton);
         QCOMPARE(m.game().log.state().file, first);
         lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
@@ -380,12 +380,12 @@ private slots:
             while (!open) opened.wait(&mutex);
             return BackgroundSaver::Outcome{};
         });
-        click(m.c().addcomd1[8]); // 猛龙 +1
+        click(m.c().pointButtons[8]); // 猛龙 +1
         if (!diskHeld)
             m.game().finishSaves();
         m.game().commands->command(2);
         m.actions().matchReset();
-        click(m.c().addcomd1[8]); // 猛龙 +1 in the new match
+        click(m.c().pointButtons[8]); // 猛龙 +1 in the new match
         letGo();
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         const QString second = "data/猛龙VS飞鹰(2026-5-1)-2.csv";
@@ -404,15 +404,15 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         const auto correct = [&](const char *minutes, const char *seconds) {
-            click(m.c().com2);
+            click(m.c().changeTimeButton);
             TimeSetDialog *dialog = m.game().timeSet->dialog();
             QVERIFY(dialog);
-            dialog->T1[0]->setText(minutes);
-            dialog->T1[1]->setText(seconds);
-            click(dialog->OK);
+            dialog->timeBoxes[0]->setText(minutes);
+            dialog->timeBoxes[1]->setText(seconds);
+            click(dialog->okButton);
         };
         correct("10", "39");
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(600);
         correct("0", "49");
         m.time.advance(500);
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QStringLiteral("2026-05-01 20:00:00,[第一节],10:39,,,,,修改比赛时间 12:00 → 10:39,10,8"));
         QCOMPARE(lines[2], QStringLiteral("2026-05-01 20:00:00,[第一节],49.0,,,,,修改比赛时间 10:39 → 49.0,10,8"));
-        QCOMPARE(m.c().timelab->text(), QStringLiteral("48.5"));
+        QCOMPARE(m.c().clock->text(), QStringLiteral("48.5"));
     }
 
     // With data/ unwritable the game goes on, the status bar says so, and the lines wait; once
@@ -440,25 +440,25 @@ private slots:
         // The match loads as usual whatever happens to data/.
         QCOMPARE(f.game().state.teamNameA, QStringLiteral("猛龙"));
         QCOMPARE(f.game().state.totalA, qint16(10));
-        f.fr1().tabClick(1);
+        f.consoleWindow().tabClick(1);
         f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         for (int i = 0; i < 3; ++i)
-            click(f.fr1().addcomd1[8]);
+            click(f.consoleWindow().pointButtons[8]);
         f.game().finishSaves();
-        QTRY_VERIFY(!f.fr1().St1Notice->isHidden());
+        QTRY_VERIFY(!f.consoleWindow().statusNotice->isHidden());
         const QString name = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
-        QVERIFY2(f.fr1().St1Notice->text().startsWith(QStringLiteral("比赛记录无法写入：") + name),
-                 qPrintable(f.fr1().St1Notice->text()));
-        QCOMPARE(vb::foreColor(f.fr1().St1Notice), vb::kRed);
+        QVERIFY2(f.consoleWindow().statusNotice->text().startsWith(QStringLiteral("比赛记录无法写入：") + name),
+                 qPrintable(f.consoleWindow().statusNotice->text()));
+        QCOMPARE(vb::foreColor(f.consoleWindow().statusNotice), vb::kRed);
         QCOMPARE(f.game().state.totalA, qint16(13));
         QVERIFY(f.game().log.hasWaitingLines());
 
         QVERIFY(QFile::remove(f.path("data")));
         if (lineAfter)
-            click(f.fr1().addcomd1[7]);
+            click(f.consoleWindow().pointButtons[7]);
         f.time.advance(1000);
         f.game().finishSaves();
-        QTRY_VERIFY(f.fr1().St1Notice->isHidden());
+        QTRY_VERIFY(f.consoleWindow().statusNotice->isHidden());
         QVERIFY(!f.game().log.hasWaitingLines());
         QStringList totals;
         for (const QString &line : logLines(f, name).mid(1))
@@ -527,9 +527,9 @@ private slots:
         const QString ignored = QStringLiteral("log.db 中的比赛记录文件名无法使用");
         const QString said = f.game().saveStatus->text();
         QVERIFY2(said.contains(ignored) != kept, qPrintable(said));
-        f.fr1().tabClick(1);
+        f.consoleWindow().tabClick(1);
         f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        click(f.fr1().addcomd1[8]);
+        click(f.consoleWindow().pointButtons[8]);
         const QString expected = kept ? codepage::decode(stored) : MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QCOMPARE(f.game().log.state().file, expected);
         // Kept: the match goes on in the stored file, its columns as they were.
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(QDir(f.path("data")).entryList(QDir::Files), QStringList{QFileInfo(expected).fileName()});
         // The notice goes with a click, as the other read notices do.
         if (!kept) {
-            QTest::mouseClick(f.fr1().St1Notice, Qt::LeftButton);
+            QTest::mouseClick(f.consoleWindow().statusNotice, Qt::LeftButton);
             QVERIFY(!f.game().saveStatus->text().contains(ignored));
         }
     }
@@ -549,8 +549,8 @@ private slots:
     void logNamesOfLongTeams() {
         const QString longName(1000, u'队');
         AppFixture f({"ballname1=" + longName, "ballname2=" + longName + "B"});
-        f.fr1().tabClick(1);
-        click(f.fr1().addcomd1[8]);
+        f.consoleWindow().tabClick(1);
+        click(f.consoleWindow().pointButtons[8]);
         const QString name = f.game().log.state().file;
         QVERIFY2(MatchLog::isLogName(name), qPrintable(name));
         QVERIFY(name.startsWith("data/" + QString(10, u'队')));
@@ -611,15 +611,15 @@ private slots:
         m.game().state.periodLength = 60;
         m.game().clock->setGameTime(60);
         m.game().clock->repaintClocks();
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(20000);
-        click(m.c().addcomd1[1]); // 猛龙 +2 to 张三 at 0:40 left
+        click(m.c().pointButtons[1]); // 猛龙 +2 to 张三 at 0:40 left
         m.pick(0, 0);
         m.time.advance(40000 + 6000); // the first period ends; the second is set up
         QCOMPARE(m.game().console.period, qint16(2));
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(30000);
-        click(m.c().addcomd1[5]); // 飞鹰 +3 to 赵六
+        click(m.c().pointButtons[5]); // 飞鹰 +3 to 赵六
         m.pick(1, 0);
         m.game().finishSaves();
         const QString name = m.game().log.state().file;
@@ -669,11 +669,11 @@ private slots:
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         m.intoTheThirdPeriod();
         QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
-        click(m.c().addcomd1[5]); // 猛龙, now side B, +3 to 张三
+        click(m.c().pointButtons[5]); // 猛龙, now side B, +3 to 张三
         m.pick(1, 0);
-        click(m.c().a2[0]); // a foul of 赵六, now side A
+        click(m.c().foulButtons[0]); // a foul of 赵六, now side A
         m.pick(0, 0);
-        click(m.c().puascommd[1]); // a timeout of 猛龙
+        click(m.c().timeoutButtons[1]); // a timeout of 猛龙
         m.game().finishSaves();
         const QString page = m.game().boxScore(QDate(2026, 5, 1));
         QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 13 : 8 飞鹰</div>")));
@@ -706,23 +706,23 @@ private slots:
         const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };
         QCOMPARE(state()["period"].toInt(), 4);
         QCOMPARE(state()["overtime"].toBool(), false);
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(20000);
-        click(m.c().addcomd1[4]); // 飞鹰 +2: 10 all
+        click(m.c().pointButtons[4]); // 飞鹰 +2: 10 all
         m.pick(1, 0);
         m.time.advance(40000 + 6000);
-        QCOMPARE(m.c().timelab->text(), QStringLiteral("30.0"));
+        QCOMPARE(m.c().clock->text(), QStringLiteral("30.0"));
         QCOMPARE(state()["period"].toInt(), 5);
         QCOMPARE(state()["overtime"].toBool(), true);
         QCOMPARE(state()["periodText"].toString(), QStringLiteral("[加时]"));
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(10000);
-        click(m.c().addcomd1[0]); // 猛龙 +1 ten seconds into the overtime
+        click(m.c().pointButtons[0]); // 猛龙 +1 ten seconds into the overtime
         m.pick(0, 0);
         m.time.advance(20000 + 6000);
-        click(m.c().OK);
+        click(m.c().startButton);
         m.time.advance(5000);
-        click(m.c().addcomd1[5]); // 飞鹰 +3
+        click(m.c().pointButtons[5]); // 飞鹰 +3
         m.pick(1, 1);
         QCOMPARE(state()["period"].toInt(), 6);
         QCOMPARE(state()["periodText"].toString(), QStringLiteral("[加时2]"));
@@ -762,7 +762,7 @@ private slots:
 
         // The report: a row for each period after the last rule.
         m.game().reports->today = [] { return QDate(2026, 5, 1); };
-        click(m.c().outdatacommd);
+        click(m.c().exportButton);
         const QStringList report = codepage::decodeLines(m.read(m.game().console.reportToOpen));
         const auto row = [](const QString &period, int a, int b) {
             QString text = " " + period;

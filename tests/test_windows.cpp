@@ -23,7 +23,7 @@ bool isGreen(QRgb c) { return qGreen(c) > 200 && qRed(c) < 60 && qBlue(c) < 60; 
 bool isRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 bool isBlack(QRgb c) { return qRed(c) < 30 && qGreen(c) < 30 && qBlue(c) < 30; }
 
-QImage boardImage(ScoreboardWindow &board) { return board.F22->grab().toImage(); }
+QImage boardImage(ScoreboardWindow &board) { return board.boardArea->grab().toImage(); }
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
@@ -62,8 +62,8 @@ QString describe(const QRect &r) {
 // as an input method hands them over.
 void typeTexts(AppFixture &f, const QString &texts) {
     const QStringList parts = texts.split(u'|');
-    ConsoleWindow &c = f.fr1();
-    QLineEdit *boxes[] = {c.Text1, c.t1[4], c.t1[5]};
+    ConsoleWindow &c = f.consoleWindow();
+    QLineEdit *boxes[] = {c.titleBox, c.nameBoxes[4], c.nameBoxes[5]};
     for (int i = 0; i < 3; ++i) {
         boxes[i]->selectAll();
         for (QChar ch : parts[i]) {
@@ -87,7 +87,7 @@ QString placeOf(QWidget *container, AutoLabel *label) {
 QStringList placesOf(ScoreboardWindow &board) {
     QStringList out;
     const std::pair<QWidget *, AutoLabel *> labels[] = {
-        {board.F22, board.balltile}, {board.Frame1, board.ballnamelab[0]}, {board.Frame1, board.ballnamelab[1]}};
+        {board.boardArea, board.titleLabel}, {board.namesBand, board.teamNameLabels[0]}, {board.namesBand, board.teamNameLabels[1]}};
     for (const auto &[container, label] : labels)
         out << placeOf(container, label);
     return out;
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY((flags & Qt::Tool) == Qt::Tool); // no taskbar entry
-        QCOMPARE(board.F22->size(), QSize(576, 288));
-        QCOMPARE(board.nowtimelab->text(),
+        QCOMPARE(board.boardArea->size(), QSize(576, 288));
+        QCOMPARE(board.dateLabel->text(),
                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QCOMPARE(board.windowTitle(), QStringLiteral("HooptallyLED标准版"));
         // Beyond the board the window is black.
@@ -120,9 +120,9 @@ private slots:
         ScoreboardWindow &board = f.board();
         QImage img = boardImage(board);
         // Outer frame, rule under the coaches, centre column edges: green.
-        QVERIFY(isGreen(img.pixel(2, 150)));       // S00 left edge
-        QVERIFY(isGreen(img.pixel(573, 150)));     // S00 right edge
-        QVERIFY(isGreen(img.pixel(300, 286)));     // S00 bottom edge
+        QVERIFY(isGreen(img.pixel(2, 150)));       // outerBox left edge
+        QVERIFY(isGreen(img.pixel(573, 150)));     // outerBox right edge
+        QVERIFY(isGreen(img.pixel(300, 286)));     // outerBox bottom edge
         QVERIFY(isGreen(img.pixel(205, 200)));     // L1(0)
         QVERIFY(isGreen(img.pixel(375, 200)));     // L1(1)
         int ruleGreen = 0;
@@ -130,7 +130,7 @@ private slots:
             ruleGreen += isGreen(img.pixel(x, 63)) ? 1 : 0;
         QVERIFY2(ruleGreen > 500, qPrintable(QString::number(ruleGreen))); // L2(1)
         // The team-name strip lies above the outer frame's top edge: no green shows there.
-        const QRect strip = board.Frame1->geometry();
+        const QRect strip = board.namesBand->geometry();
         for (int x = strip.left(); x <= strip.right(); ++x)
             QVERIFY(!isGreen(img.pixel(x, 46)));
         QVERIFY(isGreen(img.pixel(strip.left() - 10, 46)));
@@ -167,70 +167,70 @@ private slots:
     void boardTextsAndCovers() {
         AppFixture f(fullRosters());
         ScoreboardWindow &board = f.board();
-        QCOMPARE(board.timelab->text(), QStringLiteral("12:00"));
-        QCOMPARE(board.lab24->text(), QStringLiteral("24"));
-        QCOMPARE(board.na[11]->text(), QStringLiteral("队员12"));
-        QCOMPARE(board.alab[0]->text(), QStringLiteral("01"));
+        QCOMPARE(board.clock->text(), QStringLiteral("12:00"));
+        QCOMPARE(board.shotClock->text(), QStringLiteral("24"));
+        QCOMPARE(board.nameLabelsA[11]->text(), QStringLiteral("队员12"));
+        QCOMPARE(board.numberLabelsA[0]->text(), QStringLiteral("01"));
         // An auto label keeps its left and top and grows to the right.
-        const QPoint keep = board.balltile->pos();
-        board.balltile->setCaption(QStringLiteral("A much longer match title than the design"));
-        QCOMPARE(board.balltile->pos(), keep);
-        QCOMPARE(board.balltile->width(), board.balltile->sizeHint().width());
+        const QPoint keep = board.titleLabel->pos();
+        board.titleLabel->setCaption(QStringLiteral("A much longer match title than the design"));
+        QCOMPARE(board.titleLabel->pos(), keep);
+        QCOMPARE(board.titleLabel->width(), board.titleLabel->sizeHint().width());
 
         // Show-roster off: both rosters covered, the centre column still in view.
-        f.fr1().chst1->setChecked(false);
+        f.consoleWindow().showRostersBox->setChecked(false);
         QImage img = boardImage(board);
         const QRect mark = board.marksA[0][0]->geometry();
         QVERIFY(isBlack(img.pixel(mark.left(), mark.center().y())));
         QVERIFY(isBlack(img.pixel(board.marksB[0][0]->geometry().left(), mark.center().y())));
         QVERIFY(isGreen(img.pixel(205, 200)));
         QVERIFY(isGreen(img.pixel(375, 200)));
-        f.fr1().chst1->setChecked(true);
+        f.consoleWindow().showRostersBox->setChecked(true);
         QVERIFY(isGreen(boardImage(board).pixel(mark.left(), mark.center().y())));
     }
 
     void clockColoursOnTheBoard() {
         AppFixture f;
-        QTest::mouseClick(f.fr1().OK, Qt::LeftButton);
-        const QImage img = f.board().timelab->grab().toImage();
+        QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton);
+        const QImage img = f.board().clock->grab().toImage();
         int green = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 green += isGreen(img.pixel(x, y)) ? 1 : 0;
         QVERIFY2(green > 100, qPrintable(QString::number(green)));
-        const QImage ok = f.fr1().OK->grab().toImage();
+        const QImage ok = f.consoleWindow().startButton->grab().toImage();
         QVERIFY(isGreen(ok.pixel(4, ok.height() / 2)));
     }
 
     void consoleLayoutAndTabs() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        QCOMPARE(fr1.size(), QSize(574, 328));
-        QVERIFY(!(fr1.windowFlags() & Qt::WindowMaximizeButtonHint));
-        fr1.resize(800, 600);
-        QCOMPARE(fr1.size(), QSize(574, 328));
-        QCOMPARE(fr1.Tab1->count(), 4);
-        QCOMPARE(fr1.Tab1->tabText(3), QStringLiteral("快捷键操作图"));
-        QCOMPARE(fr1.Tab1->tabToolTip(1), QStringLiteral("比赛模式"));
-        QCOMPARE(fr1.F2->geometry(), QRect(2, 22, 487, 259));
-        QCOMPARE(fr1.comd2[3]->caption(), QStringLiteral("退出系统"));
-        QCOMPARE(fr1.OK->toolTip(), QStringLiteral("空格键为 开始/暂停 按钮"));
-        QCOMPARE(fr1.F7->findChildren<KeyCap *>().size(), 24);
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        QCOMPARE(consoleWindow.size(), QSize(574, 328));
+        QVERIFY(!(consoleWindow.windowFlags() & Qt::WindowMaximizeButtonHint));
+        consoleWindow.resize(800, 600);
+        QCOMPARE(consoleWindow.size(), QSize(574, 328));
+        QCOMPARE(consoleWindow.tabs->count(), 4);
+        QCOMPARE(consoleWindow.tabs->tabText(3), QStringLiteral("快捷键操作图"));
+        QCOMPARE(consoleWindow.tabs->tabToolTip(1), QStringLiteral("比赛模式"));
+        QCOMPARE(consoleWindow.matchPanel->geometry(), QRect(2, 22, 487, 259));
+        QCOMPARE(consoleWindow.columnButtons[3]->caption(), QStringLiteral("退出系统"));
+        QCOMPARE(consoleWindow.startButton->toolTip(), QStringLiteral("空格键为 开始/暂停 按钮"));
+        QCOMPARE(consoleWindow.keyChartPanel->findChildren<KeyCap *>().size(), 24);
 
-        const auto front = [&fr1] { return fr1.childAt(QPoint(250, 100)); };
+        const auto front = [&consoleWindow] { return consoleWindow.childAt(QPoint(250, 100)); };
         const auto inPanel = [&front](QWidget *panel) {
             for (QWidget *w = front(); w; w = w->parentWidget())
                 if (w == panel)
                     return true;
             return false;
         };
-        QVERIFY(inPanel(fr1.F1));
-        QWidget *panels[] = {fr1.F1, fr1.F2, fr1.F3, fr1.F7};
+        QVERIFY(inPanel(consoleWindow.setupPanel));
+        QWidget *panels[] = {consoleWindow.setupPanel, consoleWindow.matchPanel, consoleWindow.aboutPanel, consoleWindow.keyChartPanel};
         for (int i : {1, 2, 3, 0}) {
-            const QRect tab = fr1.Tab1->tabRect(i);
-            QTest::mouseClick(fr1.Tab1, Qt::LeftButton, {}, tab.center());
+            const QRect tab = consoleWindow.tabs->tabRect(i);
+            QTest::mouseClick(consoleWindow.tabs, Qt::LeftButton, {}, tab.center());
             QVERIFY2(inPanel(panels[i]), qPrintable(QString::number(i)));
-            QCOMPARE(fr1.Tab1->currentIndex(), i);
+            QCOMPARE(consoleWindow.tabs->currentIndex(), i);
         }
     }
 
@@ -239,8 +239,8 @@ private slots:
     // clock, every pixel of their letters in the console's picture.
     void consoleTextsDrawnWhole() {
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
-        for (QComboBox *list : {c.numlab, c.Co1}) {
+        ConsoleWindow &c = f.consoleWindow();
+        for (QComboBox *list : {c.periodList, c.setupPeriodList}) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
@@ -248,10 +248,10 @@ private slots:
                 QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
                          qPrintable(QStringLiteral("%1 %2 in %3").arg(list->objectName(), list->itemText(i)).arg(field.width())));
         }
-        QTest::mouseClick(c.Tab1, Qt::LeftButton, {}, c.Tab1->tabRect(1).center());
+        QTest::mouseClick(c.tabs, Qt::LeftButton, {}, c.tabs->tabRect(1).center());
         const QImage console = c.grab().toImage();
-        const QRect clock(c.timelab->mapTo(&c, QPoint()), c.timelab->size());
-        for (QLabel *hint : c.Label7) {
+        const QRect clock(c.clock->mapTo(&c, QPoint()), c.clock->size());
+        for (QLabel *hint : c.arrowKeyHints) {
             const QWidget *parent = hint->parentWidget();
             const auto *frame = qobject_cast<const QFrame *>(parent);
             QVERIFY2((frame ? frame->contentsRect() : parent->rect()).contains(hint->geometry()), qPrintable(hint->text()));
@@ -273,8 +273,8 @@ private slots:
     // of one of the console's buttons says what the button says, without the key hint.
     void keyChartSaysWhatEachKeyDoes() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        const QList<KeyCap *> caps = fr1.F7->findChildren<KeyCap *>();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        const QList<KeyCap *> caps = consoleWindow.keyChartPanel->findChildren<KeyCap *>();
         QCOMPARE(caps.size(), 24);
         const auto cap = [&caps](const QString &name) -> KeyCap * {
             for (KeyCap *c : caps)
@@ -285,9 +285,9 @@ private slots:
         const struct {
             const char *key;
             QAbstractButton *button;
-        } buttons[] = {{"F5", fr1.offsound[0]}, {"F6", fr1.offsound[1]}, {"F7", fr1.offsound[2]},
-                       {"F9", fr1.offsound[3]}, {"G", fr1.puascommd[0]}, {"H", fr1.puascommd[1]},
-                       {"P", fr1.ballxaohuncommd}, {"A", fr1.in14[0]}, {"D", fr1.in14[1]}};
+        } buttons[] = {{"F5", consoleWindow.hornButtons[0]}, {"F6", consoleWindow.hornButtons[1]}, {"F7", consoleWindow.hornButtons[2]},
+                       {"F9", consoleWindow.hornButtons[3]}, {"G", consoleWindow.timeoutButtons[0]}, {"H", consoleWindow.timeoutButtons[1]},
+                       {"P", consoleWindow.switchEndsButton}, {"A", consoleWindow.shotClockButtons[0]}, {"D", consoleWindow.shotClockButtons[1]}};
         for (const auto &b : buttons) {
             KeyCap *c = cap(QString::fromLatin1(b.key));
             QVERIFY2(c, b.key);
@@ -315,26 +315,26 @@ private slots:
 
     void consoleDrag() {
         AppFixture f;
-        ConsoleWindow &fr1 = f.fr1();
-        fr1.move(100, 100);
-        const QPoint start = fr1.pos();
-        for (QWidget *handle : {static_cast<QWidget *>(fr1.St1), static_cast<QWidget *>(fr1.rightframe)}) {
-            const QPoint before = fr1.pos();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        consoleWindow.move(100, 100);
+        const QPoint start = consoleWindow.pos();
+        for (QWidget *handle : {static_cast<QWidget *>(consoleWindow.statusBar), static_cast<QWidget *>(consoleWindow.commandColumn)}) {
+            const QPoint before = consoleWindow.pos();
             sendMouse(handle, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
             sendMouse(handle, QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::LeftButton);
             sendMouse(handle, QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton, Qt::NoButton);
-            QCOMPARE(fr1.pos(), before + QPoint(30, 20));
+            QCOMPARE(consoleWindow.pos(), before + QPoint(30, 20));
         }
         // Right button, both buttons, or a press on a panel: nothing moves.
-        const QPoint moved = fr1.pos();
+        const QPoint moved = consoleWindow.pos();
         QVERIFY(moved != start);
-        sendMouse(fr1.St1, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
-        sendMouse(fr1.St1, QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::RightButton);
-        sendMouse(fr1.St1, QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-        QCOMPARE(fr1.pos(), moved);
-        QTest::mousePress(fr1.F1, Qt::LeftButton, {}, {300, 150});
-        sendMouse(fr1.F1, QEvent::MouseMove, {340, 170}, Qt::NoButton, Qt::LeftButton);
-        QCOMPARE(fr1.pos(), moved);
+        sendMouse(consoleWindow.statusBar, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+        sendMouse(consoleWindow.statusBar, QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::RightButton);
+        sendMouse(consoleWindow.statusBar, QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(consoleWindow.pos(), moved);
+        QTest::mousePress(consoleWindow.setupPanel, Qt::LeftButton, {}, {300, 150});
+        sendMouse(consoleWindow.setupPanel, QEvent::MouseMove, {340, 170}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(consoleWindow.pos(), moved);
     }
 
     void ownerDrawnButton() {
@@ -373,22 +373,22 @@ private slots:
     void figuresStayClearOfTheFrameLines() {
         AppFixture f(fullRosters());
         ScoreboardWindow &board = f.board();
-        board.datalab[0]->setCaption("188");
-        board.datalab[1]->setCaption("100");
+        board.totalLabels[0]->setCaption("188");
+        board.totalLabels[1]->setCaption("100");
         struct Figure {
             AutoLabel *label;
             QRect design;
             QStringList texts;
         } figures[] = {
-            {board.timelab, vb::rect(3630, 1890, 1455, 690), {"12:00", "88:88", "59.9", "0.0"}},
-            {board.datalab[0], vb::rect(3240, 1290, 1050, 660), {"188"}},
-            {board.datalab[1], vb::rect(4500, 1290, 1050, 660), {"100"}},
-            {board.lab24, vb::rect(4170, 3540, 540, 495), {"24", "88"}},
+            {board.clock, vb::rect(3630, 1890, 1455, 690), {"12:00", "88:88", "59.9", "0.0"}},
+            {board.totalLabels[0], vb::rect(3240, 1290, 1050, 660), {"188"}},
+            {board.totalLabels[1], vb::rect(4500, 1290, 1050, 660), {"100"}},
+            {board.shotClock, vb::rect(4170, 3540, 540, 495), {"24", "88"}},
             // The timeout counts sit just above the team-foul box.
-            {board.lab[2], vb::rect(3480, 2640, 315, 525), {"1", "8"}},
-            {board.lab[3], vb::rect(5070, 2640, 315, 525), {"1", "8"}},
-            {board.lab[4], vb::rect(3480, 3120, 315, 525), {"1", "8"}},
-            {board.lab[5], vb::rect(5070, 3120, 315, 525), {"1", "8"}},
+            {board.boardTexts[2], vb::rect(3480, 2640, 315, 525), {"1", "8"}},
+            {board.boardTexts[3], vb::rect(5070, 2640, 315, 525), {"1", "8"}},
+            {board.boardTexts[4], vb::rect(3480, 3120, 315, 525), {"1", "8"}},
+            {board.boardTexts[5], vb::rect(5070, 3120, 315, 525), {"1", "8"}},
         };
         for (Figure &fig : figures) {
             for (const QString &text : fig.texts) {
@@ -417,9 +417,9 @@ private slots:
             }
         }
         // "0.0" is wider than "00" by a clear dot between the digits.
-        board.timelab->setCaption("0.0");
-        const int withPoint = board.timelab->width();
-        const QFontMetrics fm(board.timelab->font());
+        board.clock->setCaption("0.0");
+        const int withPoint = board.clock->width();
+        const QFontMetrics fm(board.clock->font());
         QVERIFY(withPoint >= fm.horizontalAdvance("00") + 6);
 
         // Two-digit points and long names are drawn smaller, clear of the lines and the marks.
@@ -436,36 +436,36 @@ private slots:
                         right = qMax(right, x);
             return right;
         };
-        QVERIFY(inkRight(board.nlaba[0], "88") < board.L1[0]->x() - 1);
-        QVERIFY(inkRight(board.nlabb[11], "88") < board.S00->geometry().right() - 2);
-        QVERIFY(inkRight(board.na[4], "欧阳娜娜") < board.marksA[4][0]->x() - 1);
-        QVERIFY(inkRight(board.nb[0], "Michaela") < board.marksB[0][0]->x() - 1);
-        QCOMPARE(board.nlaba[1]->font().pixelSize(), vb::font("宋体", 18).pixelSize());
+        QVERIFY(inkRight(board.pointsLabelsA[0], "88") < board.columnLines[0]->x() - 1);
+        QVERIFY(inkRight(board.pointsLabelsB[11], "88") < board.outerBox->geometry().right() - 2);
+        QVERIFY(inkRight(board.nameLabelsA[4], "欧阳娜娜") < board.marksA[4][0]->x() - 1);
+        QVERIFY(inkRight(board.nameLabelsB[0], "Michaela") < board.marksB[0][0]->x() - 1);
+        QCOMPARE(board.pointsLabelsA[1]->font().pixelSize(), vb::font("宋体", 18).pixelSize());
         // A name too long even at the smallest legible size keeps that size and is cut at a
         // character, still clear of the marks.
         for (const QString &name : {QStringLiteral("买买提·艾力"), QStringLiteral("阿不都热合曼·买买提")}) {
-            QVERIFY(inkRight(board.na[2], name) < board.marksA[2][0]->x() - 1);
-            QVERIFY2(board.na[2]->font().pixelSize() >= 12, qPrintable(name));
-            QCOMPARE(board.na[2]->caption(), name);
+            QVERIFY(inkRight(board.nameLabelsA[2], name) < board.marksA[2][0]->x() - 1);
+            QVERIFY2(board.nameLabelsA[2]->font().pixelSize() >= 12, qPrintable(name));
+            QCOMPARE(board.nameLabelsA[2]->caption(), name);
         }
 
         // "VS" ends before side B's name begins.
-        board.vslab[0]->hide();
-        const QImage noVs = board.Frame1->grab().toImage();
-        board.vslab[0]->show();
-        const QImage vs = board.Frame1->grab().toImage();
+        board.versusLabels[0]->hide();
+        const QImage noVs = board.namesBand->grab().toImage();
+        board.versusLabels[0]->show();
+        const QImage vs = board.namesBand->grab().toImage();
         int right = -1;
         for (int y = 0; y < vs.height(); ++y)
             for (int x = 0; x < vs.width(); ++x)
                 if (vs.pixel(x, y) != noVs.pixel(x, y))
                     right = qMax(right, x);
         QVERIFY(right >= 0);
-        QVERIFY2(right < board.ballnamelab[1]->x() - 1, qPrintable(QString::number(right)));
+        QVERIFY2(right < board.teamNameLabels[1]->x() - 1, qPrintable(QString::number(right)));
 
         // The console's shot clock shows its segments whole.
-        ConsoleWindow &fr1 = f.fr1();
-        fr1.lab24->setText("88");
-        const QImage shot = fr1.Frame5->grab().toImage();
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        consoleWindow.shotClock->setText("88");
+        const QImage shot = consoleWindow.shotClockFrame->grab().toImage();
         for (int x = 0; x < shot.width(); ++x) {
             QVERIFY(isBlack(shot.pixel(x, 0)));
             QVERIFY(isBlack(shot.pixel(x, shot.height() - 1)));
@@ -484,25 +484,25 @@ private slots:
                 return false;
             }
         } counter;
-        QList<QWidget *> watched = {board.F22};
-        for (QWidget *w : board.F22->findChildren<QWidget *>()) watched << w;
+        QList<QWidget *> watched = {board.boardArea};
+        for (QWidget *w : board.boardArea->findChildren<QWidget *>()) watched << w;
         // The console's clock and shot clock too, under the key hints that reach into them.
-        ConsoleWindow &fr1 = f.fr1();
-        fr1.tabClick(1);
-        watched << fr1.F2;
-        for (QWidget *w : fr1.F2->findChildren<QWidget *>()) watched << w;
+        ConsoleWindow &consoleWindow = f.consoleWindow();
+        consoleWindow.tabClick(1);
+        watched << consoleWindow.matchPanel;
+        for (QWidget *w : consoleWindow.matchPanel->findChildren<QWidget *>()) watched << w;
         for (QWidget *w : watched) w->installEventFilter(&counter);
         QVERIFY(QTest::qWaitForWindowExposed(&board));
-        QVERIFY(QTest::qWaitForWindowExposed(&fr1));
+        QVERIFY(QTest::qWaitForWindowExposed(&consoleWindow));
         const auto show = [&](QLabel *figure, const QString &text) {
             if (auto *label = qobject_cast<AutoLabel *>(figure); label && figure->window() == &board)
                 label->setCaption(text);
             else
                 figure->setText(text);
         };
-        for (QLabel *figure : {static_cast<QLabel *>(board.timelab), static_cast<QLabel *>(board.lab24),
-                               fr1.timelab, fr1.lab24}) {
-            const bool clock = figure == board.timelab || figure == fr1.timelab;
+        for (QLabel *figure : {static_cast<QLabel *>(board.clock), static_cast<QLabel *>(board.shotClock),
+                               consoleWindow.clock, consoleWindow.shotClock}) {
+            const bool clock = figure == board.clock || figure == consoleWindow.clock;
             // The value before, as the last minute shows it a tenth earlier.
             show(figure, clock ? "59.9" : "18");
             QTest::qWait(20);
@@ -524,9 +524,9 @@ private slots:
             QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/DS-DIGIB.ttf"), root + "/DS-DIGIB.ttf");
         });
         ScoreboardWindow &board = f.board();
-        const QList<QLabel *> labels = {board.timelab, board.lab24, board.datalab[0], f.fr1().timelab,
-                                        f.fr1().lab24};
-        QVERIFY(QFontInfo(board.timelab->font()).family() != QFontInfo(board.lab24->font()).family());
+        const QList<QLabel *> labels = {board.clock, board.shotClock, board.totalLabels[0], f.consoleWindow().clock,
+                                        f.consoleWindow().shotClock};
+        QVERIFY(QFontInfo(board.clock->font()).family() != QFontInfo(board.shotClock->font()).family());
         for (QLabel *label : labels) {
             QFont font = label->font();
             font.setUnderline(false);
@@ -568,7 +568,7 @@ private slots:
         AppFixture f(fullRosters());
         ScoreboardWindow &board = f.board();
         board.resize(576, 288);
-        const QImage plain = board.F22->grab().toImage();
+        const QImage plain = board.boardArea->grab().toImage();
         board.marksA[0][0]->setLit(true);
         board.setScaleToFit(true);
         const QSize size(qRound(576 * factor), qRound(288 * factor));
@@ -584,9 +584,9 @@ private slots:
         QCOMPARE(img.size(), board.size());
         const auto at = [&](QPointF p) { return img.pixel(qBound(0, int(p.x() * k), img.width() - 1), qBound(0, int(p.y() * k), img.height() - 1)); };
         // Inside every rule and box border: green, never the background.
-        for (BoardShape *shape : {board.L2_1, board.S00, board.S01, board.S02, board.L1[0], board.L1[1]}) {
+        for (BoardShape *shape : {board.headerLine, board.outerBox, board.periodBox, board.arrowBox, board.columnLines[0], board.columnLines[1]}) {
             const QRect r = shape->geometry(); // right() and bottom(): the last pixel row and column
-            const bool box = shape == board.S00 || shape == board.S01 || shape == board.S02;
+            const bool box = shape == board.outerBox || shape == board.periodBox || shape == board.arrowBox;
             // (The team-name strip covers the middle of the outer frame's top edge.)
             const QList<QPointF> samples = box ? QList<QPointF>{{r.left() + 1.5, r.center().y() + 0.5}, {r.left() + 20.5, r.top() + 1.5},
                                                                 {r.right() + 0.5, r.center().y() + 0.5}, {r.center().x() + 0.5, r.bottom() + 0.5}}
@@ -595,7 +595,7 @@ private slots:
                 QVERIFY2(isGreen(at(p)), qPrintable(QStringLiteral("%1 at %2,%3").arg(shape->objectName()).arg(p.x()).arg(p.y())));
         }
         // Every pixel of a rule's scaled band is lit.
-        const QRect rule = board.L2_1->geometry();
+        const QRect rule = board.headerLine->geometry();
         for (int y = qCeil(rule.top() * k); y < qFloor((rule.bottom() + 1) * k); ++y)
             for (int x = qCeil(rule.left() * k) + 2; x < qFloor((rule.right() + 1) * k) - 2; x += 7)
                 QVERIFY2(isGreen(img.pixel(x, y)), qPrintable(QStringLiteral("rule at %1,%2").arg(x).arg(y)));
@@ -605,7 +605,7 @@ private slots:
         QVERIFY(isGreen(at({mark.left() + 0.5, mark.center().y() + 0.5})));
         // The clock's digits lit where they are; the name cells hold their names.
         int clockInk = 0, nameInk = 0;
-        const QRect clock = board.timelab->geometry(), name = board.na[0]->geometry();
+        const QRect clock = board.clock->geometry(), name = board.nameLabelsA[0]->geometry();
         for (int y = int(clock.top() * k); y < int(clock.bottom() * k); ++y)
             for (int x = int(clock.left() * k); x < int(clock.right() * k); ++x)
                 clockInk += qRed(img.pixel(x, y)) > 150 ? 1 : 0;
@@ -618,7 +618,7 @@ private slots:
         board.marksA[0][0]->setLit(false);
         board.setScaleToFit(false);
         board.resize(576, 288);
-        QCOMPARE(board.F22->grab().toImage(), plain);
+        QCOMPARE(board.boardArea->grab().toImage(), plain);
     }
 
     // The title and the team names land at the same places whatever was shown before: typed
@@ -671,27 +671,27 @@ private slots:
             f.reset();
             f = std::make_unique<AppFixture>(saved);
         } else if (route == "undone") {
-            f->fr1().tabClick(1);
+            f->consoleWindow().tabClick(1);
             f->game().actions->switchEnds();
-            QCOMPARE(f->board().ballnamelab[0]->text(), parts[2]);
+            QCOMPARE(f->board().teamNameLabels[0]->text(), parts[2]);
             f->game().actions->undo();
         }
         QCOMPARE(placesOf(f->board()), expected);
 
         // Clear of "VS", of each other and of the board's edges.
-        const QRect vs = fresh.vslab[0]->geometry();
-        const QRect inkA = inkIn(fresh.Frame1, fresh.ballnamelab[0]);
-        const QRect inkB = inkIn(fresh.Frame1, fresh.ballnamelab[1]);
+        const QRect vs = fresh.versusLabels[0]->geometry();
+        const QRect inkA = inkIn(fresh.namesBand, fresh.teamNameLabels[0]);
+        const QRect inkB = inkIn(fresh.namesBand, fresh.teamNameLabels[1]);
         QVERIFY2(inkA.left() > 0 && inkA.right() < vs.left(), qPrintable(describe(inkA)));
-        QVERIFY2(inkB.left() > vs.right() && inkB.right() < fresh.Frame1->width() - 1, qPrintable(describe(inkB)));
-        QVERIFY(!fresh.ballnamelab[0]->geometry().intersects(vs));
-        QVERIFY(!fresh.ballnamelab[1]->geometry().intersects(vs));
-        const QRect title = inkIn(fresh.F22, fresh.balltile);
-        QVERIFY2(title.left() > 0 && title.right() < fresh.F22->width() - 1, qPrintable(describe(title)));
+        QVERIFY2(inkB.left() > vs.right() && inkB.right() < fresh.namesBand->width() - 1, qPrintable(describe(inkB)));
+        QVERIFY(!fresh.teamNameLabels[0]->geometry().intersects(vs));
+        QVERIFY(!fresh.teamNameLabels[1]->geometry().intersects(vs));
+        const QRect title = inkIn(fresh.boardArea, fresh.titleLabel);
+        QVERIFY2(title.left() > 0 && title.right() < fresh.boardArea->width() - 1, qPrintable(describe(title)));
         // A text that fits keeps the design's font, centred in its design box; a longer one
         // is drawn smaller, whole, and only cut when the smallest legible size is too wide.
         const std::pair<AutoLabel *, QRect> labels[] = {
-            {fresh.balltile, title}, {fresh.ballnamelab[0], inkA}, {fresh.ballnamelab[1], inkB}};
+            {fresh.titleLabel, title}, {fresh.teamNameLabels[0], inkA}, {fresh.teamNameLabels[1], inkB}};
         const double designPoints[] = {21.75, 18, 18};
         for (int i = 0; i < 3; ++i) {
             AutoLabel *label = labels[i].first;
@@ -740,8 +740,8 @@ private slots:
         QCoreApplication::processEvents();
         const QImage img = board.picture();
         const double k = board.scaleFactor();
-        const QRect strip = board.Frame1->geometry();
-        const QRect vs = board.vslab[0]->geometry().translated(strip.topLeft());
+        const QRect strip = board.namesBand->geometry();
+        const QRect vs = board.versusLabels[0]->geometry().translated(strip.topLeft());
         int redA = 0, redB = 0;
         for (int y = int(strip.top() * k); y < int((strip.bottom() + 1) * k); ++y) {
             for (int x = int(strip.left() * k); x < int((strip.right() + 1) * k); ++x) {
@@ -752,7 +752,7 @@ private slots:
             }
         }
         QVERIFY2(redA > 100 * k * k && redB > 100 * k * k, qPrintable(QStringLiteral("%1 %2").arg(redA).arg(redB)));
-        QCOMPARE(board.ballnamelab[1]->shownText(), b);
+        QCOMPARE(board.teamNameLabels[1]->shownText(), b);
     }
 
     // Long coaches' and referees' names keep to their rows: clear of the team-name strip, the
@@ -769,21 +769,21 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         AppFixture f;
-        ConsoleWindow &c = f.fr1();
+        ConsoleWindow &c = f.consoleWindow();
         if (index < 2) {
-            c.t1[index]->setText(name);
+            c.nameBoxes[index]->setText(name);
         } else {
-            QTest::mouseClick(c.save, Qt::LeftButton); // 编辑信息
-            c.t1[index]->setText(name);
-            QTest::mouseClick(c.save, Qt::LeftButton); // 保存信息
+            QTest::mouseClick(c.saveSetupButton, Qt::LeftButton); // 编辑信息
+            c.nameBoxes[index]->setText(name);
+            QTest::mouseClick(c.saveSetupButton, Qt::LeftButton); // 保存信息
         }
         ScoreboardWindow &board = f.board();
-        AutoLabel *label = board.dlabname[index];
+        AutoLabel *label = board.officialLabels[index];
         QVERIFY(label->text().endsWith(name));
-        const QRect ink = inkIn(board.F22, label);
-        const int limit = index == 1 ? board.F22->width() - 1
-                          : index == 3 ? board.S00->geometry().right() - 1
-                                       : board.Frame1->x();
+        const QRect ink = inkIn(board.boardArea, label);
+        const int limit = index == 1 ? board.boardArea->width() - 1
+                          : index == 3 ? board.outerBox->geometry().right() - 1
+                                       : board.namesBand->x();
         QVERIFY2(ink.right() < limit, qPrintable(QStringLiteral("%1 < %2").arg(ink.right()).arg(limit)));
         QVERIFY(label->x() + label->width() <= limit);
         QVERIFY(label->font().pixelSize() >= 12);
@@ -806,19 +806,19 @@ private slots:
         QFETCH(QString, longer);
         QFETCH(QString, text);
         const auto pick = [label](ScoreboardWindow &board) {
-            return std::array{board.nlaba[0], board.lab[4], board.na[0]}[label];
+            return std::array{board.pointsLabelsA[0], board.boardTexts[4], board.nameLabelsA[0]}[label];
         };
         AppFixture fresh(fullRosters()), shown(fullRosters());
         pick(fresh.board())->setCaption(text);
         pick(shown.board())->setCaption(longer);
         pick(shown.board())->setCaption(text);
-        QCOMPARE(placeOf(shown.board().F22, pick(shown.board())), placeOf(fresh.board().F22, pick(fresh.board())));
+        QCOMPARE(placeOf(shown.board().boardArea, pick(shown.board())), placeOf(fresh.board().boardArea, pick(fresh.board())));
     }
 
     void playerNamesLightWholePixels() {
         AppFixture f(fullRosters());
         const QImage img = boardImage(f.board());
-        for (AutoLabel *name : {f.board().na[0], f.board().na[7]}) {
+        for (AutoLabel *name : {f.board().nameLabelsA[0], f.board().nameLabelsA[7]}) {
             const QRgb full = vb::color(name->palette().color(QPalette::WindowText) ==
                                                 vb::color(vb::kYellow)
                                             ? vb::kYellow

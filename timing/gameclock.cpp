@@ -13,12 +13,12 @@ const QString kPause = QStringLiteral("暂停");
 } // namespace
 
 GameClockControl::GameClockControl(GameContext &game)
-    : QObject(game.fr1), m_game(game), m_countdown(game.time.clock()) {
+    : QObject(game.consoleWindow), m_game(game), m_countdown(game.time.clock()) {
     secondTimer = game.time.createTimer(this, 1000, true);
     tenthTimer = game.time.createTimer(this, 94, true);
     connect(secondTimer, &Timer::timeout, this, &GameClockControl::wake);
     connect(tenthTimer, &Timer::timeout, this, &GameClockControl::wake);
-    connect(game.fr1->OK, &QAbstractButton::clicked, this, &GameClockControl::startOrPause);
+    connect(game.consoleWindow->startButton, &QAbstractButton::clicked, this, &GameClockControl::startOrPause);
 }
 
 bool GameClockControl::runOut() const {
@@ -27,8 +27,8 @@ bool GameClockControl::runOut() const {
 
 void GameClockControl::writeBoth(const QString &text) {
     m_shown = text;
-    m_game.fr1->timelab->setText(text);
-    if (m_game.board) m_game.board->timelab->setCaption(text);
+    m_game.consoleWindow->clock->setText(text);
+    if (m_game.board) m_game.board->clock->setCaption(text);
     emit displayed(text);
 }
 
@@ -62,8 +62,8 @@ void GameClockControl::setGameTime(int seconds) {
 
 void GameClockControl::repaintClocks() {
     apply(clocktext::gameReading(m_countdown.remainingMs()));
-    auto *fr1 = m_game.fr1;
-    if (m_game.state.gameTime < 60 && fr1->Ch24->isChecked() && m_game.console.shotOutOfPlay)
+    auto *consoleWindow = m_game.consoleWindow;
+    if (m_game.state.gameTime < 60 && consoleWindow->shotClockSwitch->isChecked() && m_game.console.shotOutOfPlay)
         emit shotClockRepeats(m_shown);
 }
 
@@ -77,27 +77,27 @@ void GameClockControl::correct(int seconds) {
 namespace {
 // The bell, the scoreboard adjustment, the match reset and the exit must not be used while the
 // clock runs; "关闭显示屏" stays usable.
-void setLockedButtonsEnabled(ConsoleWindow *fr1, bool enabled) {
-    for (PushButton *b : {fr1->offsound[3], fr1->comd2[1], fr1->comd2[2], fr1->comd2[3]})
+void setLockedButtonsEnabled(ConsoleWindow *consoleWindow, bool enabled) {
+    for (PushButton *b : {consoleWindow->hornButtons[3], consoleWindow->columnButtons[1], consoleWindow->columnButtons[2], consoleWindow->columnButtons[3]})
         b->setEnabled(enabled);
 }
 } // namespace
 
 void GameClockControl::lockDuringPlay() {
-    setLockedButtonsEnabled(m_game.fr1, false);
+    setLockedButtonsEnabled(m_game.consoleWindow, false);
 }
 
 void GameClockControl::unlockAfterPlay() {
-    setLockedButtonsEnabled(m_game.fr1, true);
+    setLockedButtonsEnabled(m_game.consoleWindow, true);
 }
 
 void GameClockControl::offerStart() {
-    m_game.fr1->OK->setCaption(kStart);
+    m_game.consoleWindow->startButton->setCaption(kStart);
     m_pauseOffered = false;
 }
 
 void GameClockControl::startOrPause() {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const qint16 gameTime = m_game.state.gameTime;
     if (gameTime < 0 || runOut()) return;
     if (!m_pauseOffered) {
@@ -107,7 +107,7 @@ void GameClockControl::startOrPause() {
         if (fullPeriod) emit periodStarted();
         schedule();
         showRunState(true);
-        if (fr1->Ch24->isChecked()) emit shotClockStart();
+        if (consoleWindow->shotClockSwitch->isChecked()) emit shotClockStart();
     } else {
         catchUp();
         if (runOut()) return; // the clock reached zero at this very moment
@@ -116,21 +116,21 @@ void GameClockControl::startOrPause() {
         tenthTimer->setEnabled(false);
         apply(clocktext::gameReading(m_countdown.remainingMs()));
         showRunState(false);
-        if (fr1->Ch24->isChecked()) emit shotClockPause();
+        if (consoleWindow->shotClockSwitch->isChecked()) emit shotClockPause();
     }
     if (!m_game.hornGuard->isEnabled()) m_game.sounds.clockStartStop();
-    fr1->selectTab(1);
-    fr1->bringToFront(fr1->F2);
+    consoleWindow->selectTab(1);
+    consoleWindow->bringToFront(consoleWindow->matchPanel);
 }
 
 // Colours, caption and locked buttons of a clock that has just started or stopped.
 void GameClockControl::showRunState(bool running) {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const quint32 colour = running ? vb::kGreen : vb::kRed;
-    vb::setForeColor(fr1->timelab, colour);
-    if (m_game.board) vb::setForeColor(m_game.board->timelab, colour);
-    fr1->OK->setBackColor(vb::foreColor(fr1->timelab));
-    fr1->OK->setCaption(running ? kPause : kStart);
+    vb::setForeColor(consoleWindow->clock, colour);
+    if (m_game.board) vb::setForeColor(m_game.board->clock, colour);
+    consoleWindow->startButton->setBackColor(vb::foreColor(consoleWindow->clock));
+    consoleWindow->startButton->setCaption(running ? kPause : kStart);
     m_pauseOffered = running;
     if (running)
         lockDuringPlay();
@@ -183,7 +183,7 @@ void GameClockControl::reachZero() {
     m_game.console.tenth = 0;
     mstime(0);
     if (m_game.board) {
-        vb::setForeColor(m_game.board->timelab, vb::kRed);
+        vb::setForeColor(m_game.board->clock, vb::kRed);
         m_game.board->frameLinesRed();
     }
     m_game.sounds.periodEnd();

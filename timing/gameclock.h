@@ -9,7 +9,7 @@ struct GameContext;
 class Timer;
 
 // The game clock: the time left in the period on the console's and the scoreboard's
-// `timelab`, in minutes and seconds and then in tenths during the last minute. The remaining
+// clock figures, in minutes and seconds and then in tenths during the last minute. The remaining
 // time is kept against the monotonic clock; `secondTimer` (whole seconds) and `tenthTimer`
 // (tenths) only wake the display at the moment the shown value changes.
 class GameClockControl : public QObject {

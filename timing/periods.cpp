@@ -8,7 +8,7 @@
 #include "vb.h"
 
 Periods::Periods(GameContext &game, GameClockControl &clock)
-    : QObject(game.fr1), m_game(game), m_clock(clock) {
+    : QObject(game.consoleWindow), m_game(game), m_clock(clock) {
     periodEndTimer = game.time.createTimer(this, 5000, true);
     connect(periodEndTimer, &Timer::timeout, this, &Periods::periodEndReset);
     connect(&clock, &GameClockControl::resetDue, this, [this] { periodEndTimer->setEnabled(true); });
@@ -24,7 +24,7 @@ QString Periods::currentText() const {
 
 void Periods::offerOvertimes(int count) {
     count = qMin(count, periodtext::kMostOvertimes);
-    for (QComboBox *list : {m_game.fr1->numlab, m_game.fr1->Co1}) {
+    for (QComboBox *list : {m_game.consoleWindow->periodList, m_game.consoleWindow->setupPeriodList}) {
         for (int overtime = 1; overtime <= count; ++overtime) {
             const QString text = periodText(periodtext::kPeriods + overtime);
             if (list->findText(text) < 0) list->addItem(text);
@@ -50,7 +50,7 @@ void Periods::periodChosen(int period) {
 
 void Periods::selectClockPeriod(int period) {
     offerOvertimes(period - periodtext::kPeriods);
-    QComboBox *list = m_game.fr1->numlab;
+    QComboBox *list = m_game.consoleWindow->periodList;
     const int index = list->findText(periodText(period));
     if (index < 0) return;
     {
@@ -62,18 +62,18 @@ void Periods::selectClockPeriod(int period) {
 
 void Periods::selectSetupPeriod(int period) {
     offerOvertimes(period - periodtext::kPeriods);
-    QComboBox *list = m_game.fr1->Co1;
+    QComboBox *list = m_game.consoleWindow->setupPeriodList;
     const int index = list->findText(periodText(period));
     if (index >= 0) list->setCurrentIndex(index);
 }
 
 void Periods::showPeriod() {
     const QString text = currentText();
-    if (!text.isEmpty() && m_game.board) m_game.board->lab[6]->setCaption(text);
+    if (!text.isEmpty() && m_game.board) m_game.board->boardTexts[6]->setCaption(text);
 }
 
 void Periods::fillLengthBoxes() {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     const auto fill = [](const std::array<QLineEdit *, 2> &boxes, qint16 length) {
         if (length >= 60) {
             boxes[0]->setText(QString::number(length / 60));
@@ -83,14 +83,14 @@ void Periods::fillLengthBoxes() {
             boxes[1]->setText(QString::number(qMax<qint16>(0, length)));
         }
     };
-    fill(fr1->settxt, m_game.state.periodLength);
-    fill(fr1->ottxt, m_game.state.overtimeLength);
+    fill(consoleWindow->periodLengthBoxes, m_game.state.periodLength);
+    fill(consoleWindow->overtimeLengthBoxes, m_game.state.overtimeLength);
 }
 
 void Periods::periodEndReset() {
     ConsoleFields &c = m_game.console;
     MatchState &s = m_game.state;
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     // The fourth period is followed by overtimes, one after another.
     if (c.period < periodtext::kPeriods)
         ++c.period;
@@ -102,9 +102,9 @@ void Periods::periodEndReset() {
     selectClockPeriod(periodtext::current(c));
     m_clock.setGameTime(periodtext::length(s, c));
     m_clock.offerStart();
-    fr1->OK->setBackColor(vb::kRed);
-    vb::setForeColor(fr1->timelab, vb::kYellow);
-    if (m_game.board) vb::setForeColor(m_game.board->timelab, vb::kRed);
+    consoleWindow->startButton->setBackColor(vb::kRed);
+    vb::setForeColor(consoleWindow->clock, vb::kYellow);
+    if (m_game.board) vb::setForeColor(m_game.board->clock, vb::kRed);
     s.teamFoulsA = 0;
     s.teamFoulsB = 0;
     if (clearLastBaskets) clearLastBaskets();

@@ -7,7 +7,7 @@ struct GameContext;
 class GameClockControl;
 class Timer;
 
-// The current period on the console's lists `numlab` and `Co1` and the scoreboard's `lab(6)`,
+// The current period on the console's two period lists and the scoreboard's period text,
 // and the period-end reset five seconds after the game clock reached zero.
 class Periods : public QObject {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     static int periodAt(int index) { return index + 1; }
     // The period chosen under the clock (1 to 4, or an overtime's number) is now in play.
     void periodChosen(int period);
-    // Selects this period's entry on `numlab`, which takes it into play; on `Co1` only shows it.
+    // Selects this period's entry on `periodList`, which takes it into play; on `setupPeriodList` only shows it.
     void selectClockPeriod(int period);
     void selectSetupPeriod(int period);
     void showPeriod();

@@ -8,7 +8,7 @@
 #include "vb.h"
 
 ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
-    : QObject(game.fr1), m_game(game), m_clock(clock), m_countdown(game.time.clock()) {
+    : QObject(game.consoleWindow), m_game(game), m_clock(clock), m_countdown(game.time.clock()) {
     connect(&clock, &GameClockControl::shotClockStart, this, [this] { press(2); });
     connect(&clock, &GameClockControl::shotClockPause, this, [this] { press(5); });
     connect(&clock, &GameClockControl::shotClockBackInPlay, this, &ShotClockControl::backInPlay);
@@ -18,8 +18,8 @@ ShotClockControl::ShotClockControl(GameContext &game, GameClockControl &clock)
     connect(tickTimer, &Timer::timeout, this, &ShotClockControl::tick);
     connect(refillTimer, &Timer::timeout, this, &ShotClockControl::refill);
     for (int i = 0; i < 6; ++i)
-        connect(game.fr1->in14[i], &QAbstractButton::clicked, this, [this, i] { press(i); });
-    connect(game.fr1->Ch24, &QCheckBox::toggled, this, [this] { m_game.focusStartButton(); });
+        connect(game.consoleWindow->shotClockButtons[i], &QAbstractButton::clicked, this, [this, i] { press(i); });
+    connect(game.consoleWindow->shotClockSwitch, &QCheckBox::toggled, this, [this] { m_game.focusStartButton(); });
 }
 
 void ShotClockControl::setShotTime(int seconds) {
@@ -49,33 +49,33 @@ void ShotClockControl::sync() {
 }
 
 void ShotClockControl::setColours(quint32 bgr) {
-    vb::setForeColor(m_game.fr1->lab24, bgr);
-    if (m_game.board) vb::setForeColor(m_game.board->lab24, bgr);
+    vb::setForeColor(m_game.consoleWindow->shotClock, bgr);
+    if (m_game.board) vb::setForeColor(m_game.board->shotClock, bgr);
 }
 
 void ShotClockControl::showOnConsole(const QString &text) {
     m_consoleShown = text;
-    m_game.fr1->lab24->setText(text);
+    m_game.consoleWindow->shotClock->setText(text);
 }
 
 void ShotClockControl::showOnBoard(const QString &text) {
     m_boardShown = text;
-    if (m_game.board) m_game.board->lab24->setCaption(text);
+    if (m_game.board) m_game.board->shotClock->setCaption(text);
 }
 
 void ShotClockControl::pauseSteps() {
-    auto *fr1 = m_game.fr1;
-    fr1->Ch24->setEnabled(true);
+    auto *consoleWindow = m_game.consoleWindow;
+    consoleWindow->shotClockSwitch->setEnabled(true);
     setRunning(false);
-    fr1->in14[2]->setVisible(true);
-    fr1->in14[5]->setVisible(false);
+    consoleWindow->shotClockButtons[2]->setVisible(true);
+    consoleWindow->shotClockButtons[5]->setVisible(false);
     setColours(vb::kRed);
 }
 
 void ShotClockControl::press(int index) {
-    auto *fr1 = m_game.fr1;
+    auto *consoleWindow = m_game.consoleWindow;
     MatchState &s = m_game.state;
-    if (!fr1->Ch24->isChecked() || s.gameTime == 0) {
+    if (!consoleWindow->shotClockSwitch->isChecked() || s.gameTime == 0) {
         m_game.focusStartButton();
         return;
     }
@@ -110,10 +110,10 @@ void ShotClockControl::press(int index) {
             m_game.focusStartButton();
             return;
         }
-        fr1->Ch24->setEnabled(false);
+        consoleWindow->shotClockSwitch->setEnabled(false);
         setRunning(true);
-        fr1->in14[5]->setVisible(true);
-        fr1->in14[2]->setVisible(false);
+        consoleWindow->shotClockButtons[5]->setVisible(true);
+        consoleWindow->shotClockButtons[2]->setVisible(false);
         setColours(vb::kGreen);
         break;
     case 3:
@@ -148,7 +148,7 @@ void ShotClockControl::press(int index) {
 void ShotClockControl::tick() {
     MatchState &s = m_game.state;
     if (m_game.console.shotOutOfPlay) return;
-    const bool counting = m_game.fr1->Ch24->isChecked();
+    const bool counting = m_game.consoleWindow->shotClockSwitch->isChecked();
     // The game clock is held against the count this tick shows, whichever clock ticked first:
     // equal time left keeps the shot clock in play.
     const qint16 next = counting ? qMax<qint16>(0, clocktext::shotSeconds(m_countdown.remainingMs())) : s.shotTime;
@@ -189,12 +189,12 @@ void ShotClockControl::refill() {
 }
 
 void ShotClockControl::outOfPlay() {
-    auto *fr1 = m_game.fr1;
-    for (PushButton *b : fr1->in14)
+    auto *consoleWindow = m_game.consoleWindow;
+    for (PushButton *b : consoleWindow->shotClockButtons)
         b->setEnabled(false);
     showOnConsole(QStringLiteral("0"));
     showOnBoard(QString());
-    fr1->F8->setEnabled(false);
+    consoleWindow->shotClockButtonFrame->setEnabled(false);
     m_game.console.shotOutOfPlay = true;
     sync();
     press(5);
@@ -202,12 +202,12 @@ void ShotClockControl::outOfPlay() {
 }
 
 void ShotClockControl::backInPlay() {
-    auto *fr1 = m_game.fr1;
-    for (PushButton *b : fr1->in14)
+    auto *consoleWindow = m_game.consoleWindow;
+    for (PushButton *b : consoleWindow->shotClockButtons)
         b->setEnabled(true);
     showOnConsole(QStringLiteral("24"));
     showOnBoard(QStringLiteral("24"));
     m_game.console.shotOutOfPlay = false;
-    fr1->F8->setEnabled(true);
+    consoleWindow->shotClockButtonFrame->setEnabled(true);
     sync();
 }

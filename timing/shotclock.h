@@ -8,7 +8,7 @@ struct GameContext;
 class GameClockControl;
 class Timer;
 
-// The 24/14-second shot clock on the console's and the scoreboard's `lab24`. It counts running
+// The 24/14-second shot clock on the console's and the scoreboard's shot-clock figures. It counts running
 // time against the monotonic clock: a pause keeps the part of a second already run, and
 // `tickTimer` only wakes the display when the shown second changes.
 class ShotClockControl : public QObject {

@@ -61,63 +61,63 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget
     colon->move(vb::px(2100), vb::px(510 + 30));
     colon->adjustSize();
     for (int i = 0; i < 2; ++i) {
-        T1[i] = new QLineEdit(QStringLiteral("00"), frame);
-        T1[i]->setObjectName(QStringLiteral("T1_%1").arg(i));
-        T1[i]->setGeometry(vb::rect(i == 0 ? 690 : 2880, 930 + 30, 1335, 1110));
-        T1[i]->setMaxLength(2);
-        T1[i]->setAlignment(Qt::AlignCenter);
-        T1[i]->setFrame(false);
-        T1[i]->setFont(vb::font(QStringLiteral("DS-Digital"), 50.25, true));
-        vb::setBackColor(T1[i], vb::kBlack);
-        vb::setForeColor(T1[i], 0x0000C000);
-        T1[i]->installEventFilter(this);
-        connect(T1[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
+        timeBoxes[i] = new QLineEdit(QStringLiteral("00"), frame);
+        timeBoxes[i]->setObjectName(QStringLiteral("T1_%1").arg(i));
+        timeBoxes[i]->setGeometry(vb::rect(i == 0 ? 690 : 2880, 930 + 30, 1335, 1110));
+        timeBoxes[i]->setMaxLength(2);
+        timeBoxes[i]->setAlignment(Qt::AlignCenter);
+        timeBoxes[i]->setFrame(false);
+        timeBoxes[i]->setFont(vb::font(QStringLiteral("DS-Digital"), 50.25, true));
+        vb::setBackColor(timeBoxes[i], vb::kBlack);
+        vb::setForeColor(timeBoxes[i], 0x0000C000);
+        timeBoxes[i]->installEventFilter(this);
+        connect(timeBoxes[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
     const auto makeButton = &PushButton::placed;
     motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
                         1635, 375);
     newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
                          2190 + 30, 1635, 375);
-    OK = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
-    cancelcommd = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
+    okButton = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
+    cancelButton = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
                              2700, 1245, 465);
     connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
     connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
-    connect(OK, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
-    connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::close);
+    connect(okButton, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
+    connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::close);
 
-    move(vb::onScreen(game.fr1->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
+    move(vb::onScreen(game.consoleWindow->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
     fillGameTime();
 }
 
 void TimeSetDialog::fillGameTime() {
-    fillBoxes(T1, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
+    fillBoxes(timeBoxes, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TimeSetDialog::fillPeriodLength() {
     // In an overtime, the overtime's length.
-    fillBoxes(T1, periodtext::length(m_game.state, m_game.console), QStringLiteral("00"), QStringLiteral("00"));
+    fillBoxes(timeBoxes, periodtext::length(m_game.state, m_game.console), QStringLiteral("00"), QStringLiteral("00"));
 }
 
 void TimeSetDialog::rangeCheck() {
-    const auto minutes = integerPart(T1[0]->text());
+    const auto minutes = integerPart(timeBoxes[0]->text());
     if (!minutes || *minutes > 59 || *minutes < 0) {
-        T1[0]->setText(QStringLiteral("0"));
-        T1[0]->setFocus();
-        T1[0]->selectAll(); // the next digit replaces the "0" instead of meeting the limit
+        timeBoxes[0]->setText(QStringLiteral("0"));
+        timeBoxes[0]->setFocus();
+        timeBoxes[0]->selectAll(); // the next digit replaces the "0" instead of meeting the limit
         return;
     }
-    const auto seconds = integerPart(T1[1]->text());
+    const auto seconds = integerPart(timeBoxes[1]->text());
     if (!seconds || *seconds > 59) {
-        T1[1]->setText(QStringLiteral("0"));
-        T1[1]->setFocus();
-        T1[1]->selectAll();
+        timeBoxes[1]->setText(QStringLiteral("0"));
+        timeBoxes[1]->setFocus();
+        timeBoxes[1]->selectAll();
     }
 }
 
 void TimeSetDialog::applyClick() {
-    const int minutes = int(integerPart(T1[0]->text()).value_or(0));
-    const int seconds = int(integerPart(T1[1]->text()).value_or(0));
+    const int minutes = int(integerPart(timeBoxes[0]->text()).value_or(0));
+    const int seconds = int(integerPart(timeBoxes[1]->text()).value_or(0));
     if (minutes == 0 && seconds == 0) return;
     hide();
     m_clock.correct(minutes * 60 + seconds);
@@ -135,14 +135,14 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
     // A box that gains the focus (click, Tab or the range check) has its text selected, so
     // that what is typed replaces it. The selection waits for the click that gave the focus to
     // place its cursor first.
-    if (event->type() == QEvent::FocusIn && (watched == T1[0] || watched == T1[1])) {
+    if (event->type() == QEvent::FocusIn && (watched == timeBoxes[0] || watched == timeBoxes[1])) {
         QLineEdit *box = static_cast<QLineEdit *>(watched);
         box->selectAll();
         QTimer::singleShot(0, box, [box] {
             if (box->hasFocus()) box->selectAll();
         });
     }
-    if (event->type() == QEvent::KeyPress && (watched == T1[0] || watched == T1[1])) {
+    if (event->type() == QEvent::KeyPress && (watched == timeBoxes[0] || watched == timeBoxes[1])) {
         auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         // Editing and control keys (Escape, Enter, Tab, Ctrl+A) carry no printable text and
@@ -157,8 +157,8 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
 }
 
 TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
-    : QObject(game.fr1), m_game(game), m_clock(clock) {
-    connect(game.fr1->com2, &QAbstractButton::clicked, this, &TimeSetLauncher::openDialog);
+    : QObject(game.consoleWindow), m_game(game), m_clock(clock) {
+    connect(game.consoleWindow->changeTimeButton, &QAbstractButton::clicked, this, &TimeSetLauncher::openDialog);
     connect(game.focusTimer, &Timer::timeout, this, [this] {
         m_game.focusStartButton();
         m_game.focusTimer->setEnabled(false);
@@ -166,7 +166,7 @@ TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
 }
 
 void TimeSetLauncher::openDialog() {
-    if (!m_dialog) m_dialog = new TimeSetDialog(m_game, m_clock, m_game.fr1);
+    if (!m_dialog) m_dialog = new TimeSetDialog(m_game, m_clock, m_game.consoleWindow);
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();

@@ -10,7 +10,7 @@
 struct GameContext;
 class GameClockControl;
 
-// The dialog `timset` that corrects the time left on the game clock. It does not block the
+// The dialog that corrects the time left on the game clock. It does not block the
 // console: the clocks keep running while it is open.
 class TimeSetDialog : public QDialog {
     Q_OBJECT
@@ -22,11 +22,11 @@ public:
     void fillPeriodLength();
     void applyClick();
 
-    std::array<QLineEdit *, 2> T1{};
+    std::array<QLineEdit *, 2> timeBoxes{};
     PushButton *motime = nullptr;
     PushButton *newtime = nullptr;
-    PushButton *OK = nullptr;
-    PushButton *cancelcommd = nullptr;
+    PushButton *okButton = nullptr;
+    PushButton *cancelButton = nullptr;
 
     // Escape closes the dialog the same way as its close box.
     void reject() override { close(); }
@@ -45,7 +45,7 @@ private:
     GameClockControl &m_clock;
 };
 
-// Opens the dialog from the console's `com2` "修改"; one instance at a time.
+// Opens the dialog from the console's `changeTimeButton` "修改"; one instance at a time.
 class TimeSetLauncher : public QObject {
     Q_OBJECT
 public:

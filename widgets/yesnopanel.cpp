@@ -58,7 +58,7 @@ void YesNoPanel::setQuestion(const QString &question) {
         m_height = labtxt->geometry().bottom() + 1 + vb::px(60) + vb::px(kHeight - kButtonsTop);
     }
     placeButtons();
-    if (isVisible()) fer6show();
+    if (isVisible()) showQuestion();
 }
 
 void YesNoPanel::offer(const QString &caption) {
@@ -92,7 +92,7 @@ void YesNoPanel::placeButtons() {
     }
 }
 
-void YesNoPanel::fer6show() {
+void YesNoPanel::showQuestion() {
     setGeometry(vb::px(kLeft), vb::px(kTop), vb::px(kWidth), m_height);
     show();
     raise();

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 
-// The console's yes/no panel `Fer6`. It is not modal: the rest of the console stays usable
+// The console's yes/no panel `question`. It is not modal: the rest of the console stays usable
 // while it asks, and a new question replaces the one shown.
 class YesNoPanel : public QFrame {
     Q_OBJECT
@@ -13,7 +13,7 @@ public:
     explicit YesNoPanel(QWidget *parent);
 
     // Places, shows and raises the panel.
-    void fer6show();
+    void showQuestion();
     // A new question, with "确定" and "取消" only. A question too wide for the panel is wrapped in
     // a smaller font, and the panel grows downwards until it holds all of it.
     void setQuestion(const QString &question);

@@ -120,54 +120,54 @@ ConsoleWindow::ConsoleWindow(ConsoleFields &fields, QWidget *parent)
     setWindowIcon(QIcon(programIcon(32)));
     setFixedSize(vb::px(8610), vb::px(4920));
 
-    Tab1 = new QTabBar(this);
-    Tab1->setObjectName(QStringLiteral("Tab1"));
-    Tab1->setFocusPolicy(Qt::NoFocus);
-    Tab1->setExpanding(false);
-    Tab1->setDrawBase(false);
-    const char16_t *tabs[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
+    tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("Tab1"));
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setExpanding(false);
+    tabs->setDrawBase(false);
+    const char16_t *captions[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
     const char *keys[] = {"set", "ball", "help", "keyset"};
     for (int i = 0; i < 4; ++i) {
-        Tab1->addTab(QString::fromUtf16(tabs[i]));
-        Tab1->setTabData(i, QString::fromLatin1(keys[i]));
-        if (i < 3) Tab1->setTabToolTip(i, QString::fromUtf16(tabs[i]));
+        tabs->addTab(QString::fromUtf16(captions[i]));
+        tabs->setTabData(i, QString::fromLatin1(keys[i]));
+        if (i < 3) tabs->setTabToolTip(i, QString::fromUtf16(captions[i]));
     }
-    Tab1->setGeometry(0, 0, vb::px(7335), vb::px(330));
-    connect(Tab1, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
+    tabs->setGeometry(0, 0, vb::px(7335), vb::px(330));
+    connect(tabs, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
 
     buildPanels();
     buildCommandColumn();
     buildHornRow();
     buildStatusBar();
-    Fer6 = new YesNoPanel(this);
-    Fer6->hide();
+    question = new YesNoPanel(this);
+    question->hide();
 
-    m_dragHandles = {this, rightframe, Tab1, St1};
-    m_focusReturners = {this, F1, F2, F3, F8, rightframe};
+    m_dragHandles = {this, commandColumn, tabs, statusBar};
+    m_focusReturners = {this, setupPanel, matchPanel, aboutPanel, shotClockButtonFrame, commandColumn};
     for (QWidget *w : m_dragHandles + m_focusReturners)
         w->installEventFilter(this);
-    F7->installEventFilter(this);
-    bringToFront(F1);
+    keyChartPanel->installEventFilter(this);
+    bringToFront(setupPanel);
 }
 
 void ConsoleWindow::buildPanels() {
-    F1 = panel(this, QStringLiteral("F1"), 30, 330, 7290, 2745, true);
-    F2 = panel(this, QStringLiteral("F2"), 30, 330, 7305, 3885, true);
-    F3 = panel(this, QStringLiteral("F3"), 30, 330, 7290, 2745, false);
-    F7 = panel(this, QStringLiteral("F7"), 30, 330, 7290, 2745, true);
+    setupPanel = panel(this, QStringLiteral("F1"), 30, 330, 7290, 2745, true);
+    matchPanel = panel(this, QStringLiteral("F2"), 30, 330, 7305, 3885, true);
+    aboutPanel = panel(this, QStringLiteral("F3"), 30, 330, 7290, 2745, false);
+    keyChartPanel = panel(this, QStringLiteral("F7"), 30, 330, 7290, 2745, true);
     buildSetupPanel();
     buildMatchPanel();
     buildAboutPanel();
-    buildKeyChart(F7);
+    buildKeyChart(keyChartPanel);
 }
 
 void ConsoleWindow::buildSetupPanel() {
-    Text1 =
-        entry(F1, QStringLiteral("Text1"), QStringLiteral("2015Scorewick"), 90, 150, 7125, 315, 0);
-    Text1->setFont(vb::font(kSong, 12, true));
-    vb::setBackColor(Text1, vb::kDarkGrey);
-    vb::setForeColor(Text1, vb::kYellow);
-    auto *rule = new QFrame(F1);
+    titleBox =
+        entry(setupPanel, QStringLiteral("Text1"), QStringLiteral("2015Scorewick"), 90, 150, 7125, 315, 0);
+    titleBox->setFont(vb::font(kSong, 12, true));
+    vb::setBackColor(titleBox, vb::kDarkGrey);
+    vb::setForeColor(titleBox, vb::kYellow);
+    auto *rule = new QFrame(setupPanel);
     rule->setGeometry(vb::px(30), vb::px(510), vb::px(7260 - 30), 1);
     vb::setBackColor(rule, vb::kDarkGrey);
 
@@ -181,23 +181,23 @@ void ConsoleWindow::buildSetupPanel() {
                           {960, 420, 1215, 10, u""},
                           {150, 570, 2865, 20, u"篮球社团A队"},
                           {4260, 570, 2865, 20, u"篮球社团B队"}};
-    auto *locked = panel(F1, QStringLiteral("Frame1"), 2490, 870, 2385, 1425, true);
+    auto *locked = panel(setupPanel, QStringLiteral("Frame1"), 2490, 870, 2385, 1425, true);
     for (int i = 0; i < 6; ++i) {
-        QWidget *parent = (i == 2 || i == 3) ? static_cast<QWidget *>(locked) : F1;
-        t1[i] = entry(parent, QStringLiteral("t1_%1").arg(i), QString::fromUtf16(boxes[i].text),
+        QWidget *parent = (i == 2 || i == 3) ? static_cast<QWidget *>(locked) : setupPanel;
+        nameBoxes[i] = entry(parent, QStringLiteral("t1_%1").arg(i), QString::fromUtf16(boxes[i].text),
                       boxes[i].left, boxes[i].top, boxes[i].width, 285, boxes[i].maxLength);
         if (i >= 4) {
-            vb::setBackColor(t1[i], vb::kDarkGrey);
-            vb::setForeColor(t1[i], vb::kGreen);
+            vb::setBackColor(nameBoxes[i], vb::kDarkGrey);
+            vb::setForeColor(nameBoxes[i], vb::kGreen);
         } else {
-            vb::setBackColor(t1[i], 0x00C0C0C0);
-            t1[i]->setFont(vb::font(kSong, 10.5, i >= 2));
+            vb::setBackColor(nameBoxes[i], 0x00C0C0C0);
+            nameBoxes[i]->setFont(vb::font(kSong, 10.5, i >= 2));
         }
     }
-    t1[2]->setEnabled(false);
-    t1[3]->setEnabled(false);
+    nameBoxes[2]->setEnabled(false);
+    nameBoxes[3]->setEnabled(false);
     // Locked, the referees still read: dark grey on the boxes' light grey.
-    for (QLineEdit *referee : {t1[2], t1[3]}) {
+    for (QLineEdit *referee : {nameBoxes[2], nameBoxes[3]}) {
         QPalette p = referee->palette();
         p.setColor(QPalette::Disabled, QPalette::Text, vb::color(0x00505050));
         referee->setPalette(p);
@@ -205,11 +205,11 @@ void ConsoleWindow::buildSetupPanel() {
 
     // Each team's colour for the stream pages, beside the heading under its name.
     for (int i = 0; i < 2; ++i) {
-        colourcommd[i] = PushButton::placed(F1, QStringLiteral("colourcommd_%1").arg(i), QString(),
+        colourButtons[i] = PushButton::placed(setupPanel, QStringLiteral("colourcommd_%1").arg(i), QString(),
                                             i == 0 ? 2100 : 6300, 900, 315, 210);
-        colourcommd[i]->setTooltipTitle(QStringLiteral("球队颜色（直播画面）"));
+        colourButtons[i]->setTooltipTitle(QStringLiteral("球队颜色（直播画面）"));
     }
-    auto *vs = label(F1, QStringLiteral("VS"), 3420, 480, 510, 495);
+    auto *vs = label(setupPanel, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
     vb::setForeColor(vs, vb::kRed);
     // The substitute face is wider than the design's: the label grows about its centre, in the
@@ -221,98 +221,98 @@ void ConsoleWindow::buildSetupPanel() {
     }
     vs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int left : {1110, 5400}) {
-        auto *heading = label(F1, QStringLiteral("球队名称"), left, 900, 800, 195);
+        auto *heading = label(setupPanel, QStringLiteral("球队名称"), left, 900, 800, 195);
         vb::setForeColor(heading, vb::kRed);
     }
     for (int left : {180, 4980}) {
-        auto *coach = label(F1, QStringLiteral("主教练："), left, 1260, 795, 195);
+        auto *coach = label(setupPanel, QStringLiteral("主教练："), left, 1260, 795, 195);
         vb::setForeColor(coach, vb::kRed);
     }
     label(locked, QStringLiteral("主裁判："), 270, 180, 795, 195);
     label(locked, QStringLiteral("副裁判："), 270, 450, 795, 195);
     label(locked, QStringLiteral("比赛当局："), 90, 780, 900, 195);
     label(locked, QStringLiteral("每节时间：    分     秒"), 90, 1140, 2070, 195);
-    Co1 = new QComboBox(locked);
-    Co1->setObjectName(QStringLiteral("Co1"));
-    Co1->setGeometry(vb::rect(960, 720, 1215, 300));
-    Co1->setEnabled(false);
-    Co1->setFont(vb::font(kSong, 9));
+    setupPeriodList = new QComboBox(locked);
+    setupPeriodList->setObjectName(QStringLiteral("Co1"));
+    setupPeriodList->setGeometry(vb::rect(960, 720, 1215, 300));
+    setupPeriodList->setEnabled(false);
+    setupPeriodList->setFont(vb::font(kSong, 9));
     for (int i = 0; i < 2; ++i) {
-        settxt[i] = entry(locked, QStringLiteral("settxt_%1").arg(i),
+        periodLengthBoxes[i] = entry(locked, QStringLiteral("settxt_%1").arg(i),
                           i == 0 ? QStringLiteral("12") : QStringLiteral("0"), i == 0 ? 960 : 1560,
                           1110, 375, 270, 2);
-        settxt[i]->setFont(vb::font(kSong, 9));
-        settxt[i]->setEnabled(false);
-        textboxes::digitsOnly(settxt[i]);
+        periodLengthBoxes[i]->setFont(vb::font(kSong, 9));
+        periodLengthBoxes[i]->setEnabled(false);
+        textboxes::digitsOnly(periodLengthBoxes[i]);
     }
     // An overtime's length, beside the period length and locked with it; in the corner under
     // side B's roster button, as the display switches are under side A's.
-    overtimeLabel = label(F1, QStringLiteral("加时时间：    分     秒"), 5010, 2430, 2070, 195);
+    overtimeLabel = label(setupPanel, QStringLiteral("加时时间：    分     秒"), 5010, 2430, 2070, 195);
     for (int i = 0; i < 2; ++i) {
-        ottxt[i] = entry(F1, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
+        overtimeLengthBoxes[i] = entry(setupPanel, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
                          i == 0 ? 5880 : 6480, 2400, 375, 270, 2);
-        ottxt[i]->setFont(vb::font(kSong, 9));
-        ottxt[i]->setEnabled(false);
-        textboxes::digitsOnly(ottxt[i]);
+        overtimeLengthBoxes[i]->setFont(vb::font(kSong, 9));
+        overtimeLengthBoxes[i]->setEnabled(false);
+        textboxes::digitsOnly(overtimeLengthBoxes[i]);
     }
-    save = PushButton::placed(F1, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340,
+    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340,
                               2385, 345);
-    commd1 = PushButton::placed(F1, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710,
+    rosterButtonA = PushButton::placed(setupPanel, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710,
                                 1755, 465);
-    commd2 = PushButton::placed(F1, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250,
+    rosterButtonB = PushButton::placed(setupPanel, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250,
                                 1680, 1755, 465);
-    chst1 = checkBox(F1, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
-    chst2 = checkBox(F1, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
+    showRostersBox = checkBox(setupPanel, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
+    showRefereesBox = checkBox(setupPanel, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
     // The design's 13 pixels are less than the indicator: the box grows around its centre line.
-    const int chst2Height = qMax(chst2->height(), chst2->sizeHint().height());
-    chst2->setGeometry(chst2->x(), chst2->y() - (chst2Height - chst2->height()) / 2,
-                       chst2->sizeHint().width(), chst2Height);
-    chst1->setChecked(true);
-    chst2->setChecked(true);
+    const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
+    showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
+                       showRefereesBox->sizeHint().width(), refereesBoxHeight);
+    showRostersBox->setChecked(true);
+    showRefereesBox->setChecked(true);
 }
 
 void ConsoleWindow::buildMatchPanel() {
     for (int i = 0; i < 2; ++i) {
-        labaa[i] = label(F2, i == 0 ? QStringLiteral("篮球社团A队") : QStringLiteral("篮球社团B队"),
+        teamNameLabels[i] = label(matchPanel, i == 0 ? QStringLiteral("篮球社团A队") : QStringLiteral("篮球社团B队"),
                          i == 0 ? 90 : 4380, 120, 2820, 330);
-        labaa[i]->setObjectName(QStringLiteral("labaa_%1").arg(i));
-        labaa[i]->setFont(vb::font(kHei, 14.25, true));
-        labaa[i]->setAlignment(Qt::AlignCenter);
-        vb::setForeColor(labaa[i], vb::kRed);
+        teamNameLabels[i]->setObjectName(QStringLiteral("labaa_%1").arg(i));
+        teamNameLabels[i]->setFont(vb::font(kHei, 14.25, true));
+        teamNameLabels[i]->setAlignment(Qt::AlignCenter);
+        vb::setForeColor(teamNameLabels[i], vb::kRed);
     }
 
     // The game clock frame.
-    F6 = panel(F2, QStringLiteral("F6"), 2040, 870, 3225, 930, true);
-    auto *clock = new AutoLabel(QStringLiteral("12:00"), F6, false);
-    timelab = clock;
-    timelab->setObjectName(QStringLiteral("timelab"));
-    timelab->setGeometry(vb::rect(1215, 45, 1155, 600));
-    timelab->setAlignment(Qt::AlignCenter);
-    timelab->setFont(vb::font(QStringLiteral("DS-Digital"), 21.75, true));
+    clockFrame = panel(matchPanel, QStringLiteral("F6"), 2040, 870, 3225, 930, true);
+    auto *clockFigures = new AutoLabel(QStringLiteral("12:00"), clockFrame, false);
+    clock = clockFigures;
+    clock->setObjectName(QStringLiteral("timelab"));
+    clock->setGeometry(vb::rect(1215, 45, 1155, 600));
+    clock->setAlignment(Qt::AlignCenter);
+    clock->setFont(vb::font(QStringLiteral("DS-Digital"), 21.75, true));
     // The seven-segment face stays whole inside the black box, and the last minute's point
     // shows as a dot of its own.
-    clock->fitGlyphs(QRect(2, 3, timelab->width() - 4, timelab->height() - 6),
+    clockFigures->fitGlyphs(QRect(2, 3, clock->width() - 4, clock->height() - 6),
                      QStringLiteral("88:88"));
-    clock->setBigPoint(true);
-    clock->setOpaqueBackground(vb::kBlack);
+    clockFigures->setBigPoint(true);
+    clockFigures->setOpaqueBackground(vb::kBlack);
     // Held at its size: a new tenth asks for no new layout.
-    timelab->setFixedSize(timelab->size());
-    vb::setForeColor(timelab, vb::kYellow);
-    com2 =
-        PushButton::placed(F6, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
+    clock->setFixedSize(clock->size());
+    vb::setForeColor(clock, vb::kYellow);
+    changeTimeButton =
+        PushButton::placed(clockFrame, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
 
-    numlab = new QComboBox(F2);
-    numlab->setObjectName(QStringLiteral("numlab"));
-    numlab->setGeometry(vb::rect(3150, 1800, 945, 300));
+    periodList = new QComboBox(matchPanel);
+    periodList->setObjectName(QStringLiteral("numlab"));
+    periodList->setGeometry(vb::rect(3150, 1800, 945, 300));
     // The four periods; the periods part adds the overtimes.
-    numlab->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
+    periodList->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
                       QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
-    numlab->setFocusPolicy(Qt::ClickFocus);
-    numlab->setFont(vb::font(kSong, 9));
-    fitPeriodList(numlab);
+    periodList->setFocusPolicy(Qt::ClickFocus);
+    periodList->setFont(vb::font(kSong, 9));
+    fitPeriodList(periodList);
 
     // The shot clock: its display, its switch and its six buttons.
-    F8 = panel(F2, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
+    shotClockButtonFrame = panel(matchPanel, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
     struct Shot {
         const char16_t *caption;
         quint32 back;
@@ -328,65 +328,65 @@ void ConsoleWindow::buildMatchPanel() {
         {u"暂停 S", vb::kGreen, false, 1000, 510, 645, 375},
     };
     for (int i = 0; i < 6; ++i) {
-        in14[i] = PushButton::placed(F8, QStringLiteral("in14_%1").arg(i),
+        shotClockButtons[i] = PushButton::placed(shotClockButtonFrame, QStringLiteral("in14_%1").arg(i),
                                      QString::fromUtf16(shots[i].caption), shots[i].l, shots[i].t,
                                      shots[i].w, shots[i].h);
-        in14[i]->setBackColor(shots[i].back);
-        if (shots[i].whiteText) in14[i]->setForeColor(vb::kWhite);
+        shotClockButtons[i]->setBackColor(shots[i].back);
+        if (shots[i].whiteText) shotClockButtons[i]->setForeColor(vb::kWhite);
     }
-    Frame5 = panel(F2, QStringLiteral("Frame5"), 2985, 3180, 1335, 690, false);
-    vb::setBackColor(Frame5, vb::kBlack);
-    auto *shotClock = new AutoLabel(QStringLiteral("24"), Frame5, false);
-    lab24 = shotClock;
-    lab24->setObjectName(QStringLiteral("lab24"));
-    lab24->setGeometry(Frame5->rect());
-    lab24->setAlignment(Qt::AlignCenter);
-    lab24->setFont(vb::font(QStringLiteral("DS-Digital"), 38.25, true));
-    vb::setForeColor(lab24, vb::kRed);
-    shotClock->fitGlyphs(QRect(2, 3, lab24->width() - 4, lab24->height() - 6),
+    shotClockFrame = panel(matchPanel, QStringLiteral("Frame5"), 2985, 3180, 1335, 690, false);
+    vb::setBackColor(shotClockFrame, vb::kBlack);
+    auto *shotFigures = new AutoLabel(QStringLiteral("24"), shotClockFrame, false);
+    shotClock = shotFigures;
+    shotClock->setObjectName(QStringLiteral("lab24"));
+    shotClock->setGeometry(shotClockFrame->rect());
+    shotClock->setAlignment(Qt::AlignCenter);
+    shotClock->setFont(vb::font(QStringLiteral("DS-Digital"), 38.25, true));
+    vb::setForeColor(shotClock, vb::kRed);
+    shotFigures->fitGlyphs(QRect(2, 3, shotClock->width() - 4, shotClock->height() - 6),
                          QStringLiteral("88"));
-    shotClock->setOpaqueBackground(vb::kBlack);
-    lab24->setFixedSize(lab24->size());
-    Ch24 =
-        checkBox(F2, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
+    shotFigures->setOpaqueBackground(vb::kBlack);
+    shotClock->setFixedSize(shotClock->size());
+    shotClockSwitch =
+        checkBox(matchPanel, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
 
-    OK =
-        PushButton::placed(F2, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
-    OK->setBackColor(vb::kRed);
-    OK->setForeColor(vb::kWhite);
-    OK->setFont(vb::font(kTahoma, 14.25, true));
-    OK->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
+    startButton =
+        PushButton::placed(matchPanel, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
+    startButton->setBackColor(vb::kRed);
+    startButton->setForeColor(vb::kWhite);
+    startButton->setFont(vb::font(kTahoma, 14.25, true));
+    startButton->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
 
     buildScoringPanels();
-    for (QWidget *w : {static_cast<QWidget *>(Frame5), static_cast<QWidget *>(F8)})
+    for (QWidget *w : {static_cast<QWidget *>(shotClockFrame), static_cast<QWidget *>(shotClockButtonFrame)})
         w->raise();
     // The scoring panels reach under the shot clock's frame by its empty corners; above it,
     // the latest-points labels stay in view.
-    aF3->raise();
-    Frame2->raise();
+    scorePanelA->raise();
+    scorePanelB->raise();
     // The pickers open over everything else of the panel.
-    Fanframe->raise();
-    Fanframe1->raise();
+    pickerA->raise();
+    pickerB->raise();
 }
 
 void ConsoleWindow::buildScoringPanels() {
-    aF3 = new ScorePanel(0, F2);
-    Frame2 = new ScorePanel(1, F2);
+    scorePanelA = new ScorePanel(0, matchPanel);
+    scorePanelB = new ScorePanel(1, matchPanel);
     for (int i = 0; i < 3; ++i) {
-        addcomd1[i] = aF3->plus[i];
-        addcomd1[3 + i] = Frame2->plus[i];
+        pointButtons[i] = scorePanelA->plus[i];
+        pointButtons[3 + i] = scorePanelB->plus[i];
     }
-    addcomd1[6] = Frame2->smallMinus;
-    addcomd1[7] = aF3->smallMinus;
-    addcomd1[8] = aF3->smallPlus;
-    addcomd1[9] = Frame2->smallPlus;
+    pointButtons[6] = scorePanelB->smallMinus;
+    pointButtons[7] = scorePanelA->smallMinus;
+    pointButtons[8] = scorePanelA->smallPlus;
+    pointButtons[9] = scorePanelB->smallPlus;
     for (int i = 0; i < 10; ++i)
-        addcomd1[i]->setObjectName(QStringLiteral("addcomd1_%1").arg(i));
+        pointButtons[i]->setObjectName(QStringLiteral("addcomd1_%1").arg(i));
     for (int side = 0; side < 2; ++side) {
-        ScorePanel *score = side == 0 ? aF3 : Frame2;
-        haomach1[side] = score->haomach1;
-        denumlab[side] = score->denumlab;
-        auto *total = new QLineEdit(QStringLiteral("0"), F2);
+        ScorePanel *score = side == 0 ? scorePanelA : scorePanelB;
+        scoreByNumber[side] = score->scoreByNumber;
+        latestPointsLabels[side] = score->latestPointsLabels;
+        auto *total = new QLineEdit(QStringLiteral("0"), matchPanel);
         total->setObjectName(QStringLiteral("txtdata_%1").arg(side));
         total->setGeometry(vb::rect(side == 0 ? 2550 : 4020, 480, 675, 405));
         total->setFrame(false);
@@ -394,65 +394,65 @@ void ConsoleWindow::buildScoringPanels() {
         total->setReadOnly(true);
         total->setFont(vb::font(kHei, 18, true));
         vb::setBackColor(total, 0x00FFFF00);
-        txtdata[side] = total;
+        totalBoxes[side] = total;
     }
 
-    aF4 = new FoulPanel(0, F2);
-    bF4 = new FoulPanel(1, F2);
-    aF6 = new TimeoutPanel(0, F2);
-    Frame4 = new TimeoutPanel(1, F2);
-    a2 = {aF4->a2, bF4->a2};
-    flab1 = {aF4->flab1, bF4->flab1};
-    set00 = {aF4->plus, aF4->minus, bF4->minus, bF4->plus, aF6->minus, Frame4->minus};
-    puascommd = {aF6->puascommd, Frame4->puascommd};
-    plab = {aF6->plab, Frame4->plab};
+    foulPanelA = new FoulPanel(0, matchPanel);
+    foulPanelB = new FoulPanel(1, matchPanel);
+    timeoutPanelA = new TimeoutPanel(0, matchPanel);
+    timeoutPanelB = new TimeoutPanel(1, matchPanel);
+    foulButtons = {foulPanelA->foulButton, foulPanelB->foulButton};
+    teamFoulCounts = {foulPanelA->teamFoulCounts, foulPanelB->teamFoulCounts};
+    correctionButtons = {foulPanelA->plus, foulPanelA->minus, foulPanelB->minus, foulPanelB->plus, timeoutPanelA->minus, timeoutPanelB->minus};
+    timeoutButtons = {timeoutPanelA->timeoutButtons, timeoutPanelB->timeoutButtons};
+    timeoutCounts = {timeoutPanelA->timeoutCounts, timeoutPanelB->timeoutCounts};
     for (int i = 0; i < 2; ++i) {
-        a2[i]->setObjectName(QStringLiteral("a2_%1").arg(i));
-        flab1[i]->setObjectName(QStringLiteral("flab1_%1").arg(i));
-        puascommd[i]->setObjectName(QStringLiteral("puascommd_%1").arg(i));
-        plab[i]->setObjectName(QStringLiteral("plab_%1").arg(i));
+        foulButtons[i]->setObjectName(QStringLiteral("a2_%1").arg(i));
+        teamFoulCounts[i]->setObjectName(QStringLiteral("flab1_%1").arg(i));
+        timeoutButtons[i]->setObjectName(QStringLiteral("puascommd_%1").arg(i));
+        timeoutCounts[i]->setObjectName(QStringLiteral("plab_%1").arg(i));
     }
     for (int i = 0; i < 6; ++i)
-        set00[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
+        correctionButtons[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
 
-    ballxaohuncommd = PushButton::placed(F2, QStringLiteral("ballxaohuncommd"),
+    switchEndsButton = PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"),
                                          QStringLiteral("交换场地  P"), 2970, 90, 1335, 375);
-    const ArrowLabels arrows(F6);
-    leftlab = arrows.leftlab;
-    rightlab = arrows.rightlab;
-    Label7 = arrows.Label7;
+    const ArrowLabels arrows(clockFrame);
+    arrowLabelA = arrows.arrowLabelA;
+    arrowLabelB = arrows.arrowLabelB;
+    arrowKeyHints = arrows.arrowKeyHints;
     // The K hint's design place is above the clock frame's top edge, where the frame would cut
     // it and the clock cover the rest: it sits on the panel, over the clock frame's middle, so
     // that a new tenth still repaints the clock alone.
-    QLabel *k = Label7[1];
-    k->setParent(F2);
-    const QRect clockOnPanel(F6->mapTo(F2, timelab->pos()), timelab->size());
-    k->move(clockOnPanel.center().x() - k->width() / 2, F6->y() - k->height());
+    QLabel *k = arrowKeyHints[1];
+    k->setParent(matchPanel);
+    const QRect clockOnPanel(clockFrame->mapTo(matchPanel, clock->pos()), clock->size());
+    k->move(clockOnPanel.center().x() - k->width() / 2, clockFrame->y() - k->height());
     k->show();
     // J and L stay inside the clock frame's border, which would cut L's foot.
-    const QRect inside = F6->contentsRect();
-    for (QLabel *hint : {Label7[0], Label7[2]})
+    const QRect inside = clockFrame->contentsRect();
+    for (QLabel *hint : {arrowKeyHints[0], arrowKeyHints[2]})
         hint->move(qBound(inside.left(), hint->x(), inside.right() + 1 - hint->width()), hint->y());
 
     for (int side = 0; side < 2; ++side)
-        setballcommda[side] =
-            PushButton::placed(F2, QStringLiteral("setballcommda_%1").arg(side),
+        rosterButtons[side] =
+            PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side),
                                QStringLiteral("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
-    aF5 = new SubstitutionPanel(0, F2);
-    bF5 = new SubstitutionPanel(1, F2);
-    a1 = {aF5->a1, bF5->a1};
+    substitutionPanelA = new SubstitutionPanel(0, matchPanel);
+    substitutionPanelB = new SubstitutionPanel(1, matchPanel);
+    substituteButtons = {substitutionPanelA->substituteButton, substitutionPanelB->substituteButton};
 
-    Fanframe = new PickerFrame(0, F2);
-    Fanframe1 = new PickerFrame(1, F2);
+    pickerA = new PickerFrame(0, matchPanel);
+    pickerB = new PickerFrame(1, matchPanel);
     for (int i = 0; i < kRosterSlots; ++i) {
-        OA1[i] = Fanframe->options[i];
-        OA2[i] = Fanframe1->options[i];
+        pickerOptionsA[i] = pickerA->options[i];
+        pickerOptionsB[i] = pickerB->options[i];
     }
-    fancommdw = {Fanframe->cancel, Fanframe1->cancel};
+    pickerCancelButtons = {pickerA->cancel, pickerB->cancel};
 }
 
 void ConsoleWindow::buildAboutPanel() {
-    auto *inner = panel(F3, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
+    auto *inner = panel(aboutPanel, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
     auto *heading = label(inner, QStringLiteral("软件简介"), 1950, 240, 1400, 330);
     heading->setFont(vb::font(kSong, 15, true));
     auto *iconBox = new QLabel(inner);
@@ -470,19 +470,19 @@ void ConsoleWindow::buildAboutPanel() {
 }
 
 void ConsoleWindow::buildCommandColumn() {
-    rightframe = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
+    commandColumn = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
     const char16_t *captions[] = {u"关闭显示屏", u"屏幕调整", u"比赛复位", u"退出系统"};
     const int tops[] = {150, 630, 1125, 2100};
     for (int i = 0; i < 4; ++i)
-        comd2[i] = PushButton::placed(rightframe, QStringLiteral("comd2_%1").arg(i),
+        columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i),
                                       QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
-    outdatacommd = PushButton::placed(rightframe, QStringLiteral("outdatacommd"),
+    exportButton = PushButton::placed(commandColumn, QStringLiteral("outdatacommd"),
                                       QStringLiteral("导出数据"), 30, 1605, 1245, 435);
-    undocommd = PushButton::placed(rightframe, QStringLiteral("undocommd"),
+    undoButton = PushButton::placed(commandColumn, QStringLiteral("undocommd"),
                                    QStringLiteral("撤销 Ctrl+Z"), 30, 2580, 1245, 435);
-    redocommd = PushButton::placed(rightframe, QStringLiteral("redocommd"),
+    redoButton = PushButton::placed(commandColumn, QStringLiteral("redocommd"),
                                    QStringLiteral("恢复 Ctrl+Y"), 30, 3060, 1245, 435);
-    livecommd = PushButton::placed(rightframe, QStringLiteral("livecommd"),
+    liveButton = PushButton::placed(commandColumn, QStringLiteral("livecommd"),
                                    QStringLiteral("直播数据"), 30, 3540, 1245, 435);
 }
 
@@ -491,54 +491,54 @@ void ConsoleWindow::buildHornRow() {
     const int lefts[] = {30, 960, 1890, 4590};
     const int widths[] = {945, 945, 915, 1335};
     for (int i = 0; i < 4; ++i) {
-        offsound[i] =
+        hornButtons[i] =
             PushButton::placed(this, QStringLiteral("offsound_%1").arg(i),
                                QString::fromUtf16(captions[i]), lefts[i], 4230, widths[i], 345);
-        if (i == 0) offsound[i]->setFont(vb::font(kTahoma, 9));
+        if (i == 0) hornButtons[i]->setFont(vb::font(kTahoma, 9));
     }
-    Imk = new QLabel(this);
-    Imk->setObjectName(QStringLiteral("Imk"));
-    Imk->setGeometry(vb::rect(2790, 4230, 1800, 360));
-    auto *spaceCap = new KeyCap(QStringLiteral("空格键"), Imk);
-    spaceCap->setGeometry(Imk->rect());
+    spaceKeyHint = new QLabel(this);
+    spaceKeyHint->setObjectName(QStringLiteral("Imk"));
+    spaceKeyHint->setGeometry(vb::rect(2790, 4230, 1800, 360));
+    auto *spaceCap = new KeyCap(QStringLiteral("空格键"), spaceKeyHint);
+    spaceCap->setGeometry(spaceKeyHint->rect());
 }
 
 void ConsoleWindow::buildStatusBar() {
-    St1 = new QFrame(this);
-    St1->setObjectName(QStringLiteral("St1"));
-    St1->setGeometry(vb::rect(0, 4605, 8610, 315));
+    statusBar = new QFrame(this);
+    statusBar->setObjectName(QStringLiteral("St1"));
+    statusBar->setGeometry(vb::rect(0, 4605, 8610, 315));
     for (int i = 0; i < 2; ++i) {
-        St1Panel[i] = new QLabel(St1);
-        auto *frame = static_cast<QLabel *>(St1Panel[i]);
+        statusPanels[i] = new QLabel(statusBar);
+        auto *frame = static_cast<QLabel *>(statusPanels[i]);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setFont(vb::font(kSong, 9));
-        frame->setGeometry(i == 0 ? QRect(1, 1, 150, St1->height() - 2)
-                                  : QRect(153, 1, St1->width() - 154, St1->height() - 2));
+        frame->setGeometry(i == 0 ? QRect(1, 1, 150, statusBar->height() - 2)
+                                  : QRect(153, 1, statusBar->width() - 154, statusBar->height() - 2));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // The panels let the mouse through to the status bar, which drags the window; the bar shows
     // the first panel's tooltip for it.
-    St1Panel[0]->setToolTip(QStringLiteral("版本"));
-    St1Notice = new QLabel(St1);
-    St1Notice->setObjectName(QStringLiteral("St1Notice"));
-    St1Notice->setGeometry(St1Panel[1]->geometry());
-    St1Notice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    St1Notice->setFont(vb::font(kSong, 9, true));
-    vb::setBackColor(St1Notice, vb::kButtonFace);
-    vb::setForeColor(St1Notice, vb::kRed);
-    St1Notice->hide();
-    St1Message = new QLabel(St1);
-    St1Message->setObjectName(QStringLiteral("St1Message"));
-    St1Message->setGeometry(St1Panel[1]->geometry());
-    St1Message->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    St1Message->setFont(vb::font(kSong, 9, true));
-    vb::setBackColor(St1Message, vb::kButtonFace);
-    St1Message->setAttribute(Qt::WA_TransparentForMouseEvents);
-    St1Message->hide();
+    statusPanels[0]->setToolTip(QStringLiteral("版本"));
+    statusNotice = new QLabel(statusBar);
+    statusNotice->setObjectName(QStringLiteral("St1Notice"));
+    statusNotice->setGeometry(statusPanels[1]->geometry());
+    statusNotice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusNotice->setFont(vb::font(kSong, 9, true));
+    vb::setBackColor(statusNotice, vb::kButtonFace);
+    vb::setForeColor(statusNotice, vb::kRed);
+    statusNotice->hide();
+    statusMessage = new QLabel(statusBar);
+    statusMessage->setObjectName(QStringLiteral("St1Message"));
+    statusMessage->setGeometry(statusPanels[1]->geometry());
+    statusMessage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusMessage->setFont(vb::font(kSong, 9, true));
+    vb::setBackColor(statusMessage, vb::kButtonFace);
+    statusMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    statusMessage->hide();
 }
 
 void ConsoleWindow::focusStartButton() {
-    if (OK->isEnabled() && isVisible()) OK->setFocus(Qt::OtherFocusReason);
+    if (startButton->isEnabled() && isVisible()) startButton->setFocus(Qt::OtherFocusReason);
 }
 
 void ConsoleWindow::holdInput(bool held) {
@@ -553,36 +553,36 @@ void ConsoleWindow::holdInput(bool held) {
 
 bool ConsoleWindow::takesHeldInput(const QWidget *widget) const {
     for (const QWidget *w = widget; w && w != this; w = w->parentWidget())
-        if (w == OK || w == Tab1 || std::find(offsound.begin(), offsound.end(), w) != offsound.end()) return true;
+        if (w == startButton || w == tabs || std::find(hornButtons.begin(), hornButtons.end(), w) != hornButtons.end()) return true;
     return false;
 }
 
 void ConsoleWindow::bringToFront(QWidget *panelWidget) {
     panelWidget->raise();
     // The command column, the horn row, the status bar and the yes/no panel stay above.
-    if (Fer6 && Fer6->isVisible()) Fer6->raise();
+    if (question && question->isVisible()) question->raise();
 }
 
 void ConsoleWindow::selectTab(int index) {
-    const QSignalBlocker block(Tab1);
-    Tab1->setCurrentIndex(index);
+    const QSignalBlocker block(tabs);
+    tabs->setCurrentIndex(index);
 }
 
 void ConsoleWindow::tabClick(int index) {
     if (index < 0) return;
     selectTab(index);
-    const QString key = Tab1->tabData(index).toString();
+    const QString key = tabs->tabData(index).toString();
     if (key == QLatin1String("set")) {
-        bringToFront(F1);
+        bringToFront(setupPanel);
     } else if (key == QLatin1String("ball")) {
         focusStartButton();
-        bringToFront(F2);
-        if (OK->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
+        bringToFront(matchPanel);
+        if (startButton->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
             onMatchTabWhileStopped();
     } else if (key == QLatin1String("help")) {
-        bringToFront(F3);
+        bringToFront(aboutPanel);
     } else if (key == QLatin1String("keyset")) {
-        bringToFront(F7);
+        bringToFront(keyChartPanel);
     }
     if (onTabClick) onTabClick();
     focusStartButton();
@@ -612,15 +612,15 @@ void ConsoleWindow::moveWithinScreens(QPoint topLeft) {
 bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget) return false;
-    if (widget == St1 && event->type() == QEvent::ToolTip) {
+    if (widget == statusBar && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        if (St1Panel[0]->geometry().contains(help->pos()))
-            QToolTip::showText(help->globalPos(), St1Panel[0]->toolTip(), St1);
+        if (statusPanels[0]->geometry().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), statusPanels[0]->toolTip(), statusBar);
         else
             QToolTip::hideText();
         return true;
     }
-    const bool panel = widget == F1 || widget == F2 || widget == F3 || widget == F7 || widget == F8;
+    const bool panel = widget == setupPanel || widget == matchPanel || widget == aboutPanel || widget == keyChartPanel || widget == shotClockButtonFrame;
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_dragHandles.contains(widget)) {
@@ -631,7 +631,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
         // A press ends at the control it was made on: one on a panel cannot reach the window
         // and start a drag, one on a handle is not seen again by the window.
         if (panel) return true;
-        if (m_dragHandles.contains(widget) && widget != Tab1) return true;
+        if (m_dragHandles.contains(widget) && widget != tabs) return true;
     } else if (event->type() == QEvent::MouseMove && m_dragHandles.contains(widget)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::LeftButton) {
@@ -639,7 +639,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
             moveWithinScreens(QPoint(x() - qRound(m_fields.dragx) + qRound(p.x()),
                                      y() - qRound(m_fields.dragy) + qRound(p.y())));
         }
-        return widget != Tab1;
+        return widget != tabs;
     } else if (event->type() == QEvent::MouseMove && panel) {
         return true;
     }

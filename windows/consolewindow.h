@@ -22,7 +22,7 @@ class SubstitutionPanel;
 class ClickLabel;
 class QRadioButton;
 
-// The operator console `Fr1`: a tab strip over four stacked panels (set-up, match, about, key
+// The operator console: a tab strip over four stacked panels (set-up, match, about, key
 // chart), the command column, the horn row and the status bar. The controls carry the names
 // the rest of the program writes; the behaviour behind them lives with the subsystem that owns
 // each control.
@@ -35,7 +35,7 @@ public:
     // shortcut keys act on the game at once.
     void focusStartButton();
     void bringToFront(QWidget *panel);
-    // The Click of the tab strip for the tab at `index`.
+    // A click on the tab strip for the tab at `index`.
     // Moves the window, its frame kept on the screen it is dragged to (or its own).
     void moveWithinScreens(QPoint topLeft);
     void tabClick(int index);
@@ -54,82 +54,82 @@ public:
 
     // Runs when the match tab is chosen while the game clock stands still.
     std::function<void()> onMatchTabWhileStopped;
-    // Runs at the end of every Click of the tab strip, before the focus goes back to `OK`.
+    // Runs at the end of every click on the tab strip, before the focus goes back to `startButton`.
     std::function<void()> onTabClick;
 
     // Tab strip and panels.
-    QTabBar *Tab1 = nullptr;
-    QFrame *F1 = nullptr, *F2 = nullptr, *F3 = nullptr, *F7 = nullptr;
-    QFrame *rightframe = nullptr;
-    std::array<PushButton *, 4> comd2{};
-    PushButton *outdatacommd = nullptr;
-    PushButton *undocommd = nullptr; // "撤销 Ctrl+Z"
-    PushButton *redocommd = nullptr; // "恢复 Ctrl+Y"
-    PushButton *livecommd = nullptr; // "直播数据"
-    std::array<PushButton *, 4> offsound{};
-    QLabel *Imk = nullptr;
-    QWidget *St1 = nullptr;
-    std::array<QLabel *, 2> St1Panel{};
+    QTabBar *tabs = nullptr;
+    QFrame *setupPanel = nullptr, *matchPanel = nullptr, *aboutPanel = nullptr, *keyChartPanel = nullptr;
+    QFrame *commandColumn = nullptr;
+    std::array<PushButton *, 4> columnButtons{};
+    PushButton *exportButton = nullptr;
+    PushButton *undoButton = nullptr; // "撤销 Ctrl+Z"
+    PushButton *redoButton = nullptr; // "恢复 Ctrl+Y"
+    PushButton *liveButton = nullptr; // "直播数据"
+    std::array<PushButton *, 4> hornButtons{};
+    QLabel *spaceKeyHint = nullptr;
+    QWidget *statusBar = nullptr;
+    std::array<QLabel *, 2> statusPanels{};
     // Over the second panel: what the operator must know about the files, in red.
-    QLabel *St1Notice = nullptr;
+    QLabel *statusNotice = nullptr;
     // Over the second panel for a moment: what an undo or a redo did.
-    QLabel *St1Message = nullptr;
-    YesNoPanel *Fer6 = nullptr;
+    QLabel *statusMessage = nullptr;
+    YesNoPanel *question = nullptr;
 
     // Set-up panel.
-    QLineEdit *Text1 = nullptr;
-    std::array<QLineEdit *, 6> t1{};
-    QComboBox *Co1 = nullptr;
-    std::array<QLineEdit *, 2> settxt{};
-    std::array<QLineEdit *, 2> ottxt{}; // an overtime's length, minutes and seconds
+    QLineEdit *titleBox = nullptr;
+    std::array<QLineEdit *, 6> nameBoxes{};
+    QComboBox *setupPeriodList = nullptr;
+    std::array<QLineEdit *, 2> periodLengthBoxes{};
+    std::array<QLineEdit *, 2> overtimeLengthBoxes{}; // an overtime's length, minutes and seconds
     QLabel *overtimeLabel = nullptr;
-    PushButton *save = nullptr;
-    std::array<PushButton *, 2> colourcommd{}; // the teams' colours on the stream pages
-    PushButton *commd1 = nullptr, *commd2 = nullptr;
-    QCheckBox *chst1 = nullptr, *chst2 = nullptr;
+    PushButton *saveSetupButton = nullptr;
+    std::array<PushButton *, 2> colourButtons{}; // the teams' colours on the stream pages
+    PushButton *rosterButtonA = nullptr, *rosterButtonB = nullptr;
+    QCheckBox *showRostersBox = nullptr, *showRefereesBox = nullptr;
 
     // Match panel.
-    std::array<QLabel *, 2> labaa{};
-    QFrame *F6 = nullptr;
-    QLabel *timelab = nullptr;
-    PushButton *com2 = nullptr;
-    QComboBox *numlab = nullptr;
-    QFrame *Frame5 = nullptr;
-    QLabel *lab24 = nullptr;
-    QCheckBox *Ch24 = nullptr;
-    QFrame *F8 = nullptr;
-    std::array<PushButton *, 6> in14{};
-    PushButton *OK = nullptr;
+    std::array<QLabel *, 2> teamNameLabels{};
+    QFrame *clockFrame = nullptr;
+    QLabel *clock = nullptr;
+    PushButton *changeTimeButton = nullptr;
+    QComboBox *periodList = nullptr;
+    QFrame *shotClockFrame = nullptr;
+    QLabel *shotClock = nullptr;
+    QCheckBox *shotClockSwitch = nullptr;
+    QFrame *shotClockButtonFrame = nullptr;
+    std::array<PushButton *, 6> shotClockButtons{};
+    PushButton *startButton = nullptr;
 
     // Points: the two scoring panels, their ten buttons (0-2 A's +1..+3, 3-5 B's, 6 B's minus,
     // 7 A's minus, 8 A's single point, 9 B's), the latest-points labels and the team totals.
-    ScorePanel *aF3 = nullptr, *Frame2 = nullptr;
-    std::array<PushButton *, 10> addcomd1{};
-    std::array<QCheckBox *, 2> haomach1{};
-    std::array<QLabel *, 2> denumlab{};
-    std::array<QLineEdit *, 2> txtdata{};
-    // Fouls and timeouts; set00 0-3 correct team fouls, 4-5 take back a timeout.
-    FoulPanel *aF4 = nullptr, *bF4 = nullptr;
-    std::array<PushButton *, 2> a2{};
-    std::array<QLabel *, 2> flab1{};
-    std::array<PushButton *, 6> set00{};
-    TimeoutPanel *aF6 = nullptr, *Frame4 = nullptr;
-    std::array<PushButton *, 2> puascommd{};
-    std::array<QLabel *, 2> plab{};
+    ScorePanel *scorePanelA = nullptr, *scorePanelB = nullptr;
+    std::array<PushButton *, 10> pointButtons{};
+    std::array<QCheckBox *, 2> scoreByNumber{};
+    std::array<QLabel *, 2> latestPointsLabels{};
+    std::array<QLineEdit *, 2> totalBoxes{};
+    // Fouls and timeouts; correctionButtons 0-3 correct team fouls, 4-5 take back a timeout.
+    FoulPanel *foulPanelA = nullptr, *foulPanelB = nullptr;
+    std::array<PushButton *, 2> foulButtons{};
+    std::array<QLabel *, 2> teamFoulCounts{};
+    std::array<PushButton *, 6> correctionButtons{};
+    TimeoutPanel *timeoutPanelA = nullptr, *timeoutPanelB = nullptr;
+    std::array<PushButton *, 2> timeoutButtons{};
+    std::array<QLabel *, 2> timeoutCounts{};
     // Rosters: the roster window for a side, and for a substitution.
-    std::array<PushButton *, 2> setballcommda{};
-    SubstitutionPanel *aF5 = nullptr, *bF5 = nullptr;
-    std::array<PushButton *, 2> a1{};
+    std::array<PushButton *, 2> rosterButtons{};
+    SubstitutionPanel *substitutionPanelA = nullptr, *substitutionPanelB = nullptr;
+    std::array<PushButton *, 2> substituteButtons{};
     // The player pickers.
-    PickerFrame *Fanframe = nullptr, *Fanframe1 = nullptr;
-    std::array<QRadioButton *, kRosterSlots> OA1{}, OA2{};
-    std::array<PushButton *, 2> fancommdw{};
+    PickerFrame *pickerA = nullptr, *pickerB = nullptr;
+    std::array<QRadioButton *, kRosterSlots> pickerOptionsA{}, pickerOptionsB{};
+    std::array<PushButton *, 2> pickerCancelButtons{};
     // Switching ends and the possession arrow.
-    PushButton *ballxaohuncommd = nullptr;
-    ClickLabel *leftlab = nullptr, *rightlab = nullptr;
-    std::array<QLabel *, 3> Label7{};
+    PushButton *switchEndsButton = nullptr;
+    ClickLabel *arrowLabelA = nullptr, *arrowLabelB = nullptr;
+    std::array<QLabel *, 3> arrowKeyHints{};
 
-    PickerFrame *picker(int side) const { return side == 0 ? Fanframe : Fanframe1; }
+    PickerFrame *picker(int side) const { return side == 0 ? pickerA : pickerB; }
 
 signals:
     // Any request to close the console; the window itself stays.

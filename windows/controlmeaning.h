@@ -8,7 +8,7 @@
 // it changes: written here once, for every part that acts on a press.
 namespace controlmeaning {
 
-// The point buttons (`ConsoleWindow::addcomd1`): side A's +1, +2, +3 (0 to 2), side B's (3 to
+// The point buttons (`ConsoleWindow::pointButtons`): side A's +1, +2, +3 (0 to 2), side B's (3 to
 // 5), then the one-point corrections of the totals: 6 side B −1, 7 side A −1, 8 side A +1,
 // 9 side B +1. A +1/+2/+3 press waits for a pick; a correction does not.
 struct PointButton {
@@ -37,7 +37,7 @@ constexpr int correctionPartner(int index) {
     return index;
 }
 
-// The corrections of team fouls and timeouts (`ConsoleWindow::set00`): 0 side A's team fouls
+// The corrections of team fouls and timeouts (`ConsoleWindow::correctionButtons`): 0 side A's team fouls
 // +1, 1 side A's −1, 2 side B's −1, 3 side B's +1, 4 side A's timeouts −1, 5 side B's.
 struct CorrectionButton {
     Side side;

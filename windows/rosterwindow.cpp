@@ -94,52 +94,52 @@ RosterWindow::RosterWindow(QWidget *console)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(vb::font(QStringLiteral("宋体"), 9));
 
-    lab1[0] = new QLabel(QStringLiteral("球队名称:"), this);
-    lab1[0]->move(vb::px(45), vb::px(120));
-    T1 = box(this, 900, 90, 2625 + kWider, 285);
-    T1->setObjectName(QStringLiteral("T1"));
-    lab1[1] = new QLabel(QStringLiteral("主教练:"), this);
-    lab1[1]->move(vb::px(2460 + kWider), vb::px(510));
-    T2 = box(this, 2460 + kWider, 720, 1065, 315);
-    T2->setObjectName(QStringLiteral("T2"));
-    T2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fieldLabels[0] = new QLabel(QStringLiteral("球队名称:"), this);
+    fieldLabels[0]->move(vb::px(45), vb::px(120));
+    teamNameBox = box(this, 900, 90, 2625 + kWider, 285);
+    teamNameBox->setObjectName(QStringLiteral("T1"));
+    fieldLabels[1] = new QLabel(QStringLiteral("主教练:"), this);
+    fieldLabels[1]->move(vb::px(2460 + kWider), vb::px(510));
+    coachBox = box(this, 2460 + kWider, 720, 1065, 315);
+    coachBox->setObjectName(QStringLiteral("T2"));
+    coachBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    F1 = new QFrame(this);
-    F1->setObjectName(QStringLiteral("F1"));
-    F1->setGeometry(vb::rect(30, 420, kFrameWidth, 3555));
-    F1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto *heads = new ColumnHeads(QStringLiteral("号码  姓名 上场 得分 犯规"), F1);
-    Label3 = heads;
-    Label3->setGeometry(0, vb::px(120), F1->width(), Label3->sizeHint().height());
+    rowsFrame = new QFrame(this);
+    rowsFrame->setObjectName(QStringLiteral("F1"));
+    rowsFrame->setGeometry(vb::rect(30, 420, kFrameWidth, 3555));
+    rowsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto *heads = new ColumnHeads(QStringLiteral("号码  姓名 上场 得分 犯规"), rowsFrame);
+    columnHeads = heads;
+    columnHeads->setGeometry(0, vb::px(120), rowsFrame->width(), columnHeads->sizeHint().height());
     auto *zero = new ZeroWhenEmpty(this);
     for (int r = 0; r < kRosterSlots; ++r) {
-        ntxt1[r] = numberBox(F1, kNumberLeft, kNumberTops[r]);
-        Tex[r] = box(F1, kNameLeft, kNameTops[r], kNameWidth, 270);
-        textboxes::limitTyping(Tex[r], kLongestPlayerName);
-        Ch1[r] = new QCheckBox(F1);
-        Ch1[r]->setGeometry(vb::rect(kTickLeft, kTickTops[r], 195, 195));
-        Ch1[r]->resize(Ch1[r]->sizeHint().expandedTo(Ch1[r]->size()));
-        ntxt2[r] = numberBox(F1, kPointsLeft, kNumberTops[r]);
-        ntxt3[r] = numberBox(F1, kFoulsLeft, kNumberTops[r]);
-        ntxt2[r]->installEventFilter(zero);
-        ntxt3[r]->installEventFilter(zero);
-        ntxt1[r]->setObjectName(QStringLiteral("ntxt1_%1").arg(r));
-        Tex[r]->setObjectName(QStringLiteral("Tex_%1").arg(r));
-        Ch1[r]->setObjectName(QStringLiteral("Ch1_%1").arg(r));
-        ntxt2[r]->setObjectName(QStringLiteral("ntxt2_%1").arg(r));
-        ntxt3[r]->setObjectName(QStringLiteral("ntxt3_%1").arg(r));
-        connect(Ch1[r], &QCheckBox::toggled, this, [this, r] { colourRow(r); });
+        numberBoxes[r] = numberBox(rowsFrame, kNumberLeft, kNumberTops[r]);
+        nameBoxes[r] = box(rowsFrame, kNameLeft, kNameTops[r], kNameWidth, 270);
+        textboxes::limitTyping(nameBoxes[r], kLongestPlayerName);
+        onCourtBoxes[r] = new QCheckBox(rowsFrame);
+        onCourtBoxes[r]->setGeometry(vb::rect(kTickLeft, kTickTops[r], 195, 195));
+        onCourtBoxes[r]->resize(onCourtBoxes[r]->sizeHint().expandedTo(onCourtBoxes[r]->size()));
+        pointsBoxes[r] = numberBox(rowsFrame, kPointsLeft, kNumberTops[r]);
+        foulsBoxes[r] = numberBox(rowsFrame, kFoulsLeft, kNumberTops[r]);
+        pointsBoxes[r]->installEventFilter(zero);
+        foulsBoxes[r]->installEventFilter(zero);
+        numberBoxes[r]->setObjectName(QStringLiteral("ntxt1_%1").arg(r));
+        nameBoxes[r]->setObjectName(QStringLiteral("Tex_%1").arg(r));
+        onCourtBoxes[r]->setObjectName(QStringLiteral("Ch1_%1").arg(r));
+        pointsBoxes[r]->setObjectName(QStringLiteral("ntxt2_%1").arg(r));
+        foulsBoxes[r]->setObjectName(QStringLiteral("ntxt3_%1").arg(r));
+        connect(onCourtBoxes[r], &QCheckBox::toggled, this, [this, r] { colourRow(r); });
     }
-    heads->setColumns({ntxt1[0], Tex[0], Ch1[0], ntxt2[0], ntxt3[0]});
-    m_boxPalette = Tex[0]->palette();
+    heads->setColumns({numberBoxes[0], nameBoxes[0], onCourtBoxes[0], pointsBoxes[0], foulsBoxes[0]});
+    m_boxPalette = nameBoxes[0]->palette();
 
-    allclecommd = PushButton::placed(this, QStringLiteral("allclecommd"),
+    clearAllButton = PushButton::placed(this, QStringLiteral("allclecommd"),
                                      QStringLiteral("全部清空"), 2460 + kWider, 2490, 1095, 435);
-    cleanumcommd = PushButton::placed(this, QStringLiteral("cleanumcommd"),
+    clearNumbersButton = PushButton::placed(this, QStringLiteral("cleanumcommd"),
                                       QStringLiteral("清空数值"), 2460 + kWider, 2940, 1095, 435);
-    asavecommd = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
+    saveButton = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
                                     4080, 1095, 405);
-    cancelcommd = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
+    cancelButton = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
                                      1320, 4080, 1095, 375);
     // Beneath the coach, above the clear buttons.
     const QString names[4] = {QStringLiteral("导入名单"), QStringLiteral("导出名单"), QStringLiteral("存入球队库"),
@@ -149,58 +149,58 @@ RosterWindow::RosterWindow(QWidget *console)
     for (int i = 0; i < 4; ++i)
         *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460 + kWider,
                                          1140 + 330 * i, 1095, 300);
-    connect(allclecommd, &QAbstractButton::clicked, this,
+    connect(clearAllButton, &QAbstractButton::clicked, this,
             [this] { ask(kClearAll, &RosterWindow::clearAll); });
-    connect(cleanumcommd, &QAbstractButton::clicked, this,
+    connect(clearNumbersButton, &QAbstractButton::clicked, this,
             [this] { ask(kClearValues, &RosterWindow::clearValues); });
-    connect(cancelcommd, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 RosterWindow::Row RosterWindow::row(int r) const {
-    return {ntxt1[r]->text(), Tex[r]->text(), ntxt2[r]->text(), ntxt3[r]->text(),
-            Ch1[r]->isChecked()};
+    return {numberBoxes[r]->text(), nameBoxes[r]->text(), pointsBoxes[r]->text(), foulsBoxes[r]->text(),
+            onCourtBoxes[r]->isChecked()};
 }
 
 void RosterWindow::setRow(int r, const Row &row) {
     // What the window is given shows whole, even beyond what may be typed.
-    textboxes::writeWhole(ntxt1[r], row.number);
-    textboxes::writeWhole(Tex[r], row.name);
-    Tex[r]->setCursorPosition(0); // a name longer than its box shows its beginning
-    textboxes::writeWhole(ntxt2[r], row.points);
-    textboxes::writeWhole(ntxt3[r], row.fouls);
-    Ch1[r]->setChecked(row.ticked);
+    textboxes::writeWhole(numberBoxes[r], row.number);
+    textboxes::writeWhole(nameBoxes[r], row.name);
+    nameBoxes[r]->setCursorPosition(0); // a name longer than its box shows its beginning
+    textboxes::writeWhole(pointsBoxes[r], row.points);
+    textboxes::writeWhole(foulsBoxes[r], row.fouls);
+    onCourtBoxes[r]->setChecked(row.ticked);
     colourRow(r);
 }
 
 void RosterWindow::setSubstitutionMode() {
-    asavecommd->setCaption(QStringLiteral("换人"));
-    for (QWidget *w : {static_cast<QWidget *>(T1), static_cast<QWidget *>(T2), static_cast<QWidget *>(allclecommd),
-                       static_cast<QWidget *>(cleanumcommd), static_cast<QWidget *>(importcommd),
+    saveButton->setCaption(QStringLiteral("换人"));
+    for (QWidget *w : {static_cast<QWidget *>(teamNameBox), static_cast<QWidget *>(coachBox), static_cast<QWidget *>(clearAllButton),
+                       static_cast<QWidget *>(clearNumbersButton), static_cast<QWidget *>(importcommd),
                        static_cast<QWidget *>(fromlibrarycommd)})
         w->setEnabled(false);
     for (int r = 0; r < kRosterSlots; ++r) {
-        ntxt1[r]->setReadOnly(true);
-        Tex[r]->setReadOnly(true);
-        ntxt2[r]->setEnabled(false);
-        ntxt3[r]->setEnabled(false);
+        numberBoxes[r]->setReadOnly(true);
+        nameBoxes[r]->setReadOnly(true);
+        pointsBoxes[r]->setEnabled(false);
+        foulsBoxes[r]->setEnabled(false);
     }
 }
 
 void RosterWindow::untickIncompleteRows() {
     for (int r = 0; r < kRosterSlots; ++r) {
-        if (Ch1[r]->isChecked() &&
-            (Tex[r]->text().trimmed().isEmpty() || ntxt1[r]->text().trimmed().isEmpty()))
-            Ch1[r]->setChecked(false);
+        if (onCourtBoxes[r]->isChecked() &&
+            (nameBoxes[r]->text().trimmed().isEmpty() || numberBoxes[r]->text().trimmed().isEmpty()))
+            onCourtBoxes[r]->setChecked(false);
     }
 }
 
 void RosterWindow::colourRow(int r) {
-    const bool ticked = Ch1[r]->isChecked();
-    for (QLineEdit *e : {ntxt1[r], Tex[r], ntxt2[r], ntxt3[r]}) {
+    const bool ticked = onCourtBoxes[r]->isChecked();
+    for (QLineEdit *e : {numberBoxes[r], nameBoxes[r], pointsBoxes[r], foulsBoxes[r]}) {
         QPalette p = m_boxPalette;
         if (ticked) {
             p.setColor(QPalette::Base, vb::color(kSilver));
-            if (e == Tex[r]) p.setColor(QPalette::Text, vb::color(vb::kRed));
+            if (e == nameBoxes[r]) p.setColor(QPalette::Text, vb::color(vb::kRed));
         }
         // A locked box (the substitution window's points and fouls) still shows its value:
         // dark text on the row's own background, as the locked referee boxes do.
@@ -234,8 +234,8 @@ void RosterWindow::tell(const QString &text) {
 
 void RosterWindow::clearValues() {
     for (int r = 0; r < kRosterSlots; ++r) {
-        ntxt2[r]->setText(QStringLiteral("0"));
-        ntxt3[r]->setText(QStringLiteral("0"));
+        pointsBoxes[r]->setText(QStringLiteral("0"));
+        foulsBoxes[r]->setText(QStringLiteral("0"));
     }
 }
 

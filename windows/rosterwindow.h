@@ -14,7 +14,7 @@
 
 #include <QMessageBox>
 
-// The roster window `userframe`: one side's team name, coach and twelve rows of number, name,
+// The roster window: one side's team name, coach and twelve rows of number, name,
 // on-court tick, points and fouls. The window keeps what is typed to itself; only the save,
 // done by the roster editing, writes the record. It is made anew for every opening and removed
 // when it closes. It is not modal: the console's clock and horns stay in reach while it is open.
@@ -33,17 +33,17 @@ public:
     // Removes the tick of every row without a number or a name.
     void untickIncompleteRows();
 
-    QLabel *lab1[2]{};
-    QLineEdit *T1 = nullptr;
-    QLineEdit *T2 = nullptr;
-    QFrame *F1 = nullptr;
-    QLabel *Label3 = nullptr;
-    std::array<QLineEdit *, kRosterSlots> ntxt1{}, Tex{}, ntxt2{}, ntxt3{};
-    std::array<QCheckBox *, kRosterSlots> Ch1{};
-    PushButton *allclecommd = nullptr;
-    PushButton *cleanumcommd = nullptr;
-    PushButton *asavecommd = nullptr;
-    PushButton *cancelcommd = nullptr;
+    QLabel *fieldLabels[2]{};
+    QLineEdit *teamNameBox = nullptr;
+    QLineEdit *coachBox = nullptr;
+    QFrame *rowsFrame = nullptr;
+    QLabel *columnHeads = nullptr;
+    std::array<QLineEdit *, kRosterSlots> numberBoxes{}, nameBoxes{}, pointsBoxes{}, foulsBoxes{};
+    std::array<QCheckBox *, kRosterSlots> onCourtBoxes{};
+    PushButton *clearAllButton = nullptr;
+    PushButton *clearNumbersButton = nullptr;
+    PushButton *saveButton = nullptr;
+    PushButton *cancelButton = nullptr;
     // Rosters from and to files: a spreadsheet's CSV, and the team library.
     PushButton *importcommd = nullptr;      // "导入名单"
     PushButton *exportcommd = nullptr;      // "导出名单"

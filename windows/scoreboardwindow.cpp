@@ -98,11 +98,11 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
 
     buildBoard();
     // Creation: the board takes the window's black, the foul marks are made, the date is shown.
-    vb::setBackColor(F22, vb::backColor(this));
+    vb::setBackColor(boardArea, vb::backColor(this));
     // The clock and the shot clock paint their own background, the board's: clear of every
     // frame line, a new value repaints the figure alone and nothing beneath it.
-    for (AutoLabel *figure : {timelab, lab24}) figure->setOpaqueBackground(vb::backColor(F22));
-    frunset();
+    for (AutoLabel *figure : {clock, shotClock}) figure->setOpaqueBackground(vb::backColor(boardArea));
+    layOutBoard();
     refreshDate();
 
     dateTimer = time.createTimer(this, 1000);
@@ -111,50 +111,50 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
 }
 
 void ScoreboardWindow::buildBoard() {
-    F22 = new QWidget(this);
-    F22->setObjectName(QStringLiteral("F22"));
-    F22->setGeometry(vb::rect(0, 0, 8640, 4320));
-    vb::setBackColor(F22, vb::kDarkGrey);
+    boardArea = new QWidget(this);
+    boardArea->setObjectName(QStringLiteral("F22"));
+    boardArea->setGeometry(vb::rect(0, 0, 8640, 4320));
+    vb::setBackColor(boardArea, vb::kDarkGrey);
 
     // Frame lines and boxes lie beneath the labels.
-    S00 = makeBox(F22, 30, 690, 8595, 3615);
-    L2_1 = makeLine(F22, 30, 960, 8610, 960);
-    L1[0] = makeLine(F22, 3090, 960, 3090, 4290);
-    L1[1] = makeLine(F22, 5640, 960, 5640, 4290);
-    S01 = makeBox(F22, 3090, 960, 2565, 975);
-    S04 = makeBox(F22, 3090, 1290, 2535, 30, 1);
-    S03 = makeBox(F22, 4410, 1290, 15, 645);
-    S02 = makeBox(F22, 3090, 3150, 2565, 855);
+    outerBox = makeBox(boardArea, 30, 690, 8595, 3615);
+    headerLine = makeLine(boardArea, 30, 960, 8610, 960);
+    columnLines[0] = makeLine(boardArea, 3090, 960, 3090, 4290);
+    columnLines[1] = makeLine(boardArea, 5640, 960, 5640, 4290);
+    periodBox = makeBox(boardArea, 3090, 960, 2565, 975);
+    totalsLine = makeBox(boardArea, 3090, 1290, 2535, 30, 1);
+    countsDivider = makeBox(boardArea, 4410, 1290, 15, 645);
+    arrowBox = makeBox(boardArea, 3090, 3150, 2565, 855);
 
     using namespace vb;
-    balltile = makeLabel(
-        F22, {u"2015Scorewick", kYellow, &kHei, 21.75, true, 1590, 0, 5475, 435, true, true});
-    dlabname[0] =
-        makeLabel(F22, {u"主教练:", kGreen, &kSong, 10.5, true, 240, 450, 825, 210, false});
-    dlabname[1] =
-        makeLabel(F22, {u"主教练:", kGreen, &kSong, 10.5, true, 6870, 450, 825, 210, false});
-    dlabname[2] =
-        makeLabel(F22, {u"主裁判:", kYellow, &kSong, 10.5, true, 120, 720, 795, 210, false});
-    dlabname[3] =
-        makeLabel(F22, {u"副裁判:", kYellow, &kSong, 10.5, true, 6990, 720, 795, 210, false});
+    titleLabel = makeLabel(
+        boardArea, {u"2015Scorewick", kYellow, &kHei, 21.75, true, 1590, 0, 5475, 435, true, true});
+    officialLabels[0] =
+        makeLabel(boardArea, {u"主教练:", kGreen, &kSong, 10.5, true, 240, 450, 825, 210, false});
+    officialLabels[1] =
+        makeLabel(boardArea, {u"主教练:", kGreen, &kSong, 10.5, true, 6870, 450, 825, 210, false});
+    officialLabels[2] =
+        makeLabel(boardArea, {u"主裁判:", kYellow, &kSong, 10.5, true, 120, 720, 795, 210, false});
+    officialLabels[3] =
+        makeLabel(boardArea, {u"副裁判:", kYellow, &kSong, 10.5, true, 6990, 720, 795, 210, false});
 
-    lab[6] = makeLabel(F22, {u"【第一节】", kGreen, &kHei, 12, true, 3720, 1020, 1305, 240, true});
-    datalab[0] = makeLabel(F22, {u"100", kRed, &kHei, 33, true, 3240, 1290, 1050, 660, true});
-    datalab[1] = makeLabel(F22, {u"100", kRed, &kHei, 33, true, 4500, 1290, 1050, 660, true});
-    timelab = makeLabel(F22, {u"12:00", kRed, &kDigital, 35.25, true, 3630, 1890, 1455, 690, true});
-    lab[2] = makeLabel(F22, {u"0", kGreen, &kHei, 26.25, true, 3480, 2640, 315, 525, true});
-    lab[0] = makeLabel(F22, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true});
-    lab[3] = makeLabel(F22, {u"0", kGreen, &kHei, 26.25, true, 5070, 2640, 315, 525, true});
-    lab[4] = makeLabel(F22, {u"0", kRed, &kHei, 26.25, true, 3480, 3120, 315, 525, true});
-    lab[1] = makeLabel(F22, {u"犯规", kRed, &kSong, 15.75, true, 4110, 3210, 675, 315, true});
-    lab[5] = makeLabel(F22, {u"0", kRed, &kHei, 26.25, true, 5070, 3120, 315, 525, true});
-    lab24 = makeLabel(F22, {u"24", kRed, &kHei, 24.75, true, 4170, 3540, 540, 495, true});
-    vslab[1] = makeLabel(F22, {u"<<", kYellow, &kHei, 15.75, true, 3510, 3630, 360, 315, true});
-    vslab[2] = makeLabel(F22, {u">>", kYellow, &kHei, 15.75, true, 4980, 3630, 360, 315, true});
-    vslab[1]->hide();
-    vslab[2]->hide();
-    nowtimelab =
-        makeLabel(F22, {u"20150101", kGreen, &kSong, 12, true, 3840, 4020, 1095, 240, true});
+    boardTexts[6] = makeLabel(boardArea, {u"【第一节】", kGreen, &kHei, 12, true, 3720, 1020, 1305, 240, true});
+    totalLabels[0] = makeLabel(boardArea, {u"100", kRed, &kHei, 33, true, 3240, 1290, 1050, 660, true});
+    totalLabels[1] = makeLabel(boardArea, {u"100", kRed, &kHei, 33, true, 4500, 1290, 1050, 660, true});
+    clock = makeLabel(boardArea, {u"12:00", kRed, &kDigital, 35.25, true, 3630, 1890, 1455, 690, true});
+    boardTexts[2] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 3480, 2640, 315, 525, true});
+    boardTexts[0] = makeLabel(boardArea, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true});
+    boardTexts[3] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 5070, 2640, 315, 525, true});
+    boardTexts[4] = makeLabel(boardArea, {u"0", kRed, &kHei, 26.25, true, 3480, 3120, 315, 525, true});
+    boardTexts[1] = makeLabel(boardArea, {u"犯规", kRed, &kSong, 15.75, true, 4110, 3210, 675, 315, true});
+    boardTexts[5] = makeLabel(boardArea, {u"0", kRed, &kHei, 26.25, true, 5070, 3120, 315, 525, true});
+    shotClock = makeLabel(boardArea, {u"24", kRed, &kHei, 24.75, true, 4170, 3540, 540, 495, true});
+    versusLabels[1] = makeLabel(boardArea, {u"<<", kYellow, &kHei, 15.75, true, 3510, 3630, 360, 315, true});
+    versusLabels[2] = makeLabel(boardArea, {u">>", kYellow, &kHei, 15.75, true, 4980, 3630, 360, 315, true});
+    versusLabels[1]->hide();
+    versusLabels[2]->hide();
+    dateLabel =
+        makeLabel(boardArea, {u"20150101", kGreen, &kSong, 12, true, 3840, 4020, 1095, 240, true});
 
     for (int r = 0; r < kRosterSlots; ++r) {
         const RowSpec &row = kRows[r];
@@ -167,49 +167,49 @@ void ScoreboardWindow::buildBoard() {
         const int nameWidth = r < 9 ? 600 : 720;
         for (int side = 0; side < 2; ++side) {
             const int base = side == 0 ? 0 : 5580; // B column lefts are 5580 twips further right
-            auto *num = makeLabel(F22, {u"", numberColor, &kSong, 15, true, 120 + base,
+            auto *num = makeLabel(boardArea, {u"", numberColor, &kSong, 15, true, 120 + base,
                                         row.numberTop, 330, 300, true});
             num->setText(number);
-            auto *nam = makeLabel(F22, {u"", nameColor, &kSong, 12, false, 570 + base, row.nameTop,
+            auto *nam = makeLabel(boardArea, {u"", nameColor, &kSong, 12, false, 570 + base, row.nameTop,
                                         nameWidth, 240, false});
             nam->setText(name);
             const int pointsLeft = side == 0 ? 2775 : 8310;
             const int pointsTop = side == 0 ? row.pointsTopA : row.pointsTopB;
             auto *pts = makeLabel(
-                F22, {u"0", pointsColor, &kSong, 18, true, pointsLeft, pointsTop, 210, 360, true});
+                boardArea, {u"0", pointsColor, &kSong, 18, true, pointsLeft, pointsTop, 210, 360, true});
             auto &marks = side == 0 ? marksA[r] : marksB[r];
             const int marksLeft = side == 0 ? 1410 : 6960;
             const int marksTop = side == 0 ? row.marksTopA : row.marksTopB;
             // Rows 1 have all five marks in the design; the other rows only mark 0.
             const int designed = r == 0 ? 5 : 1;
             for (int k = 0; k < designed; ++k) {
-                marks[k] = new FoulMark(F22);
+                marks[k] = new FoulMark(boardArea);
                 marks[k]->setGeometry(vb::rect(marksLeft + 240 * k, marksTop, 225, 225));
             }
-            (side == 0 ? alab : blab)[r] = num;
-            (side == 0 ? na : nb)[r] = nam;
-            (side == 0 ? nlaba : nlabb)[r] = pts;
+            (side == 0 ? numberLabelsA : numberLabelsB)[r] = num;
+            (side == 0 ? nameLabelsA : nameLabelsB)[r] = nam;
+            (side == 0 ? pointsLabelsA : pointsLabelsB)[r] = pts;
         }
     }
 
     // The black strip behind the team names, and the two cover panels, lie above everything.
-    Frame1 = new CoverPanel(F22);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(vb::rect(1920, 480, 4725, 435));
-    ballnamelab[0] =
-        makeLabel(Frame1, {u"篮球社团A队", kRed, &kHei, 18, true, 15, 30, 2070, 360, true});
-    vslab[0] = makeLabel(Frame1, {u"VS", kYellow, &kHei, 24.75, true, 2100, -30, 540, 495, true});
-    ballnamelab[1] =
-        makeLabel(Frame1, {u"篮球社团B队", kRed, &kHei, 18, true, 2640, 30, 2070, 360, true});
-    noframe1[0] = new CoverPanel(F22);
-    noframe1[0]->setGeometry(vb::rect(240, 60, 345, 285));
-    noframe1[1] = new CoverPanel(F22);
-    noframe1[1]->setGeometry(vb::rect(8220, 90, 375, 315));
-    for (QWidget *cover : {Frame1, noframe1[0], noframe1[1]})
+    namesBand = new CoverPanel(boardArea);
+    namesBand->setObjectName(QStringLiteral("Frame1"));
+    namesBand->setGeometry(vb::rect(1920, 480, 4725, 435));
+    teamNameLabels[0] =
+        makeLabel(namesBand, {u"篮球社团A队", kRed, &kHei, 18, true, 15, 30, 2070, 360, true});
+    versusLabels[0] = makeLabel(namesBand, {u"VS", kYellow, &kHei, 24.75, true, 2100, -30, 540, 495, true});
+    teamNameLabels[1] =
+        makeLabel(namesBand, {u"篮球社团B队", kRed, &kHei, 18, true, 2640, 30, 2070, 360, true});
+    rosterCovers[0] = new CoverPanel(boardArea);
+    rosterCovers[0]->setGeometry(vb::rect(240, 60, 345, 285));
+    rosterCovers[1] = new CoverPanel(boardArea);
+    rosterCovers[1]->setGeometry(vb::rect(8220, 90, 375, 315));
+    for (QWidget *cover : {namesBand, rosterCovers[0], rosterCovers[1]})
         cover->raise();
     fitFigures();
-    noframe1[0]->hide();
-    noframe1[1]->hide();
+    rosterCovers[0]->hide();
+    rosterCovers[1]->hide();
 }
 
 // The substitute faces are taller or wider than the design's: each figure is fitted to the
@@ -222,74 +222,74 @@ void ScoreboardWindow::fitFigures() {
         right = qMin(right, at.x() + vb::px(designWidth) - 1);
         return QRect(0, top - at.y(), right - at.x() + 1, bottom - top + 1);
     };
-    const int s01Border = S01->geometry().bottom() - 1; // first row of its bottom border
+    const int periodBoxBottom = periodBox->geometry().bottom() - 1; // first row of its bottom border
     // The clock changes ten times a second in the last minute: it starts below the frame line
     // above it, so that it can paint its own background (see the constructor).
-    const int clockBottom = timelab->y() + vb::px(690) - 1;
-    timelab->move(timelab->x(), S01->geometry().bottom() + 1);
-    timelab->fitGlyphs(inkBox(timelab, 1455, S01->geometry().bottom() + 2, clockBottom, L1[1]->x() - 2),
+    const int clockBottom = clock->y() + vb::px(690) - 1;
+    clock->move(clock->x(), periodBox->geometry().bottom() + 1);
+    clock->fitGlyphs(inkBox(clock, 1455, periodBox->geometry().bottom() + 2, clockBottom, columnLines[1]->x() - 2),
                        QStringLiteral("88:88"));
-    timelab->setBigPoint(true);
-    const int scoresTop = S04->geometry().bottom() + 2;
-    datalab[0]->fitGlyphs(inkBox(datalab[0], 1050, scoresTop, s01Border - 2, S03->x() - 2),
+    clock->setBigPoint(true);
+    const int scoresTop = totalsLine->geometry().bottom() + 2;
+    totalLabels[0]->fitGlyphs(inkBox(totalLabels[0], 1050, scoresTop, periodBoxBottom - 2, countsDivider->x() - 2),
                           QStringLiteral("000"));
-    datalab[1]->fitGlyphs(inkBox(datalab[1], 1050, scoresTop, s01Border - 2, L1[1]->x() - 2),
+    totalLabels[1]->fitGlyphs(inkBox(totalLabels[1], 1050, scoresTop, periodBoxBottom - 2, columnLines[1]->x() - 2),
                           QStringLiteral("000"));
-    const int s02Border = S02->geometry().bottom() - 1;
-    lab24->fitGlyphs(inkBox(lab24, 540, lab24->y() + 1, s02Border - 2, vslab[2]->x() - 2),
+    const int arrowBoxBottom = arrowBox->geometry().bottom() - 1;
+    shotClock->fitGlyphs(inkBox(shotClock, 540, shotClock->y() + 1, arrowBoxBottom - 2, versusLabels[2]->x() - 2),
                      QStringLiteral("88"));
     // The timeout counts end a pixel above the team-foul box.
-    for (AutoLabel *count : {lab[2], lab[3]})
-        count->fitGlyphs(inkBox(count, 315, count->y(), S02->y() - 2, F22->width()),
+    for (AutoLabel *count : {boardTexts[2], boardTexts[3]})
+        count->fitGlyphs(inkBox(count, 315, count->y(), arrowBox->y() - 2, boardArea->width()),
                          QStringLiteral("8"));
     // Coaches above the outer frame's top edge, referees between it and the rule below.
     const QString cjk = QStringLiteral("主裁判：国");
     for (int side = 0; side < 2; ++side) {
-        AutoLabel *coach = dlabname[side];
-        coach->fitGlyphs(inkBox(coach, 8640, coach->y(), S00->y() - 2, F22->width()), cjk);
-        AutoLabel *referee = dlabname[2 + side];
-        referee->fitGlyphs(inkBox(referee, 8640, S00->y() + 3, L2_1->y() - 2, F22->width()), cjk);
+        AutoLabel *coach = officialLabels[side];
+        coach->fitGlyphs(inkBox(coach, 8640, coach->y(), outerBox->y() - 2, boardArea->width()), cjk);
+        AutoLabel *referee = officialLabels[2 + side];
+        referee->fitGlyphs(inkBox(referee, 8640, outerBox->y() + 3, headerLine->y() - 2, boardArea->width()), cjk);
     }
     // Long names and two-digit points are drawn smaller rather than over the marks and lines.
-    const int rightEdgeA = L1[0]->x() - 2;
-    const int rightEdgeB = S00->geometry().right() - 3;
+    const int rightEdgeA = columnLines[0]->x() - 2;
+    const int rightEdgeB = outerBox->geometry().right() - 3;
     for (int r = 0; r < kRosterSlots; ++r) {
-        na[r]->setWidthBudget(marksA[r][0]->x() - 2 - na[r]->x());
-        nb[r]->setWidthBudget(marksB[r][0]->x() - 2 - nb[r]->x());
-        nlaba[r]->setWidthBudget(rightEdgeA - nlaba[r]->x() + 1);
-        nlabb[r]->setWidthBudget(rightEdgeB - nlabb[r]->x() + 1);
+        nameLabelsA[r]->setWidthBudget(marksA[r][0]->x() - 2 - nameLabelsA[r]->x());
+        nameLabelsB[r]->setWidthBudget(marksB[r][0]->x() - 2 - nameLabelsB[r]->x());
+        pointsLabelsA[r]->setWidthBudget(rightEdgeA - pointsLabelsA[r]->x() + 1);
+        pointsLabelsB[r]->setWidthBudget(rightEdgeB - pointsLabelsB[r]->x() + 1);
     }
     // "VS" ends before the side B name begins.
-    vslab[0]->fitGlyphs(inkBox(vslab[0], 540, 2, Frame1->height() - 1, ballnamelab[1]->x() - 2),
+    versusLabels[0]->fitGlyphs(inkBox(versusLabels[0], 540, 2, namesBand->height() - 1, teamNameLabels[1]->x() - 2),
                         QStringLiteral("VS"));
     // The title and the team names stay centred in their design boxes, which lie clear of "VS",
     // of each other and of the board's edges, whatever their length and whatever was shown
     // before; a longer text is drawn smaller.
-    for (AutoLabel *label : {balltile, ballnamelab[0], ballnamelab[1]}) {
+    for (AutoLabel *label : {titleLabel, teamNameLabels[0], teamNameLabels[1]}) {
         QRect place = label->geometry();
         place.setHeight(QFontMetrics(label->font()).height());
         label->keepPlace(place);
     }
     // Coaches and referees grow to the right up to the team-name strip, the board's edge or
     // the outer frame, and are drawn smaller beyond.
-    const int stripLeft = Frame1->x() - 2;
-    dlabname[0]->setWidthBudget(stripLeft - dlabname[0]->x());
-    dlabname[2]->setWidthBudget(stripLeft - dlabname[2]->x());
-    dlabname[1]->setWidthBudget(F22->width() - 1 - dlabname[1]->x());
-    dlabname[3]->setWidthBudget(S00->geometry().right() - 2 - dlabname[3]->x());
+    const int stripLeft = namesBand->x() - 2;
+    officialLabels[0]->setWidthBudget(stripLeft - officialLabels[0]->x());
+    officialLabels[2]->setWidthBudget(stripLeft - officialLabels[2]->x());
+    officialLabels[1]->setWidthBudget(boardArea->width() - 1 - officialLabels[1]->x());
+    officialLabels[3]->setWidthBudget(outerBox->geometry().right() - 2 - officialLabels[3]->x());
 }
 
-void ScoreboardWindow::frunset() {
+void ScoreboardWindow::layOutBoard() {
     for (auto *rows : {&marksA, &marksB}) {
         for (int r = 1; r < kRosterSlots; ++r) {
             auto &marks = (*rows)[r];
             for (int n = 1; n < 5; ++n) {
                 const QRect prev = marks[n - 1]->geometry();
-                marks[n] = new FoulMark(F22);
+                marks[n] = new FoulMark(boardArea);
                 // Left of the previous mark plus its width plus 15 twips (one pixel).
                 marks[n]->setGeometry(prev.left() + prev.width() + 1, prev.top(), prev.width(),
                                       prev.height());
-                marks[n]->stackUnder(Frame1);
+                marks[n]->stackUnder(namesBand);
                 marks[n]->show();
             }
         }
@@ -297,7 +297,7 @@ void ScoreboardWindow::frunset() {
 }
 
 std::array<BoardShape *, 8> ScoreboardWindow::frameLines() const {
-    return {L2_1, S00, S01, S02, S03, S04, L1[0], L1[1]};
+    return {headerLine, outerBox, periodBox, arrowBox, countsDivider, totalsLine, columnLines[0], columnLines[1]};
 }
 
 void ScoreboardWindow::frameLinesRed() {
@@ -311,7 +311,7 @@ void ScoreboardWindow::frameLinesNormal() {
 }
 
 void ScoreboardWindow::refreshDate() {
-    nowtimelab->setCaption(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    dateLabel->setCaption(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 void ScoreboardWindow::bringOnTop() {
@@ -394,8 +394,8 @@ void ScoreboardWindow::setScaleToFit(bool fit) {
     if (fit) {
         m_scene = new QGraphicsScene(this);
         m_scene->setBackgroundBrush(vb::color(vb::kBlack));
-        F22->setParent(nullptr);
-        m_proxy = m_scene->addWidget(F22);
+        boardArea->setParent(nullptr);
+        m_proxy = m_scene->addWidget(boardArea);
         m_view = new QGraphicsView(m_scene, this);
         m_view->setFrameShape(QFrame::NoFrame);
         m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -419,9 +419,9 @@ void ScoreboardWindow::setScaleToFit(bool fit) {
         m_view = nullptr;
         m_scene = nullptr;
         m_proxy = nullptr;
-        F22->setParent(this);
-        F22->move(0, 0);
-        F22->show();
+        boardArea->setParent(this);
+        boardArea->move(0, 0);
+        boardArea->show();
     }
 }
 

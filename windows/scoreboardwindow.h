@@ -9,7 +9,7 @@
 class TimeSource;
 class Timer;
 
-// The scoreboard `main`: a borderless, always-on-top window without a taskbar entry that
+// The scoreboard: a borderless, always-on-top window without a taskbar entry that
 // shows one fixed board of 576 x 288 pixels, and never takes the keyboard focus. It holds no match data; the console writes every
 // value into its named elements.
 class ScoreboardWindow : public QWidget {
@@ -50,22 +50,22 @@ public:
     void refreshDate();
 
     // The board's named elements.
-    QWidget *F22 = nullptr;
-    QWidget *Frame1 = nullptr;
-    std::array<QWidget *, 2> noframe1{};
-    AutoLabel *balltile = nullptr;
-    std::array<AutoLabel *, 4> dlabname{};
-    std::array<AutoLabel *, 2> ballnamelab{};
-    std::array<AutoLabel *, 3> vslab{};
-    std::array<AutoLabel *, 7> lab{};
-    std::array<AutoLabel *, 2> datalab{};
-    AutoLabel *timelab = nullptr;
-    AutoLabel *lab24 = nullptr;
-    AutoLabel *nowtimelab = nullptr;
-    BoardShape *S00 = nullptr, *S01 = nullptr, *S02 = nullptr, *S03 = nullptr, *S04 = nullptr;
-    BoardShape *L2_1 = nullptr;
-    std::array<BoardShape *, 2> L1{};
-    std::array<AutoLabel *, kRosterSlots> alab{}, blab{}, na{}, nb{}, nlaba{}, nlabb{};
+    QWidget *boardArea = nullptr;
+    QWidget *namesBand = nullptr;
+    std::array<QWidget *, 2> rosterCovers{};
+    AutoLabel *titleLabel = nullptr;
+    std::array<AutoLabel *, 4> officialLabels{};
+    std::array<AutoLabel *, 2> teamNameLabels{};
+    std::array<AutoLabel *, 3> versusLabels{};
+    std::array<AutoLabel *, 7> boardTexts{};
+    std::array<AutoLabel *, 2> totalLabels{};
+    AutoLabel *clock = nullptr;
+    AutoLabel *shotClock = nullptr;
+    AutoLabel *dateLabel = nullptr;
+    BoardShape *outerBox = nullptr, *periodBox = nullptr, *arrowBox = nullptr, *countsDivider = nullptr, *totalsLine = nullptr;
+    BoardShape *headerLine = nullptr;
+    std::array<BoardShape *, 2> columnLines{};
+    std::array<AutoLabel *, kRosterSlots> numberLabelsA{}, numberLabelsB{}, nameLabelsA{}, nameLabelsB{}, pointsLabelsA{}, pointsLabelsB{};
     // marksA[r][k] is mark k of the array a(r+1); marksB likewise for b(r+1).
     std::array<std::array<FoulMark *, 5>, kRosterSlots> marksA{}, marksB{};
     Timer *dateTimer = nullptr;
@@ -83,7 +83,7 @@ protected:
 
 private:
     void buildBoard();
-    void frunset();
+    void layOutBoard();
     void fitFigures();
     std::array<BoardShape *, 8> frameLines() const;
     void noteSize(QSize size);

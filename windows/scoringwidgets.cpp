@@ -58,20 +58,20 @@ ScorePanel::ScorePanel(int side, QWidget *parent)
                         smallLeft, 690, 885, 285, vb::kButtonFace);
     smallMinus->setTooltipTitle(QStringLiteral("减分"));
 
-    haomach1 = new QCheckBox(QStringLiteral("启用号码打分"), this);
-    haomach1->setObjectName(QStringLiteral("haomach1_%1").arg(side));
-    haomach1->setGeometry(vb::rect(side == 0 ? 30 : 1500, 210, 1395, 195));
-    haomach1->setFont(vb::font(kSong, 9));
-    haomach1->setChecked(true);
-    haomach1->resize(haomach1->sizeHint().width(), haomach1->height());
+    scoreByNumber = new QCheckBox(QStringLiteral("启用号码打分"), this);
+    scoreByNumber->setObjectName(QStringLiteral("haomach1_%1").arg(side));
+    scoreByNumber->setGeometry(vb::rect(side == 0 ? 30 : 1500, 210, 1395, 195));
+    scoreByNumber->setFont(vb::font(kSong, 9));
+    scoreByNumber->setChecked(true);
+    scoreByNumber->resize(scoreByNumber->sizeHint().width(), scoreByNumber->height());
 
-    denumlab = new QLabel(QStringLiteral("0"), this);
-    denumlab->setObjectName(QStringLiteral("denumlab_%1").arg(side));
-    denumlab->setGeometry(side == 0 ? vb::rect(2400, 120, 525, 285) : vb::rect(0, 120, 495, 285));
-    denumlab->setAlignment(Qt::AlignCenter);
-    denumlab->setFont(vb::font(kSong, 14.25, true));
-    vb::setBackColor(denumlab, vb::kDarkGrey);
-    vb::setForeColor(denumlab, vb::kYellow);
+    latestPointsLabels = new QLabel(QStringLiteral("0"), this);
+    latestPointsLabels->setObjectName(QStringLiteral("denumlab_%1").arg(side));
+    latestPointsLabels->setGeometry(side == 0 ? vb::rect(2400, 120, 525, 285) : vb::rect(0, 120, 495, 285));
+    latestPointsLabels->setAlignment(Qt::AlignCenter);
+    latestPointsLabels->setFont(vb::font(kSong, 14.25, true));
+    vb::setBackColor(latestPointsLabels, vb::kDarkGrey);
+    vb::setForeColor(latestPointsLabels, vb::kYellow);
 }
 
 FoulPanel::FoulPanel(int side, QWidget *parent)
@@ -82,11 +82,11 @@ FoulPanel::FoulPanel(int side, QWidget *parent)
         placeFrame(this, 0, 1680, 1785, 675, vb::kRed);
     else
         placeFrame(this, 5430, 1680, 1875, 675, vb::kRed);
-    a2 = side == 0 ? button(this, QStringLiteral("④犯规"), 30, 210, 915, 405, vb::kRed)
+    foulButton = side == 0 ? button(this, QStringLiteral("④犯规"), 30, 210, 915, 405, vb::kRed)
                    : button(this, QStringLiteral("④犯规"), 870, 210, 945, 405, vb::kRed);
-    a2->setFont(vb::font(kHei, 11.25, true));
-    a2->setForeColor(vb::kYellow);
-    flab1 = countLabel(this, side == 0 ? 990 : 600, 210, 225, 360);
+    foulButton->setFont(vb::font(kHei, 11.25, true));
+    foulButton->setForeColor(vb::kYellow);
+    teamFoulCounts = countLabel(this, side == 0 ? 990 : 600, 210, 225, 360);
     const int left = side == 0 ? 1260 : 30;
     plus = button(this, side == 0 ? QStringLiteral("＋T") : QStringLiteral("＋U"), left, 120, 495,
                   255, vb::kGreen);
@@ -101,10 +101,10 @@ TimeoutPanel::TimeoutPanel(int side, QWidget *parent) : CaptionFrame(QString(), 
     else
         placeFrame(this, 4110, 1680, 1335, 675, kOrange);
     setFont(vb::font(kSong, 9, true));
-    puascommd = button(this, side == 0 ? QStringLiteral("暂停G") : QStringLiteral("暂停H"),
+    timeoutButtons = button(this, side == 0 ? QStringLiteral("暂停G") : QStringLiteral("暂停H"),
                        side == 0 ? 0 : 360, 120, 945, 525, kOrange, 10.5, true);
     minus = button(this, QStringLiteral("－"), side == 0 ? 960 : 0, 420, 375, 225, vb::kButtonFace);
-    plab = side == 0 ? countLabel(this, 1050, 90, 225, 360) : countLabel(this, 90, 90, 210, 360);
+    timeoutCounts = side == 0 ? countLabel(this, 1050, 90, 225, 360) : countLabel(this, 90, 90, 210, 360);
 }
 
 SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent)
@@ -114,10 +114,10 @@ SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent)
         placeFrame(this, 180, 840, 1275, 735, 0x00004040);
     else
         placeFrame(this, 5790, 840, 1335, 735, 0x00004040);
-    a1 = button(this, QStringLiteral("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
-    a1->setObjectName(QStringLiteral("a1_%1").arg(side));
-    a1->setFont(vb::font(kHei, 11.25, true));
-    a1->setForeColor(vb::kRed);
+    substituteButton = button(this, QStringLiteral("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
+    substituteButton->setObjectName(QStringLiteral("a1_%1").arg(side));
+    substituteButton->setFont(vb::font(kHei, 11.25, true));
+    substituteButton->setForeColor(vb::kRed);
 }
 
 PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLiteral("犯规"), parent) {
@@ -172,7 +172,7 @@ ArrowLabels::ArrowLabels(QWidget *clockFrame) {
         vb::setBackColor(label, vb::kWhite);
         vb::setForeColor(label, vb::kBlack);
         label->setCursor(pickCursor());
-        (i == 0 ? leftlab : rightlab) = label;
+        (i == 0 ? arrowLabelA : arrowLabelB) = label;
     }
     const struct {
         const char *text;
@@ -185,7 +185,7 @@ ArrowLabels::ArrowLabels(QWidget *clockFrame) {
         hint->adjustSize();
         hint->move(vb::px(hints[i].l), vb::px(hints[i].t));
         hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Label7[i] = hint;
+        arrowKeyHints[i] = hint;
     }
 }
 

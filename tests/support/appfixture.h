@@ -43,7 +43,7 @@ struct AppFixture {
     }
 
     Program &game() { return app->game(); }
-    ConsoleWindow &fr1() { return *game().fr1; }
+    ConsoleWindow &consoleWindow() { return *game().consoleWindow; }
     ScoreboardWindow &board() { return *game().board; }
     QString path(const QString &relative) const { return dir.filePath(relative); }
     // The files as the saver left them once every write handed to it is done.
