@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "boardnames.h"
+#include "clockkeeper.h"
 #include "boardplacement.h"
 #include "screens.h"
 #include "columncommands.h"
@@ -57,7 +58,7 @@ public:
     void setScoreboardWidth(float t) override { m_game.board->setWidthTwips(t); }
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
-    void setOvertimeLength(int seconds) override { m_game.state.overtimeLength = qint16(seconds); }
+    void setOvertimeLength(int seconds) override { m_game.model.setOvertimeLength(seconds); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *consoleWindow = m_game.consoleWindow;
         QCheckBox *target = nullptr;
@@ -124,14 +125,24 @@ Hooptally::Start Hooptally::load() {
         m_player = m_ownPlayer.get();
     }
     m_game = std::make_unique<Program>(m_folder, m_time, *m_player);
+    build();
+    wire();
+    restore();
+    show();
+    return Start::Started;
+}
 
+// The windows and the parts, each part built after the parts it calls and given them: an order
+// that cannot work does not compile. The timers are made in this order too, which is the order
+// in which timers due at the same moment fire.
+void Hooptally::build() {
     Program &g = *m_game;
     // Only this copy writes the folder's files, so what an interrupted save left is no one's.
     g.storage.removeLeftoverSaves();
     // The clock font beside the program, and the CJK fonts. Before any window exists: a face
     // that a control has already looked up stays cached without its substitute.
     fonts::install(g.folder.fontFile());
-    m_console = std::make_unique<ConsoleWindow>(g.console);
+    m_console = std::make_unique<ConsoleWindow>();
     ConsoleWindow *consoleWindow = m_console.get();
     g.consoleWindow = consoleWindow;
     g.saveStatus = new SaveStatus(consoleWindow->statusNotice, consoleWindow);
@@ -139,58 +150,88 @@ Hooptally::Start Hooptally::load() {
     g.autosaveTimer = g.time.createTimer(consoleWindow, 1000);
     g.focusTimer = g.time.createTimer(consoleWindow, 500, true);
     g.hornGuard = g.time.createTimer(consoleWindow, 2000, true);
-    QObject::connect(g.autosaveTimer, &Timer::timeout, consoleWindow, [&g] { g.autosave(); });
-    QObject::connect(g.hornGuard, &Timer::timeout, consoleWindow, [&g] { g.hornGuard->setEnabled(false); });
-    // The parts, each built after the parts it calls and given them: an order that cannot work
-    // does not compile.
-    GameClockControl &clock = own(g.clock, g);
-    ShotClockControl &shot = own(g.shot, g, clock);
-    Periods &periods = own(g.periods, g, clock);
-    g.horns = new Horns(*consoleWindow, g.console, g.sounds);
+    ClockKeeper &clocks = *(g.clocks = new ClockKeeper(g.time, g.model, consoleWindow));
+    GameClockControl &clock = own(g.clock, g, clocks);
+    own(g.shot, g, clocks);
+    Periods &periods = own(g.periods, g);
+    g.horns = new Horns(*consoleWindow, g.sounds);
     own(g.timeSet, g, clock);
     own(g.switches, g);
     ExitCommands &exits = own(g.exits, g);
-    Figures &figures = own(g.figures, g);
+    own(g.figures, g);
     BoardNames &names = own(g.names, g);
-    Points &points = own(g.points, g, figures);
+    Points &points = own(g.points, g);
     Rosters &rosters = own(g.rosters, g, names);
-    Ends &ends = own(g.ends, g, names, rosters, figures, points);
-    Timeouts &timeouts = own(g.timeouts, g, clock, ends, figures);
-    Fouls &fouls = own(g.fouls, g, figures, points, timeouts);
+    own(g.ends, g);
+    Timeouts &timeouts = own(g.timeouts, g);
+    Fouls &fouls = own(g.fouls, g, points);
     g.typingTimer = g.time.createTimer(consoleWindow, 20000);
     TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, consoleWindow));
-    SetupPanel &setup = own(g.setup, g, typing, periods);
-    RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters, points);
+    SetupPanel &setup = own(g.setup, g, typing);
+    RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters);
     own(g.rosterFiles, g, rosterEdits);
-    QObject::connect(&ends, &Ends::switched, &rosterEdits, &RosterEdits::followEnds);
-    consoleWindow->onTabClick = [&typing] { typing.clear(); };
     Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens);
-    ColumnCommands &commands = own(g.commands, g, exits, ends, periods, clock, figures, rosters, screens, placement);
+    ColumnCommands &commands = own(g.commands, g, exits, rosters, screens, placement);
     own(g.reports, g, exits);
-    OperatorActions &actions =
-        own(g.actions, g, typing, names, rosters, figures, clock, periods, ends, points, fouls,
-            timeouts, rosterEdits, setup, commands, exits);
-    own(g.shortcuts, g, actions, typing, shot, *g.horns);
-    LiveData &live = own(g.live, g, ends, clock, shot);
-    QObject::connect(&actions, &OperatorActions::matchChanged, &live, &LiveData::markChanged);
+    OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
+    std::function<void()> repaint = [this] { repaintAll(); };
+    OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);
+    own(g.shortcuts, g, actions, typing, *g.shot, *g.horns);
+    own(g.live, g, clock, *g.shot);
+    g.board = new ScoreboardWindow(g.time);
+}
+
+void Hooptally::wire() {
+    Program &g = *m_game;
+    ConsoleWindow *consoleWindow = g.consoleWindow;
+    QObject::connect(g.autosaveTimer, &Timer::timeout, consoleWindow, [&g] { g.autosave(); });
+    QObject::connect(g.hornGuard, &Timer::timeout, consoleWindow, [&g] { g.hornGuard->setEnabled(false); });
+    // The match's changes on both windows; the clocks, the shot clock and the periods paint
+    // their own.
+    QObject::connect(&g.model, &MatchModel::changed, consoleWindow, [&g](Aspects changed) {
+        if (changed & Aspect::Score) {
+            g.figures->showScores();
+            g.figures->showLatestPoints();
+        }
+        if (changed & Aspect::Timeouts) g.figures->showTimeouts();
+        if (changed & Aspect::Fouls) {
+            g.fouls->paintMarks();
+            g.figures->showTeamFouls();
+        }
+        if (changed & Aspect::Arrow) g.ends->paintArrow();
+        if (changed & (Aspect::Picker | Aspect::Roster)) g.points->paintPickers();
+    });
+    // A switch of ends, by the operator or before the third period, repaints both sides.
+    QObject::connect(&g.model, &MatchModel::endsSwitched, consoleWindow, [&g] {
+        g.rosterEdits->followEnds();
+        g.names->showNames();
+        g.rosters->repaintBoth();
+    });
+    consoleWindow->onTabClick = [&g] { g.typing->clear(); };
+    QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
     // The roster files keep a team's colour, which the live settings hold.
     RosterFiles &rosterFiles = *g.rosterFiles;
+    LiveData &live = *g.live;
     rosterFiles.colourOf = [&live](const QString &team) { return live.colourOfTeam(team); };
     QObject::connect(&rosterFiles, &RosterFiles::colourRead, &live, &LiveData::setColourOfTeam);
-    periods.showTeamFouls = [&figures] { figures.showTeamFouls(); };
-    periods.switchEnds = [&ends] { ends.switchEnds(); };
-    periods.clearLastBaskets = [&g, &figures] {
-        g.console.latestPointsA = g.console.latestPointsB = 0;
-        figures.showLatestPoints();
-    };
-    periods.clearArrow = [&ends] { ends.clearArrow(); };
     for (QCheckBox *box : consoleWindow->scoreByNumber)
         QObject::connect(box, &QCheckBox::toggled, consoleWindow, [&g] { g.focusStartButton(); });
     consoleWindow->onMatchTabWhileStopped = [&g] {
         if (g.board) g.board->bringOnTop();
     };
+    // A size change asks for a write of the settings, and the status bar shows the new size.
+    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
+        g.saveDisplaySettings();
+        g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
+    });
+}
 
+// The console's fixed parts, then the stored match and display settings, and both windows
+// painted from the match. The match starts from the model's own start values.
+void Hooptally::restore() {
+    Program &g = *m_game;
+    ConsoleWindow *consoleWindow = g.consoleWindow;
     // The version in the status bar; the set-up panel in front.
     consoleWindow->statusPanels[0]->setText(QStringLiteral("版本 V1.0"));
     // Where the files are: the version panel's tooltip names the folders.
@@ -198,92 +239,71 @@ Hooptally::Start Hooptally::load() {
                                      .arg(QDir::toNativeSeparators(g.folder.configDir()),
                                           QDir::toNativeSeparators(g.folder.dataDir())));
     consoleWindow->bringToFront(consoleWindow->setupPanel);
-
-    // Start values of the record and the console fields.
-    MatchState &s = g.state;
-    ConsoleFields &c = g.console;
-    s.title = consoleWindow->titleBox->text();
-    s.teamNameA = consoleWindow->nameBoxes[4]->text();
-    s.teamNameB = consoleWindow->nameBoxes[5]->text();
-    s.periodLength = 720;
-    s.overtimeLength = displaysettings::kOvertimeLength;
-    g.shot->setShotTime(24);
-    s.gameTime = s.periodLength;
-    c.tenth = 10;
-    c.offenceHornTake = c.defenceHornTake = c.fullCourtHornTake = 0;
-    c.waitingPointsA = c.waitingPointsB = 1;
     consoleWindow->noteFixedSize();
     consoleWindow->tabs->move(0, 0);
-
-    // The scoreboard.
-    g.board = new ScoreboardWindow(g.time);
-    // A size change asks for a write of the settings, and the status bar shows the new size.
-    QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
-        g.saveDisplaySettings();
-        g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
-    });
     consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
-
-    // The period lists, the first period, and the panels in their places.
+    // The period lists; the panels in their places.
     for (int period = 1; period <= 4; ++period)
         consoleWindow->setupPeriodList->addItem(Periods::periodText(period));
     consoleWindow->setupPeriodList->setCurrentIndex(0);
-    c.period = 1;
-    g.periods->selectClockPeriod(1);
-    s.totalA = s.totalB = s.teamFoulsA = s.teamFoulsB = 0;
     consoleWindow->setupPanel->move(vb::px(30), vb::px(330));
     consoleWindow->matchPanel->move(consoleWindow->setupPanel->pos());
     consoleWindow->aboutPanel->setGeometry(consoleWindow->setupPanel->geometry());
     consoleWindow->keyChartPanel->setGeometry(consoleWindow->setupPanel->geometry());
+    loadStoredMatch();
+    repaintAll();
+    g.clock->paint();
+    g.shot->paint();
+}
 
-    // The stored match and display settings, then both windows painted from the record.
-    alldataload();
-    g.clock->setGameTime(s.gameTime);
-    g.clock->repaintClocks();
+void Hooptally::repaintAll() {
+    Program &g = *m_game;
     g.names->showTitle();
     g.names->showNames();
     g.periods->fillLengthBoxes();
     g.figures->showScores();
     g.figures->showTimeouts();
     g.figures->showTeamFouls();
-    g.figures->showTotals();
-    g.periods->showPeriod();
-
+    g.figures->showLatestPoints();
+    g.periods->paint();
     // Both sides' rosters.
     g.rosters->repaintBoth();
+    g.points->paintPickers();
+    const Match &m = g.model.match();
+    textboxes::writeWhole(g.consoleWindow->nameBoxes[2], m.referees[0]);
+    textboxes::writeWhole(g.consoleWindow->nameBoxes[3], m.referees[1]);
+}
 
-    // The windows shown; the typing flag is set as the console opens.
-    // The console at its stored place, the board on the second screen or at its stored place,
-    // and never over the console; a stored place on a missing screen is shown on a present one
-    // for now. Placed before they are shown, so that a window manager takes the places as given.
-    placement.start(m_storedPlaces);
+// The console at its stored place, the board on the second screen or at its stored place, and
+// never over the console; a stored place on a missing screen is shown on a present one for now.
+// Placed before they are shown, so that a window manager takes the places as given.
+void Hooptally::show() {
+    Program &g = *m_game;
+    ConsoleWindow *consoleWindow = g.consoleWindow;
+    g.placement->start(m_storedPlaces);
     consoleWindow->show();
     g.noteSettingsWritten();
+    // The typing flag is set as the console opens.
     g.typing->set();
-    textboxes::writeWhole(consoleWindow->nameBoxes[2], s.chiefReferee);
-    textboxes::writeWhole(consoleWindow->nameBoxes[3], s.umpire);
+    const Match &m = g.model.match();
+    textboxes::writeWhole(consoleWindow->nameBoxes[2], m.referees[0]);
+    textboxes::writeWhole(consoleWindow->nameBoxes[3], m.referees[1]);
     g.board->show();
     g.board->bringOnTop();
     g.focusStartButton();
-
     g.actions->matchResumed();
     // Settings with a value that could not be used are written again with what replaced it.
     if (m_storedPlaces.unusable) g.saveDisplaySettings();
     g.autosaveTimer->setEnabled(true);
     // The live feed for streams; a port that is taken leaves the game as it is.
     g.live->apply();
-    return Start::Started;
 }
 
-void Hooptally::alldataload() {
+void Hooptally::loadStoredMatch() {
     Program &g = *m_game;
-    const bool complete = g.storage.loadMatch(
-        g.state, g.console,
-        [&g](int period) { // 1 to 4, or an overtime's number
-            g.periods->selectSetupPeriod(period);
-            g.periods->selectClockPeriod(period);
-        },
-        QDate::currentDate());
+    Match match = g.model.match();
+    const bool complete = g.storage.loadMatch(match, nullptr, QDate::currentDate());
+    g.model.restore(match);
     if (complete)
         applyDisplaySettings();
     else if (g.saveStatus)
@@ -305,7 +325,7 @@ void Hooptally::bringConsoleForward() {
 void Hooptally::applyDisplaySettings() {
     m_storedPlaces = {};
     SettingsTarget target(*m_game, m_storedPlaces);
-    const displaysettings::Read read = m_game->storage.loadDisplaySettings(m_game->state, target);
+    const displaysettings::Read read = m_game->storage.loadDisplaySettings(target);
     m_storedPlaces.boardPlace = read.boardPlace;
     m_storedPlaces.unusable = read.unusable;
 }

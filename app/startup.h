@@ -9,6 +9,7 @@
 
 class ConsoleWindow;
 class ScoreboardWindow;
+class ClockKeeper;
 class GameClockControl;
 class ShotClockControl;
 class Periods;
@@ -40,6 +41,7 @@ class Screens;
 struct Program : GameContext {
     using GameContext::GameContext;
 
+    ClockKeeper *clocks = nullptr;
     GameClockControl *clock = nullptr;
     ShotClockControl *shot = nullptr;
     Periods *periods = nullptr;
@@ -95,7 +97,14 @@ public:
     SingleInstance &instance() { return m_instance; }
 
 private:
-    void alldataload();
+    // The load's steps: the parts, their connections, the stored match and settings, the windows.
+    void build();
+    void wire();
+    void restore();
+    void show();
+    // Paints both windows whole from the match.
+    void repaintAll();
+    void loadStoredMatch();
     void applyDisplaySettings();
     void bringConsoleForward();
 

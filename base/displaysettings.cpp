@@ -51,18 +51,17 @@ std::optional<float> side(const QString &text) {
 
 } // namespace
 
-Read apply(const QStringList &lines, MatchState &state, Target &target) {
+Read apply(const QStringList &lines, Target &target) {
     struct Place {
         QString key;
-        QString *text;
         void (Target::*set)(float);
         std::optional<float> (*read)(const QString &);
     };
     const Place places[] = {
-        {QStringLiteral("left="), &state.scrleft, &Target::setScoreboardLeft, edge},
-        {QStringLiteral("top="), &state.scrtop, &Target::setScoreboardTop, edge},
-        {QStringLiteral("width="), &state.scrwidth, &Target::setScoreboardWidth, side},
-        {QStringLiteral("height="), &state.scrheight, &Target::setScoreboardHeight, side},
+        {QStringLiteral("left="), &Target::setScoreboardLeft, edge},
+        {QStringLiteral("top="), &Target::setScoreboardTop, edge},
+        {QStringLiteral("width="), &Target::setScoreboardWidth, side},
+        {QStringLiteral("height="), &Target::setScoreboardHeight, side},
     };
     struct Box {
         QString key;
@@ -102,7 +101,6 @@ Read apply(const QStringList &lines, MatchState &state, Target &target) {
             if (!line.startsWith(p.key)) continue;
             matched = true;
             const QString value = line.mid(p.key.size());
-            *p.text = value;
             if (const auto twips = p.read(value)) {
                 (target.*p.set)(*twips);
                 if (p.set == &Target::setScoreboardLeft || p.set == &Target::setScoreboardTop)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchstate.h"
+#include <QString>
 
 #include <QStringList>
 
@@ -67,6 +67,6 @@ QString formatTwips(float value);
 QStringList lines(const Values &values);
 
 // Applies the lines in order.
-Read apply(const QStringList &lines, MatchState &state, Target &target);
+Read apply(const QStringList &lines, Target &target);
 
 } // namespace displaysettings

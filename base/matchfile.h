@@ -1,7 +1,6 @@
 #pragma once
 
 #include "match.h"
-#include "matchstate.h"
 
 #include <QStringList>
 #include <functional>
@@ -15,11 +14,6 @@ namespace matchfile {
 // ("sun=" stays 4 through the overtimes).
 QStringList lines(const Match &match);
 
-// The same for the record and the console's period fields.
-// All sixteen entries and the roster rows of the filled slots, in the autosave's order; in an
-// overtime one entry more at the end, "overtime=" and its number, which older readers skip
-// ("sun=" stays 4).
-QStringList lines(const MatchState &state, qint16 period, qint16 overtime = 0);
 
 // The file written when none exists: title, period length, time, names, coaches, fouls,
 // timeouts; no roster rows.
@@ -48,15 +42,5 @@ struct LoadResult {
 LoadResult apply(const QStringList &lines, Match &match,
                  const std::function<void(int)> &selectPeriod);
 
-// The match the record and the console's fields hold, and the record taking a match's values.
-Match toMatch(const MatchState &state, const ConsoleFields &console);
-void takeMatch(const Match &match, MatchState &state, ConsoleFields &console);
-
-// The same for the record and the console's fields.
-// Applies the lines to the record in order. A statement that fails ends the load there; what
-// was applied before it stays. `selectPeriod` runs for "sun=" values 1 to 4, and with the
-// overtime's period number (5 and above) for an "overtime=" after a fourth period.
-LoadResult apply(const QStringList &lines, MatchState &state, ConsoleFields &console,
-                 const std::function<void(int)> &selectPeriod);
 
 } // namespace matchfile

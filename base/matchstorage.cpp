@@ -34,8 +34,7 @@ int MatchStorage::removeLeftoverSaves() {
     return removed;
 }
 
-bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
-                             const std::function<void(int)> &selectPeriod, QDate today) {
+bool MatchStorage::loadMatch(Match &match, const std::function<void(int)> &selectPeriod, QDate today) {
     // The folders are made where they are missing. One that cannot be made does not stop the
     // load: without config/ the default match is used and the autosave says it cannot save;
     // data/ only matters when a report or a log line is written, and is made then.
@@ -50,19 +49,19 @@ bool MatchStorage::loadMatch(MatchState &state, ConsoleFields &console,
         // A default file that cannot be written (a full disk) still gives the default match;
         // the autosave then reports that nothing can be saved.
         if (!saveFileAtomically(path, bytes).isEmpty()) {
-            matchfile::apply(codepage::decodeLines(bytes), state, console, selectPeriod);
+            matchfile::apply(codepage::decodeLines(bytes), match, selectPeriod);
             return true;
         }
     }
     if (!readFile(path, bytes)) return false;
     const auto result =
-        matchfile::apply(codepage::decodeLines(bytes), state, console, selectPeriod);
+        matchfile::apply(codepage::decodeLines(bytes), match, selectPeriod);
     m_unreadPending = !result.complete;
     m_overlong = result.overlong;
     return result.complete;
 }
 
-displaysettings::Read MatchStorage::loadDisplaySettings(MatchState &state, displaysettings::Target &target) {
+displaysettings::Read MatchStorage::loadDisplaySettings(displaysettings::Target &target) {
     const QString path = m_folder.settingsFile();
     if (!QFileInfo::exists(path)) {
         QFile create(path);
@@ -72,7 +71,7 @@ displaysettings::Read MatchStorage::loadDisplaySettings(MatchState &state, displ
     QByteArray bytes;
     if (!readFile(path, bytes)) return {};
     m_loadingSettings = true;
-    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), state, target);
+    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), target);
     m_loadingSettings = false;
     return read;
 }
@@ -88,7 +87,7 @@ void MatchStorage::keepUnreadCopy() {
     }
 }
 
-QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &console) {
+QString MatchStorage::saveMatch(const Match &match) {
     if (!QDir(m_folder.configDir()).exists()) QDir().mkpath(m_folder.configDir());
     if (m_unreadPending && QFileInfo::exists(m_folder.matchFile())) {
         keepUnreadCopy();
@@ -97,7 +96,7 @@ QString MatchStorage::saveMatch(const MatchState &state, const ConsoleFields &co
     }
     m_unreadPending = false;
     return m_writer(m_folder.matchFile(),
-                    codepage::encodeLines(matchfile::lines(state, console.period, console.overtime)));
+                    codepage::encodeLines(matchfile::lines(match)));
 }
 
 QString MatchStorage::saveDisplaySettings(const displaysettings::Values &values) {

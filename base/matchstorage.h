@@ -16,18 +16,17 @@ public:
     const ProgramFolder &folder() const { return m_folder; }
 
     // First half of the loader: folders, the default file when there is none, then the match
-    // file into the record. Returns whether the whole file was read.
-    bool loadMatch(MatchState &state, ConsoleFields &console,
-                   const std::function<void(int)> &selectPeriod, QDate today);
+    // file into the match. Returns whether the whole file was read.
+    bool loadMatch(Match &match, const std::function<void(int)> &selectPeriod, QDate today);
 
     // Second half: the display settings file. While it runs, saveDisplaySettings() is refused,
     // so the changes the loader makes cannot overwrite what is still to be read. A file that
     // cannot be read gives an empty result: the design values stay.
-    displaysettings::Read loadDisplaySettings(MatchState &state, displaysettings::Target &target);
+    displaysettings::Read loadDisplaySettings(displaysettings::Target &target);
 
     // The autosave. Returns an empty string on success, otherwise the reason. Both may run on
     // a thread other than the loader's, one save at a time.
-    QString saveMatch(const MatchState &state, const ConsoleFields &console);
+    QString saveMatch(const Match &match);
     QString saveDisplaySettings(const displaysettings::Values &values);
 
     // How a file's new content reaches the disk; tests put a slow or failing disk here.

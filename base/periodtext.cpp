@@ -31,21 +31,13 @@ int number(const QString &text) {
     return kPeriods + overtime;
 }
 
-bool inOvertime(const ConsoleFields &c) {
-    return c.period == kPeriods && c.overtime > 0;
+bool inOvertime(const Match &m) {
+    return m.period == kPeriods && m.overtime > 0;
 }
 
-int current(const ConsoleFields &c) {
-    return inOvertime(c) ? kPeriods + c.overtime : c.period;
-}
-
-QString currentText(const ConsoleFields &c) {
-    if (!inOvertime(c) && (c.period < 1 || c.period > kPeriods)) return {};
-    return text(current(c));
-}
-
-qint16 length(const MatchState &s, const ConsoleFields &c) {
-    return inOvertime(c) ? s.overtimeLength : s.periodLength;
+QString currentText(const Match &m) {
+    if (!inOvertime(m) && (m.period < 1 || m.period > kPeriods)) return {};
+    return text(current(m));
 }
 
 } // namespace periodtext

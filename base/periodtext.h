@@ -1,17 +1,17 @@
 #pragma once
 
-#include "matchstate.h"
+#include "match.h"
 
 #include <QString>
 
 // The periods of a game by number: 1 to 4 the four periods, 5 the first overtime, 6 the
-// second and so on. The console keeps the fourth period in `period` all through the overtimes
+// second and so on. The match keeps the fourth period in `period` all through the overtimes
 // (so the match file reads as before) and counts the overtime in play beside it.
 namespace periodtext {
 
 inline constexpr int kPeriods = 4;
 // More overtimes than any game plays; a larger count from a file is not taken.
-inline constexpr int kMostOvertimes = 20;
+inline constexpr int kMostOvertimes = ::kMostOvertimes;
 
 // "[第一节]" … "[第四节]", "[加时]", "[加时2]" …; empty below 1.
 QString text(int number);
@@ -19,11 +19,9 @@ QString text(int number);
 int number(const QString &text);
 
 // The period in play: the overtime's number once the fourth period has run out, else `period`.
-int current(const ConsoleFields &console);
-bool inOvertime(const ConsoleFields &console);
+inline int current(const Match &match) { return match.periodNumber(); }
+bool inOvertime(const Match &match);
 // Its text: empty for a `period` outside 1 to 4 (a damaged file), which no list holds.
-QString currentText(const ConsoleFields &console);
-// What the clock is filled with for it: the period length, or the overtime's.
-qint16 length(const MatchState &state, const ConsoleFields &console);
+QString currentText(const Match &match);
 
 } // namespace periodtext

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchstate.h"
+#include "match.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,10 +7,6 @@ struct GameContext;
 class BoardPlacement;
 class Screens;
 class ExitCommands;
-class Ends;
-class Periods;
-class GameClockControl;
-class Figures;
 class Rosters;
 #include "positiondialog.h"
 
@@ -19,8 +15,7 @@ class Rosters;
 class ColumnCommands : public QObject {
     Q_OBJECT
 public:
-    ColumnCommands(GameContext &game, ExitCommands &exits, Ends &ends, Periods &periods,
-                   GameClockControl &clock, Figures &figures, Rosters &rosters, Screens &screens,
+    ColumnCommands(GameContext &game, ExitCommands &exits, Rosters &rosters, Screens &screens,
                    BoardPlacement &placement);
 
     void command(int index); // 0 to 2; 3 is the exit
@@ -34,10 +29,6 @@ private:
     Screens &m_screens;
     BoardPlacement &m_placement;
     ExitCommands &m_exits;
-    Ends &m_ends;
-    Periods &m_periods;
-    GameClockControl &m_clock;
-    Figures &m_figures;
     Rosters &m_rosters;
     QPointer<PositionDialog> m_dialog;
     bool m_boardHidden = false; // by "关闭显示屏"

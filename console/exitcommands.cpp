@@ -18,8 +18,8 @@ ExitCommands::ExitCommands(GameContext &game) : QObject(game.consoleWindow), m_g
 }
 
 void ExitCommands::showNotice(const QString &text) {
-    m_game.console.exitAsked = false;
-    m_game.console.reportToOpen.clear();
+    m_game.exitFlow.asked = false;
+    m_game.exitFlow.reportToOpen.clear();
     m_notice = true;
     m_game.consoleWindow->question->setQuestion(text);
     m_game.consoleWindow->question->showQuestion();
@@ -28,15 +28,15 @@ void ExitCommands::showNotice(const QString &text) {
 
 void ExitCommands::exitClick() {
     m_notice = false;
-    m_game.console.exitAsked = true;
-    m_game.console.reportToOpen.clear();
+    m_game.exitFlow.asked = true;
+    m_game.exitFlow.reportToOpen.clear();
     m_game.consoleWindow->question->setQuestion(QStringLiteral("是否真的要退出？"));
     m_game.consoleWindow->question->showQuestion();
     m_game.focusStartButton();
 }
 
 void ExitCommands::confirm() {
-    ConsoleFields &c = m_game.console;
+    GameContext::ExitFlow &c = m_game.exitFlow;
     if (m_notice) {
         m_notice = false;
         m_game.consoleWindow->question->hide();
@@ -50,7 +50,7 @@ void ExitCommands::confirm() {
         m_game.focusStartButton();
         return;
     }
-    if (c.exitAsked) {
+    if (c.asked) {
         m_game.saveDisplaySettings();
         // What the operator did since the last autosave must not be lost: one more write,
         // and the program ends only once everything is on disk.
@@ -71,14 +71,14 @@ void ExitCommands::confirm() {
 
 // The third button is only offered with the report question.
 void ExitCommands::extraClick() {
-    if (!m_game.console.reportToOpen.isEmpty() && openBoxScore) openBoxScore();
+    if (!m_game.exitFlow.reportToOpen.isEmpty() && openBoxScore) openBoxScore();
     dismiss();
 }
 
 void ExitCommands::dismiss() {
     m_notice = false;
     m_game.consoleWindow->question->hide();
-    m_game.console.exitAsked = false;
-    m_game.console.reportToOpen.clear();
+    m_game.exitFlow.asked = false;
+    m_game.exitFlow.reportToOpen.clear();
     m_game.focusStartButton();
 }

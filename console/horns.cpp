@@ -3,8 +3,7 @@
 #include "consolewindow.h"
 #include "vb.h"
 
-Horns::Horns(ConsoleWindow &console, ConsoleFields &fields, Signals &sounds)
-    : m_console(console), m_fields(fields), m_signals(sounds) {
+Horns::Horns(ConsoleWindow &console, Signals &sounds) : m_console(console), m_signals(sounds) {
     for (int i = 0; i < 4; ++i)
         QObject::connect(console.hornButtons[i], &QAbstractButton::clicked, &console,
                          [this, i] { hornPressed(i); });
@@ -18,9 +17,7 @@ void Horns::hornPressed(int index) {
     }
     if (index < 0 || index > 3) return;
     static const char *const names[3] = {"nbajin", "nbafan", "nbaall"};
-    qint16 *counters[3] = {&m_fields.offenceHornTake, &m_fields.defenceHornTake,
-                           &m_fields.fullCourtHornTake};
-    qint16 &counter = *counters[index];
+    qint16 &counter = m_takes[std::size_t(index)];
     // Counter 0, 1, 2 plays recording 01, 02, 03; after 03 it starts again.
     const int recording = (counter % 3) + 1;
     counter = qint16(recording == 3 ? 0 : recording);

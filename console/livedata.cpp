@@ -24,8 +24,8 @@
 #include <QTimer>
 #include <cstdio>
 
-LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot)
-    : QObject(game.consoleWindow), m_game(game), m_ends(ends), m_clock(clock), m_shot(shot),
+LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot)
+    : QObject(game.consoleWindow), m_game(game), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
               ++m_builds;
@@ -60,11 +60,10 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotC
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &LiveData::publish);
     qApp->installEventFilter(this);
-    connect(&clock, &GameClockControl::displayed, this, &LiveData::markChanged);
-    // (The game clock's own ticks show through `displayed`: a tick that changes nothing shown
-    // needs no new state.)
-    for (Timer *tick : {shot.tickTimer, shot.refillTimer, game.autosaveTimer})
-        connect(tick, &Timer::timeout, this, &LiveData::markChanged);
+    // Every change of the match; a tick that changes nothing shown needs no new state. The
+    // autosave's second brings the board's date.
+    connect(&game.model, &MatchModel::changed, this, &LiveData::markChanged);
+    connect(game.autosaveTimer, &Timer::timeout, this, &LiveData::markChanged);
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
         emit changed();
@@ -72,12 +71,12 @@ LiveData::LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotC
 }
 
 QString LiveData::teamColour(int side) const {
-    const QString team = side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB;
+    const QString team = m_game.model.match().team(side == 0 ? Side::A : Side::B).name;
     return m_settings.colours.value(team, livesettings::kDefaultColours[side == 0 ? 0 : 1]);
 }
 
 void LiveData::setTeamColour(int side, const QString &colour) {
-    setColourOfTeam(side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB, colour);
+    setColourOfTeam(m_game.model.match().team(side == 0 ? Side::A : Side::B).name, colour);
 }
 
 void LiveData::setColourOfTeam(const QString &team, const QString &colour) {
@@ -218,15 +217,15 @@ void LiveData::liveClick() {
 // Built at every tenth while clients watch, so written straight into bytes. The members stay in
 // alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
-    const Match match = matchfile::toMatch(m_game.state, m_game.console);
+    const Match &match = m_game.model.match();
     auto *consoleWindow = m_game.consoleWindow;
     QStringView arrow;
-    switch (m_ends.arrow()) {
-    case Ends::Arrow::TowardA: arrow = u"A"; break;
-    case Ends::Arrow::TowardB: arrow = u"B"; break;
-    case Ends::Arrow::None: break;
+    switch (match.arrow) {
+    case Arrow::TowardA: arrow = u"A"; break;
+    case Arrow::TowardB: arrow = u"B"; break;
+    case Arrow::None: break;
     }
-    const bool shotInPlay = consoleWindow->shotClockSwitch->isChecked() && !m_game.console.shotOutOfPlay;
+    const bool shotInPlay = match.shotClock.enabled && match.shotClock.inPlay;
     JsonText j;
     j.beginObject();
     j.key(u"arrow").value(arrow);
@@ -236,10 +235,10 @@ QByteArray LiveData::stateJson() const {
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? m_game.board->dateLabel->text() : QString());
-    j.key(u"overtime").value(periodtext::inOvertime(m_game.console));
+    j.key(u"overtime").value(periodtext::inOvertime(match));
     // The overtimes go on counting: 5 is the first.
-    j.key(u"period").value(periodtext::current(m_game.console));
-    j.key(u"periodText").value(periodtext::currentText(m_game.console));
+    j.key(u"period").value(periodtext::current(match));
+    j.key(u"periodText").value(periodtext::currentText(match));
     j.key(u"referees").beginArray().value(match.referees[0]).value(match.referees[1]).endArray();
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);

@@ -21,7 +21,7 @@ class ShotClockControl;
 class LiveData : public QObject {
     Q_OBJECT
 public:
-    LiveData(GameContext &game, Ends &ends, GameClockControl &clock, ShotClockControl &shot);
+    LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot);
 
     // The whole match as the feed serves it.
     QByteArray stateJson() const;
@@ -69,7 +69,6 @@ private:
     void showColours();
 
     GameContext &m_game;
-    Ends &m_ends;
     GameClockControl &m_clock;
     ShotClockControl &m_shot;
     LiveFeed m_feed;

@@ -24,8 +24,8 @@ ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
 }
 
 void ReportExport::exportReport() {
-    const MatchState &s = m_game.state;
-    const QString name = report::fileName(s.teamNameA, s.teamNameB, today());
+    const Match &m = m_game.model.match();
+    const QString name = report::fileName(m.team(Side::A).name, m.team(Side::B).name, today());
     m_game.finishSaves(); // the log's last lines on disk first
     // The points of each period from the log, by the sides as they stand now.
     const bool swapped = m_game.log.state().swapped;
@@ -36,7 +36,7 @@ void ReportExport::exportReport() {
     if (!QDir().mkpath(m_game.folder.dataDir()))
         error = QStringLiteral("无法建立文件夹 data");
     else
-        error = saveFileAtomically(m_game.folder.path(name), report::render(matchfile::toMatch(s, m_game.console), periods));
+        error = saveFileAtomically(m_game.folder.path(name), report::render(m_game.model.match(), periods));
     // The box score beside it, under the same name.
     if (error.isEmpty())
         error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScorePage(today()));
@@ -45,8 +45,8 @@ void ReportExport::exportReport() {
         return;
     }
     m_exits.clearNotice();
-    m_game.console.exitAsked = false;
-    m_game.console.reportToOpen = name;
+    m_game.exitFlow.asked = false;
+    m_game.exitFlow.reportToOpen = name;
     // Which file, and where: the operator may want it on a stick or in a mail afterwards.
     const QFileInfo file(m_game.folder.path(name));
     m_game.consoleWindow->question->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
@@ -61,9 +61,9 @@ QString ReportExport::boxScoreName(const QString &report) {
 }
 
 void ReportExport::openBoxScore() {
-    if (open) open(m_game.folder.path(boxScoreName(m_game.console.reportToOpen)));
+    if (open) open(m_game.folder.path(boxScoreName(m_game.exitFlow.reportToOpen)));
 }
 
 void ReportExport::openReport() {
-    if (open) open(m_game.folder.path(m_game.console.reportToOpen));
+    if (open) open(m_game.folder.path(m_game.exitFlow.reportToOpen));
 }

@@ -13,8 +13,8 @@ const QString kEdit = QStringLiteral("编辑信息");
 const QString kCommit = QStringLiteral("保存信息");
 } // namespace
 
-SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods)
-    : QObject(game.consoleWindow), m_game(game), m_typing(typing), m_periods(periods) {
+SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing)
+    : QObject(game.consoleWindow), m_game(game), m_typing(typing) {
     auto *consoleWindow = game.consoleWindow;
     // Program writes count as changes too: textChanged, not textEdited.
     connect(consoleWindow->titleBox, &QLineEdit::textChanged, this, &SetupPanel::titleChanged);
@@ -31,21 +31,21 @@ SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods)
 void SetupPanel::titleChanged() {
     const QString title = m_game.consoleWindow->titleBox->text();
     if (m_game.board) m_game.board->titleLabel->setCaption(title);
-    m_game.state.title = title;
+    m_game.model.setTitle(title);
     m_typing.set();
 }
 
 void SetupPanel::coachChanged(int side) {
     const QString coach = m_game.consoleWindow->nameBoxes[side]->text().trimmed();
     if (m_game.board) m_game.board->officialLabels[side]->setCaption(QStringLiteral("主教练：") + coach);
-    (side == 0 ? m_game.state.coachA : m_game.state.coachB) = coach;
+    m_game.model.setCoach(side == 0 ? Side::A : Side::B, coach);
 }
 
 void SetupPanel::teamNameChanged(int side) {
     const QString name = m_game.consoleWindow->nameBoxes[side + 4]->text().trimmed();
     if (m_game.board) m_game.board->teamNameLabels[side]->setCaption(name);
     m_game.consoleWindow->teamNameLabels[side]->setText(name);
-    (side == 0 ? m_game.state.teamNameA : m_game.state.teamNameB) = name;
+    m_game.model.setTeamName(side == 0 ? Side::A : Side::B, name);
 }
 
 void SetupPanel::setLocked(bool locked) {
@@ -59,7 +59,6 @@ void SetupPanel::setLocked(bool locked) {
 
 void SetupPanel::saveClick() {
     auto *consoleWindow = m_game.consoleWindow;
-    MatchState &s = m_game.state;
     if (!m_editing) {
         m_editing = true;
         setLocked(false);
@@ -70,11 +69,11 @@ void SetupPanel::saveClick() {
     m_editing = false;
     setLocked(true);
     consoleWindow->saveSetupButton->setCaption(kEdit);
-    s.chiefReferee = consoleWindow->nameBoxes[2]->text().trimmed();
-    s.umpire = consoleWindow->nameBoxes[3]->text().trimmed();
+    MatchModel::Setup setup;
+    setup.referees = {consoleWindow->nameBoxes[2]->text().trimmed(), consoleWindow->nameBoxes[3]->text().trimmed()};
     if (m_game.board) {
-        m_game.board->officialLabels[2]->setCaption(QStringLiteral("主裁判：") + s.chiefReferee);
-        m_game.board->officialLabels[3]->setCaption(QStringLiteral("副裁判：") + s.umpire);
+        m_game.board->officialLabels[2]->setCaption(QStringLiteral("主裁判：") + setup.referees[0]);
+        m_game.board->officialLabels[3]->setCaption(QStringLiteral("副裁判：") + setup.referees[1]);
     }
     // A length of boxes that do not both hold a number stays as it was.
     const auto length = [](const std::array<QLineEdit *, 2> &boxes) -> std::optional<qint16> {
@@ -84,13 +83,15 @@ void SetupPanel::saveClick() {
         if (!minutesOk || !secondsOk) return std::nullopt;
         return qint16(seconds + 60 * minutes);
     };
-    if (const auto period = length(consoleWindow->periodLengthBoxes)) s.periodLength = *period;
+    setup.periodLength = length(consoleWindow->periodLengthBoxes);
     // An overtime of no time would end as it starts: only a length above zero is taken.
-    if (const auto overtime = length(consoleWindow->overtimeLengthBoxes); overtime && *overtime > 0 && *overtime != s.overtimeLength) {
-        s.overtimeLength = *overtime;
-        m_game.saveDisplaySettings();
-    }
-    m_periods.selectClockPeriod(Periods::periodAt(consoleWindow->setupPeriodList->currentIndex()));
+    const qint16 overtimeBefore = m_game.model.match().overtimeLength;
+    if (const auto overtime = length(consoleWindow->overtimeLengthBoxes); overtime && *overtime > 0)
+        setup.overtimeLength = *overtime;
+    setup.period = Periods::periodAt(consoleWindow->setupPeriodList->currentIndex());
+    m_game.model.saveSetup(setup);
+    // The overtime's length is kept with the display settings.
+    if (m_game.model.match().overtimeLength != overtimeBefore) m_game.saveDisplaySettings();
     if (m_game.board) m_game.board->boardTexts[6]->setCaption(consoleWindow->periodList->currentText());
     m_game.focusStartButton();
 }

@@ -4,7 +4,6 @@
 
 struct GameContext;
 class TypingFlag;
-class Periods;
 
 // The set-up panel: the title, team names and coaches take effect at every change, on the
 // scoreboard and in the record; the referees, the period and the period length are locked
@@ -12,7 +11,7 @@ class Periods;
 class SetupPanel : public QObject {
     Q_OBJECT
 public:
-    SetupPanel(GameContext &game, TypingFlag &typing, Periods &periods);
+    SetupPanel(GameContext &game, TypingFlag &typing);
 
     // "编辑信息" unlocks the locked boxes; "保存信息" takes them over and locks them again.
     void saveClick();
@@ -26,6 +25,5 @@ private:
 
     GameContext &m_game;
     TypingFlag &m_typing;
-    Periods &m_periods;
     bool m_editing = false; // the locked boxes are open for editing
 };

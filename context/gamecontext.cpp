@@ -42,7 +42,7 @@ std::optional<displaysettings::Values> GameContext::settingsNow() const {
         v.consoleScreen = screen->name();
     else if (consoleWindow->screen())
         v.consoleScreen = consoleWindow->screen()->name();
-    v.overtime = state.overtimeLength;
+    v.overtime = model.match().overtimeLength;
     return v;
 }
 
@@ -77,14 +77,13 @@ void GameContext::autosave() {
     }
     // The match file is written only when what it holds has changed since the last write that
     // went through; a failed write leaves it unwritten, so the next tick tries again.
-    if (!m_matchWritten || state != m_lastMatch || console.period != m_lastPeriod ||
-        console.overtime != m_lastOvertime) {
-        m_lastMatch = state;
-        m_lastPeriod = console.period;
-        m_lastOvertime = console.overtime;
+    const Match &match = model.match();
+    QStringList lines = matchfile::lines(match);
+    if (!m_matchWritten || lines != m_lastMatch) {
+        m_lastMatch = std::move(lines);
         m_matchWritten = true;
-        saver.submit(kMatchKey, [this, snapshot = state, fields = console] {
-            BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot, fields), storage.unreadCopy()};
+        saver.submit(kMatchKey, [this, snapshot = match] {
+            BackgroundSaver::Outcome outcome{storage.saveMatch(snapshot), storage.unreadCopy()};
             return outcome;
         });
     }
@@ -98,13 +97,19 @@ QList<boxscore::LogLine> GameContext::logLines() const {
 
 QString GameContext::boxScore(QDate day) {
     ++m_boxScoreBuilds;
-    return boxscore::html(matchfile::toMatch(state, console), logLines(), log.state().swapped,
-                          {state.periodLength, state.overtimeLength}, day);
+    const Match &match = model.match();
+    return boxscore::html(match, logLines(), log.state().swapped,
+                          {match.periodLength, match.overtimeLength}, day);
 }
 
 QByteArray GameContext::boxScorePage(QDate day) {
     // The count is read before the page: a line written meanwhile makes the next request fresh.
-    BoxScoreSource source{matchPart(state), log.state(), log.linesWritten(), day};
+    // What the page shows of the match: not the clocks, which change it nowhere.
+    Match shown = model.match();
+    shown.gameClock = {};
+    shown.shotClock = {};
+    shown.pickers = {};
+    BoxScoreSource source{std::move(shown), log.state(), log.linesWritten(), day};
     if (source != m_boxScoreSource) {
         m_boxScorePage = boxScore(day).toUtf8();
         m_boxScoreSource = std::move(source);

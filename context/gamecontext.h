@@ -4,7 +4,7 @@
 #include "displaysettings.h"
 #include "boxscore.h"
 #include "matchlog.h"
-#include "matchstate.h"
+#include "matchmodel.h"
 #include "matchstorage.h"
 #include "programfolder.h"
 #include "soundsignals.h"
@@ -18,8 +18,8 @@ class ScoreboardWindow;
 class SaveStatus;
 class Timer;
 
-// What every part of a running program shares: the match record and the console's match
-// fields, their files and the saver that writes them, the match log, the sounds, the two
+// What every part of a running program shares: the match model, its files and the saver that
+// writes them, the match log, the sounds, the two
 // windows and the timers more than one part uses. Parts get the other parts they call in their
 // constructors, not through here.
 struct GameContext {
@@ -29,8 +29,13 @@ struct GameContext {
 
     ProgramFolder folder;
     TimeSource &time;
-    MatchState state;
-    ConsoleFields console;
+    MatchModel model;
+    // Shared by the exit question and the report export: whether the question was asked by the
+    // exit, and the report whose box score its other answer opens.
+    struct ExitFlow {
+        bool asked = false;
+        QString reportToOpen;
+    } exitFlow;
     MatchStorage storage;
     // Writes the files off the event thread; declared after the storage it writes through,
     // so that it finishes its last write before the storage goes.
@@ -58,10 +63,10 @@ struct GameContext {
     // them differs from there (or from the last write): a check box ticked, the console moved
     // by the window manager's title bar, which tells the program nothing.
     void noteSettingsWritten();
-    // The autosave: a snapshot of the record is taken here and written by the saver; every
+    // The autosave: a snapshot of the match is taken here and written by the saver; every
     // other file that could not be written is tried again.
     void autosave();
-    // The box score of the match in progress, from the record and its log as it is on disk
+    // The box score of the match in progress, from the match and its log as it is on disk
     // (the live page does not wait for the disk; the export waits for the saver first).
     QString boxScore(QDate day);
     // The same page as the feed serves it, in UTF-8: kept, and built again only once the
@@ -82,15 +87,13 @@ private:
     void submitSettings(const displaysettings::Values &values);
     std::optional<displaysettings::Values> m_settingsWritten;
     // What the last match write handed to the saver held, and whether it has not failed.
-    MatchState m_lastMatch;
-    qint16 m_lastPeriod = 0;
-    qint16 m_lastOvertime = 0;
+    QStringList m_lastMatch;
     bool m_matchWritten = false;
     QString m_unreadShown;
     int m_boxScoreBuilds = 0;
     // What the kept page was built from.
     struct BoxScoreSource {
-        MatchState match;
+        Match match;
         MatchLog::State log;
         quint64 linesWritten = 0;
         QDate day;

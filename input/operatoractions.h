@@ -1,22 +1,17 @@
 #pragma once
 
-#include "ends.h"
+#include "match.h"
 #include "matchlog.h"
-#include "matchstate.h"
 
 #include <QObject>
 #include <QUndoStack>
-#include <array>
 #include <functional>
+#include <optional>
 
 struct GameContext;
 class TypingFlag;
-class BoardNames;
-class Rosters;
-class Figures;
 class GameClockControl;
 class Periods;
-class Ends;
 class Points;
 class Fouls;
 class Timeouts;
@@ -32,36 +27,41 @@ class Timer;
 class OperatorActions : public QObject {
     Q_OBJECT
 public:
-    OperatorActions(GameContext &game, TypingFlag &typing, BoardNames &names, Rosters &rosters,
-                    Figures &figures, GameClockControl &clock, Periods &periods, Ends &ends,
-                    Points &points, Fouls &fouls, Timeouts &timeouts, RosterEdits &rosterEdits,
-                    SetupPanel &setup, ColumnCommands &commands, ExitCommands &exits);
+    // The parts whose handlers the actions run.
+    struct Handlers {
+        GameClockControl &clock;
+        Periods &periods;
+        Points &points;
+        Fouls &fouls;
+        Timeouts &timeouts;
+        RosterEdits &rosterEdits;
+        SetupPanel &setup;
+        ColumnCommands &commands;
+        ExitCommands &exits;
+    };
+    // `repaint` paints both windows whole from the match after an undo or a redo.
+    OperatorActions(GameContext &game, TypingFlag &typing, Handlers handlers,
+                    std::function<void()> repaint);
 
-    // What is kept of the match for a step: the record, the period, the waiting points, the
-    // latest points and the possession arrow. The clocks are not part of it.
+    // What is kept of the match for a step: the match (whose clocks a step never takes back)
+    // and the state of its log.
     struct Snapshot {
-        MatchState record;
-        qint16 period = 0;
-        qint16 overtime = 0;
-        qint16 waitingPointsA = 0, waitingPointsB = 0;
-        qint16 latestPointsA = 0, latestPointsB = 0;
-        Ends::Arrow arrow = Ends::Arrow::None;
+        Match match;
         MatchLog::State log;
         bool sameMatch(const Snapshot &other) const;
     };
 
     // The operator actions.
-    void scoringPress(int index);           // pointButtons(index)
-    void pick(int side, int slot);          // pickerOptionsA/pickerOptionsB
-    void teamFoulOrTimeoutMinus(int index); // correctionButtons(index)
-    void timeout(int side);                 // timeoutButtons
-    void switchEnds();                      // switchEndsButton
-    void arrowToA();                        // arrowLabelA, J
-    void arrowToB();                        // arrowLabelB, L
-    void arrowOff();                        // K
+    void scoringPress(int index);           // a point button
+    void pick(Side side, int slot);         // a player picker's option
+    void teamFoulOrTimeoutMinus(int index); // a correction button
+    void timeout(Side side);
+    void switchEnds();
+    void arrowTo(Side side); // the arrow labels, J and L
+    void arrowOff();         // K
     void rosterSave();
-    void setupSave();    // the set-up panel's save
-    void periodChosen(int index); // periodList
+    void setupSave();             // the set-up panel's save
+    void periodChosen(int index); // the period list under the clock
     void matchReset();
 
     void undo();
@@ -79,7 +79,7 @@ public:
     // Takes a step from `from` to `to` (back for an undo, forward for a redo): what the step
     // changed is set to `to`, and both windows are repainted.
     void restore(const Snapshot &from, const Snapshot &to, bool clockToo);
-    // The end of a period changes the record by itself: steps before it cannot be taken back.
+    // The end of a period changes the match by itself: steps before it cannot be taken back.
     void forgetSteps();
 
     // Where the log's wall clock comes from; tests replace it.
@@ -92,39 +92,29 @@ signals:
 public:
     struct Step {
         QString action;
-        int side = -1; // 0 side A, 1 side B
+        std::optional<Side> side;
         int slot = -1; // the player involved
         bool reset = false;
     };
 
 private:
     void run(const Step &step, const std::function<void()> &handler);
-    // The team and player of a step, as the record `players` held them.
+    // The team and player of a step, as the match `players` held them.
     struct Who {
         QString team;
         bool player = false;
         qint16 number = 0;
         QString name;
     };
-    static Who who(const Step &step, const MatchState &players);
-    void log(const Step &step, const QString &action, const MatchState &players);
+    static Who who(const Step &step, const Match &players);
+    void log(const Step &step, const QString &action, const Match &players);
     void say(const QString &text);
-    QString describe(const Step &step, const MatchState &players) const;
+    QString describe(const Step &step, const Match &players) const;
 
     GameContext &m_game;
     TypingFlag &m_typing;
-    BoardNames &m_names;
-    Rosters &m_rosters;
-    Figures &m_figures;
-    GameClockControl &m_clock;
-    Periods &m_periods;
-    Ends &m_ends;
-    Points &m_points;
-    Fouls &m_fouls;
-    Timeouts &m_timeouts;
-    RosterEdits &m_rosterEdits;
-    SetupPanel &m_setup;
-    ColumnCommands &m_commands;
+    Handlers m_handlers;
+    std::function<void()> m_repaint;
     QUndoStack m_stack;
     Timer *m_messageTimer = nullptr;
     bool m_restoring = false;

@@ -146,7 +146,8 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     }
 
     // The shot clock, while it is in play.
-    if (!typing && consoleWindow->shotClockSwitch->isChecked() && !m_game.console.shotOutOfPlay) {
+    const ShotClock &shot = m_game.model.match().shotClock;
+    if (!typing && shot.enabled && shot.inPlay) {
         switch (key) {
         case Qt::Key_W:
             m_shot.press(3);
@@ -155,10 +156,8 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
             m_shot.press(0);
             return false;
         case Qt::Key_S:
-            if (!consoleWindow->shotClockButtons[2]->isHidden())
-                m_shot.press(2);
-            else if (!consoleWindow->shotClockButtons[5]->isHidden())
-                m_shot.press(5);
+            // Start while start is offered, else pause.
+            m_shot.press(shot.offered != ShotControl::Pause ? 2 : 5);
             return false;
         case Qt::Key_D:
             m_shot.press(1);
@@ -188,13 +187,13 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
             m_actions.scoringPress(6);
             return false;
         case Qt::Key_J:
-            m_actions.arrowToA();
+            m_actions.arrowTo(Side::A);
             return true;
         case Qt::Key_K:
             m_actions.arrowOff();
             return true;
         case Qt::Key_L:
-            m_actions.arrowToB();
+            m_actions.arrowTo(Side::B);
             return true;
         default:
             break;
@@ -205,10 +204,10 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     if (textBoxHasFocus()) return false;
     switch (key) {
     case Qt::Key_G:
-        m_actions.timeout(0);
+        m_actions.timeout(Side::A);
         break;
     case Qt::Key_H:
-        m_actions.timeout(1);
+        m_actions.timeout(Side::B);
         break;
     case Qt::Key_P:
         m_actions.switchEnds();

@@ -16,8 +16,13 @@ constexpr std::size_t index(Side side) { return side == Side::A ? 0 : 1; }
 inline constexpr std::array<Side, 2> kSides{Side::A, Side::B};
 
 inline constexpr int kPlayerSlots = 12;
+inline constexpr int kRosterSlots = kPlayerSlots;
+// What the roster window's name box takes; a file's longer name is cut there.
+inline constexpr int kLongestPlayerName = 32;
 inline constexpr int kPlayersOnCourt = 5;
 inline constexpr int kFoulMarks = 5;
+// More overtimes than any game plays; the period-end reset counts no further.
+inline constexpr int kMostOvertimes = 20;
 
 struct Player {
     qint16 number = 0;

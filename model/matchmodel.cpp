@@ -49,10 +49,10 @@ private:
     MatchModel &m;
 };
 
-MatchModel::MatchModel(QObject *parent) : QObject(parent), m_timekeeper(m_noTimekeeper) {}
+MatchModel::MatchModel(QObject *parent) : QObject(parent) {}
 
 MatchModel::MatchModel(Timekeeper &timekeeper, QObject *parent)
-    : QObject(parent), m_timekeeper(timekeeper) {}
+    : QObject(parent), m_timekeeper(&timekeeper) {}
 
 // Names
 
@@ -83,6 +83,11 @@ void MatchModel::saveSetup(const Setup &setup) {
     if (setup.periodLength) m_match.periodLength = qint16(*setup.periodLength);
     if (setup.overtimeLength) m_match.overtimeLength = qint16(*setup.overtimeLength);
     choosePeriod(setup.period);
+}
+
+void MatchModel::setOvertimeLength(int seconds) {
+    Change c(*this);
+    m_match.overtimeLength = qint16(seconds);
 }
 
 void MatchModel::saveRoster(Side side, const QString &teamName, const QString &coach,
@@ -241,16 +246,16 @@ bool MatchModel::toggleClock() {
         const bool fullPeriod = !g.ranSinceSet && g.tenths == m_match.fullLength() * 10;
         g.running = g.ranSinceSet = g.pauseOffered = true;
         g.consoleLook = g.boardLook = ClockLook::Running;
-        m_timekeeper.runGameClock(true);
+        m_timekeeper->runGameClock(true);
         if (fullPeriod) m_events << Event::PeriodStarted;
         if (m_match.shotClock.enabled) shotStart();
     } else {
         // A value that fell due meanwhile comes first; it may be the zero, which stops the clock.
-        m_timekeeper.catchUpGameClock();
+        m_timekeeper->catchUpGameClock();
         if (g.runOut) return false;
         g.running = g.pauseOffered = false;
         g.consoleLook = g.boardLook = ClockLook::Stopped;
-        m_timekeeper.runGameClock(false);
+        m_timekeeper->runGameClock(false);
         if (m_match.shotClock.enabled) shotPause();
     }
     return true;
@@ -263,7 +268,7 @@ void MatchModel::setGameClock(int seconds) {
 
 void MatchModel::setGameTime(int seconds) {
     m_match.setGameTime(seconds);
-    m_timekeeper.setGameTime(m_match.gameClock.tenths);
+    m_timekeeper->setGameTime(m_match.gameClock.tenths);
 }
 
 void MatchModel::gameClockReads(qint32 tenths) {
@@ -283,7 +288,7 @@ void MatchModel::gameClockReachedZero() {
     g.running = false;
     g.runOut = g.periodOver = true;
     g.boardLook = ClockLook::Stopped;
-    m_timekeeper.runGameClock(false);
+    m_timekeeper->runGameClock(false);
     backInPlay();
     m_events << Event::PeriodEnded;
 }
@@ -302,12 +307,12 @@ bool MatchModel::shotControlsAct() const {
 
 void MatchModel::setShotTime(qint16 seconds) {
     m_match.shotClock.seconds = seconds;
-    m_timekeeper.setShotTime(seconds);
+    m_timekeeper->setShotTime(seconds);
     syncShotClock();
 }
 
 void MatchModel::syncShotClock() {
-    m_timekeeper.runShotClock(m_match.shotClock.counting());
+    m_timekeeper->runShotClock(m_match.shotClock.counting());
 }
 
 // Both figures show the count; at 0 the shot clock expires: the figures keep showing 0 for a
@@ -349,7 +354,7 @@ void MatchModel::shotStart() {
 
 void MatchModel::shotPause() {
     if (!shotClockUsable()) return;
-    m_timekeeper.catchUpShotClock();
+    m_timekeeper->catchUpShotClock();
     shotPauseSteps();
 }
 
@@ -419,7 +424,7 @@ void MatchModel::shotClockPlusOne() {
     ShotClock &shot = m_match.shotClock;
     if (shot.seconds < 32767) {
         ++shot.seconds;
-        m_timekeeper.moveShotTime(1);
+        m_timekeeper->moveShotTime(1);
     }
     shot.consoleShows = shot.seconds;
 }
@@ -431,7 +436,7 @@ void MatchModel::shotClockMinusOne() {
     ShotClock &shot = m_match.shotClock;
     if (shot.seconds <= 0) return;
     --shot.seconds;
-    m_timekeeper.moveShotTime(-1);
+    m_timekeeper->moveShotTime(-1);
     shot.consoleShows = shot.seconds;
 }
 
@@ -452,12 +457,15 @@ void MatchModel::shotClockReads(qint16 seconds) {
     ShotClock &shot = m_match.shotClock;
     if (!shot.inPlay) return;
     Change c(*this);
-    if (m_match.gameClock.seconds() < shot.seconds) {
+    // The game clock is held against the count this reading shows, whichever clock changed
+    // first: equal time left keeps the shot clock in play. Switched off, the count stands.
+    const qint16 next = shot.enabled ? qMax<qint16>(0, seconds) : shot.seconds;
+    if (m_match.gameClock.seconds() < next) {
         outOfPlay();
         return;
     }
     if (!shot.enabled) return;
-    shot.seconds = qMax<qint16>(0, seconds);
+    shot.seconds = next;
     showShotClock();
 }
 
@@ -470,8 +478,8 @@ void MatchModel::nextPeriod() {
     if (m.period < 4) {
         ++m.period;
         if (m.period == 3) swapEnds();
-    } else {
-        plus(m.overtime, 1);
+    } else if (m.overtime < kMostOvertimes) {
+        ++m.overtime;
     }
     setGameTime(m.fullLength());
     GameClock &g = m.gameClock;
@@ -518,9 +526,9 @@ void MatchModel::restore(const Match &match) {
     const Match before = std::exchange(m_match, match);
     const GameClock &g = m_match.gameClock, &was = before.gameClock;
     if (g.tenths != was.tenths || g.ranSinceSet != was.ranSinceSet)
-        m_timekeeper.setGameTime(g.tenths);
-    if (g.running != was.running) m_timekeeper.runGameClock(g.running);
+        m_timekeeper->setGameTime(g.tenths);
+    if (g.running != was.running) m_timekeeper->runGameClock(g.running);
     const ShotClock &shot = m_match.shotClock;
-    if (shot.seconds != before.shotClock.seconds) m_timekeeper.setShotTime(shot.seconds);
+    if (shot.seconds != before.shotClock.seconds) m_timekeeper->setShotTime(shot.seconds);
     if (shot.counting() != before.shotClock.counting()) syncShotClock();
 }

@@ -36,6 +36,9 @@ public:
     explicit MatchModel(QObject *parent = nullptr);
     explicit MatchModel(Timekeeper &timekeeper, QObject *parent = nullptr);
 
+    // The program's clocks are made after the model: from here on they keep its time.
+    void setTimekeeper(Timekeeper &timekeeper) { m_timekeeper = &timekeeper; }
+
     const Match &match() const { return m_match; }
 
     // Names, as typed: the title as it is, names and coaches without blanks around them.
@@ -52,6 +55,8 @@ public:
         int period = 0; // as choosePeriod takes it
     };
     void saveSetup(const Setup &setup);
+    // An overtime's length (seconds) as the display settings keep it.
+    void setOvertimeLength(int seconds);
 
     // A roster window's save: the rows on court first, in their order, then the others; rows
     // without a name are left out. Players' points and fouls are taken from the rows.
@@ -146,7 +151,7 @@ private:
     void backInPlay();
 
     Timekeeper m_noTimekeeper;
-    Timekeeper &m_timekeeper;
+    Timekeeper *m_timekeeper = &m_noTimekeeper;
     Match m_match;
     Match m_before;
     int m_depth = 0;

@@ -1,28 +1,25 @@
 #pragma once
 
+#include "match.h"
+
 #include <QObject>
 
 struct GameContext;
-class Figures;
 class Points;
-class Timeouts;
 
 // Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
-// and lights one more mark of the player's row. The correction buttons correctionButtons(0..3) change team
-// fouls alone; correctionButtons(4) and correctionButtons(5) share the handler and take back a timeout.
+// and lights one more mark of the player's row. The correction buttons 0 to 3 change team fouls
+// alone; 4 and 5 take back a timeout.
 class Fouls : public QObject {
     Q_OBJECT
 public:
-    Fouls(GameContext &game, Figures &figures, Points &points, Timeouts &timeouts);
+    Fouls(GameContext &game, Points &points);
 
-    void openPicker(int side);
-    // Run by a pick in foul mode, before the picker closes.
-    void foulSteps(int side, int slot);
-    void correctTeamFouls(int index);
+    // A correction button, 0 to 5.
+    void correct(int index);
+    // Lights the marks of every row on the board as far as its player's fouls go.
+    void paintMarks();
 
 private:
     GameContext &m_game;
-    Figures &m_figures;
-    Points &m_points;
-    Timeouts &m_timeouts;
 };

@@ -6,7 +6,6 @@
 #include <array>
 
 struct GameContext;
-class Figures;
 class Timer;
 
 // Points: the ten scoring buttons, the lockout of +1/+2/+3, and the player picker that credits
@@ -14,7 +13,7 @@ class Timer;
 class Points : public QObject {
     Q_OBJECT
 public:
-    Points(GameContext &game, Figures &figures);
+    Points(GameContext &game);
 
     static const QString kPointsMode; // "号码-得分"
     static const QString kFoulMode;   // "号码-犯规"
@@ -22,22 +21,16 @@ public:
     // A point button, index 0 to 9: side A's +1, +2, +3 (0 to 2), side B's (3 to 5), then the
     // one-point corrections (7 and 8 side A's, 6 and 9 side B's).
     void press(int index);
-    // Fills and opens the picker of a side, for points or for a foul.
-    void showPicker(int side, Picker mode);
-    // What the side's picker is open for; Closed while it is closed.
-    Picker pickerMode(int side) const { return m_pickers[std::size_t(side)]; }
-    // A player of the side's picker, by slot.
-    void pick(int side, int slot);
+    // Opens the side's picker for a foul.
+    void openFoulPicker(Side side);
+    // A player of the side's picker, by slot: what the picker is open for is done.
+    void pick(Side side, int slot);
     // The picker's cancel button.
-    void cancel(int side);
-    // Closes a side's picker and puts its shot-clock button back.
-    void closePicker(int side);
+    void cancel(Side side);
+    // Paints both pickers from the model: an open one lists the side's filled slots.
+    void paintPickers();
 
     Timer *lockoutTimer = nullptr;
-
-signals:
-    // A player was picked in foul mode: the foul is recorded before the picker closes.
-    void foulPicked(int side, int slot);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,6 +40,5 @@ private:
     void colourSmallPair(int pressed, int partner);
 
     GameContext &m_game;
-    Figures &m_figures;
-    std::array<Picker, 2> m_pickers{};
+    std::array<Picker, 2> m_painted{};
 };

@@ -1,30 +1,33 @@
 #pragma once
 
+#include "match.h"
+
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 struct GameContext;
 class Rosters;
-class Points;
+
 #include "rosterwindow.h"
 
 // Opens the roster window for a side, normally or for a substitution, fills it from the
-// record, and stores its save back: ticked players first, in the window's order, then the
+// match, and stores its save back: ticked players first, in the window's order, then the
 // other complete rows; the first five slots are the players on court.
 class RosterEdits : public QObject {
     Q_OBJECT
 public:
-    RosterEdits(GameContext &game, Rosters &rosters, Points &points);
+    RosterEdits(GameContext &game, Rosters &rosters);
 
-    void openRosterA();
-    void openRosterB();
-    void openRoster(int side);
-    void openSubstitution(int side);
+    void openRoster(Side side);
+    void openSubstitution(Side side);
     void save();
     // The ends were switched: an open window goes on editing its team, now on the other side.
     void followEnds();
-
     RosterWindow *window() const { return m_window; }
+    // The side the open window edits, and whether for a substitution.
+    std::optional<Side> editedSide() const { return m_side; }
+    bool substituting() const { return m_substituting; }
 
 signals:
     // The open window's save button was clicked; the save itself is an operator action.
@@ -33,11 +36,12 @@ signals:
     void opened(RosterWindow *window);
 
 private:
-    void open();
+    void open(Side side);
     void load();
 
     GameContext &m_game;
     Rosters &m_rosters;
-    Points &m_points;
     QPointer<RosterWindow> m_window;
+    std::optional<Side> m_side;
+    bool m_substituting = false;
 };

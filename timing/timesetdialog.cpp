@@ -91,12 +91,12 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget
 }
 
 void TimeSetDialog::fillGameTime() {
-    fillBoxes(timeBoxes, m_game.state.gameTime, QStringLiteral("0"), QStringLiteral("0"));
+    fillBoxes(timeBoxes, m_game.model.match().gameClock.seconds(), QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TimeSetDialog::fillPeriodLength() {
     // In an overtime, the overtime's length.
-    fillBoxes(timeBoxes, periodtext::length(m_game.state, m_game.console), QStringLiteral("00"), QStringLiteral("00"));
+    fillBoxes(timeBoxes, m_game.model.match().fullLength(), QStringLiteral("00"), QStringLiteral("00"));
 }
 
 void TimeSetDialog::rangeCheck() {

@@ -111,10 +111,9 @@ private:
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(ConsoleFields &fields, QWidget *parent)
+ConsoleWindow::ConsoleWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_fields(fields) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Fr1"));
     setWindowTitle(QStringLiteral("Hooptally ZVK版"));
     setWindowIcon(QIcon(programIcon(32)));
@@ -589,8 +588,8 @@ void ConsoleWindow::tabClick(int index) {
 }
 
 void ConsoleWindow::noteFixedSize() {
-    m_fields.fixwidth = float(vb::twips(width()));
-    m_fields.fixheight = float(vb::twips(height()));
+    m_fixedSize.setWidth(vb::twips(width()));
+    m_fixedSize.setHeight(vb::twips(height()));
 }
 
 void ConsoleWindow::closeEvent(QCloseEvent *event) {
@@ -600,9 +599,9 @@ void ConsoleWindow::closeEvent(QCloseEvent *event) {
 
 void ConsoleWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (m_fields.fixwidth <= 0 || isMinimized()) return;
-    if (width() != vb::px(m_fields.fixwidth)) resize(vb::px(m_fields.fixwidth), height());
-    if (height() != vb::px(m_fields.fixheight)) resize(width(), vb::px(m_fields.fixheight));
+    if (m_fixedSize.width() <= 0 || isMinimized()) return;
+    if (width() != vb::px(float(m_fixedSize.width()))) resize(vb::px(float(m_fixedSize.width())), height());
+    if (height() != vb::px(float(m_fixedSize.height()))) resize(width(), vb::px(float(m_fixedSize.height())));
 }
 
 void ConsoleWindow::moveWithinScreens(QPoint topLeft) {
@@ -624,8 +623,8 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_dragHandles.contains(widget)) {
-            m_fields.dragx = float(mouse->position().x());
-            m_fields.dragy = float(mouse->position().y());
+            m_dragFrom.setX(mouse->position().x());
+            m_dragFrom.setY(mouse->position().y());
         }
         if (m_focusReturners.contains(widget)) focusStartButton();
         // A press ends at the control it was made on: one on a panel cannot reach the window
@@ -636,8 +635,8 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() == Qt::LeftButton) {
             const QPointF p = mouse->position();
-            moveWithinScreens(QPoint(x() - qRound(m_fields.dragx) + qRound(p.x()),
-                                     y() - qRound(m_fields.dragy) + qRound(p.y())));
+            moveWithinScreens(QPoint(x() - qRound(m_dragFrom.x()) + qRound(p.x()),
+                                     y() - qRound(m_dragFrom.y()) + qRound(p.y())));
         }
         return widget != tabs;
     } else if (event->type() == QEvent::MouseMove && panel) {

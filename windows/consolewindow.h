@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matchstate.h"
+#include "match.h"
 #include "pushbutton.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ class QRadioButton;
 class ConsoleWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ConsoleWindow(ConsoleFields &fields, QWidget *parent = nullptr);
+    explicit ConsoleWindow(QWidget *parent = nullptr);
 
     // Hands the keyboard focus to the start/pause button, so that the space bar and the
     // shortcut keys act on the game at once.
@@ -150,7 +150,9 @@ private:
     void buildHornRow();
     void buildStatusBar();
 
-    ConsoleFields &m_fields;
+    // Where a drag of the window took hold of it, and the size the window keeps (twips).
+    QPointF m_dragFrom;
+    QSizeF m_fixedSize;
     QList<QWidget *> m_dragHandles;
     QList<QWidget *> m_focusReturners;
     QObject *m_inputGate = nullptr;

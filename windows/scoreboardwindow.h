@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boardwidgets.h"
-#include "matchstate.h"
+#include "match.h"
 
 #include <QWidget>
 #include <array>

@@ -3,7 +3,7 @@
 #include "captionframe.h"
 #include "clicklabel.h"
 #include "countlabel.h"
-#include "matchstate.h"
+#include "match.h"
 #include "pushbutton.h"
 
 #include <QCheckBox>
