@@ -139,6 +139,7 @@ ConsoleWindow::ConsoleWindow(ConsoleFields &fields, QWidget *parent)
     buildCommandColumn();
     buildHornRow();
     buildStatusBar();
+    connectIntents();
     question = new YesNoPanel(this);
     question->hide();
 
