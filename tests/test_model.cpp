@@ -518,8 +518,9 @@ private slots:
         QTest::newRow("a game clock start at 24") << 24 << "clock" << true << 24 << 24 << 24 << true;
         QTest::newRow("14 while running runs on") << 100 << "clock s=20 S14" << true << 14 << 14 << 14 << true;
         QTest::newRow("24 while running pauses") << 100 << "clock s=20 S24" << true << 24 << 24 << 24 << false;
-        // A tick compares the game clock's whole seconds with the figure the shot clock leaves.
-        QTest::newRow("a tick with the game clock below") << 100 << "clock s=13 g=129 s=12" << false << 24 << 13 << 13 << false;
+        // A tick compares the game clock's whole seconds with the figure the tick shows.
+        QTest::newRow("a tick with the game clock below") << 100 << "clock s=13 g=119 s=12" << false << 24 << 13 << 13 << false;
+        QTest::newRow("a tick with the game clock's seconds equal") << 100 << "clock s=13 g=129 s=12" << true << 12 << 12 << 12 << true;
         QTest::newRow("a tick with as much game time") << 100 << "clock s=13 g=130 s=12" << true << 12 << 12 << 12 << true;
         QTest::newRow("back once the game clock holds more") << 20 << "S24 set=30 g=299" << true << 24 << 24 << 24 << false;
         QTest::newRow("not back on a set time alone") << 20 << "S24 set=30" << false << 24 << 24 << 24 << false;

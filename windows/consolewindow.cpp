@@ -138,6 +138,7 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     buildCommandColumn();
     buildHornRow();
     buildStatusBar();
+    connectIntents();
     question = new YesNoPanel(this);
     question->hide();
 

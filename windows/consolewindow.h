@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controlmeaning.h"
 #include "match.h"
 #include "pushbutton.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class YesNoPanel;
 class ScorePanel;
@@ -131,9 +133,30 @@ public:
 
     PickerFrame *picker(int side) const { return side == 0 ? pickerA : pickerB; }
 
+    // Paints what the match decides for the aspects given. A set-up box is written only when
+    // it holds something else, so that a box being typed in keeps its cursor.
+    void showMatch(const Match &match, Aspects changed);
+
 signals:
     // Any request to close the console; the window itself stays.
     void closeRequested();
+
+    // What the operator asks for with the console's controls.
+    void pointsPressed(Side side, int points); // +1, +2, +3
+    void totalCorrected(Side side, int delta); // the small one-point pair
+    void pickPressed(Side side, int slot);
+    void pickCancelled(Side side);
+    void foulPressed(Side side);
+    void teamFoulsCorrected(Side side, int delta);
+    void timeoutPressed(Side side);
+    void timeoutTakenBack(Side side);
+    void arrowPressed(Side side);
+    void switchEndsPressed();
+    void startPausePressed();
+    void shotClockPressed(controlmeaning::ShotButton button);
+    void periodPicked(int number); // 1 to 4, 5 and on for the overtimes
+    void scoreByNumberToggled(Side side, bool on);
+    void shotClockSwitched(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,6 +172,11 @@ private:
     void buildCommandColumn();
     void buildHornRow();
     void buildStatusBar();
+    void connectIntents();
+    void showClock(const GameClock &clock);
+    void showShotClock(const ShotClock &shot);
+    void showPicker(const Match &match, Side side);
+    void showPeriods(const Match &match);
 
     // Where a drag of the window took hold of it, and the size the window keeps (twips).
     QPointF m_dragFrom;
@@ -156,4 +184,7 @@ private:
     QList<QWidget *> m_dragHandles;
     QList<QWidget *> m_focusReturners;
     QObject *m_inputGate = nullptr;
+    // The referees last painted: their boxes are written only when the match's referees change,
+    // never over an edit in progress.
+    std::optional<std::array<QString, 2>> m_shownReferees;
 };

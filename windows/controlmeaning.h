@@ -57,4 +57,10 @@ constexpr CorrectionButton correctionButton(int index) {
     return kCorrectionButtonMeaning[std::size_t(index)];
 }
 
+// The shot clock's buttons (`ConsoleWindow::shotClockButtons`), in their order: reset to 14,
+// reset to 24, start, one second more, one second less, pause.
+enum class ShotButton { Reset14, Reset24, Start, PlusOne, MinusOne, Pause };
+inline constexpr int kShotButtons = 6;
+constexpr ShotButton shotButton(int index) { return ShotButton(index); }
+
 } // namespace controlmeaning

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class TimeSource;
 class Timer;
@@ -49,6 +50,14 @@ public:
     void frameLinesNormal();
     void refreshDate();
 
+    // Paints what the match decides for the aspects given. With Aspect::Roster, a side whose
+    // players changed since they were last painted has its roster repainted (all sides when
+    // none changed); with Aspect::Names alone, a coach changed is written with "主教练：".
+    void showMatch(const Match &match, Aspects changed);
+    // Repaints a side's roster whatever changed: its title, team name, coach ("主教练:"), and
+    // the filled slots packed into the rows from the top, with numbers, names, points and marks.
+    void showRoster(const Match &match, Side side);
+
     // The board's named elements.
     QWidget *boardArea = nullptr;
     QWidget *namesBand = nullptr;
@@ -89,6 +98,11 @@ private:
     void noteSize(QSize size);
 
     void fitView();
+    void showRows(const Match &match, Side side);
+
+    // What the board last painted of each side, to tell which side a change is about.
+    std::array<std::optional<std::array<Player, kPlayerSlots>>, 2> m_shownPlayers;
+    std::array<std::optional<QString>, 2> m_shownCoaches;
 
     QPoint m_press;
     QSize m_notedSize;
