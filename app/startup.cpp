@@ -1,15 +1,12 @@
 #include "startup.h"
 
-#include "boardnames.h"
 #include "clockkeeper.h"
 #include "boardplacement.h"
 #include "screens.h"
 #include "columncommands.h"
 #include "consolewindow.h"
 #include "displayswitches.h"
-#include "ends.h"
 #include "exitcommands.h"
-#include "figures.h"
 #include "fonts.h"
 #include "fouls.h"
 #include "gameclock.h"
@@ -21,7 +18,6 @@
 #include "reportexport.h"
 #include "rosteredits.h"
 #include "rosterfiles.h"
-#include "rosters.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
 #include "setuppanel.h"
@@ -158,21 +154,17 @@ void Hooptally::build() {
     own(g.timeSet, g, clock);
     own(g.switches, g);
     ExitCommands &exits = own(g.exits, g);
-    own(g.figures, g);
-    BoardNames &names = own(g.names, g);
     Points &points = own(g.points, g);
-    Rosters &rosters = own(g.rosters, g, names);
-    own(g.ends, g);
     Timeouts &timeouts = own(g.timeouts, g);
-    Fouls &fouls = own(g.fouls, g, points);
+    Fouls &fouls = own(g.fouls, g);
     g.typingTimer = g.time.createTimer(consoleWindow, 20000);
     TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, consoleWindow));
     SetupPanel &setup = own(g.setup, g, typing);
-    RosterEdits &rosterEdits = own(g.rosterEdits, g, rosters);
+    RosterEdits &rosterEdits = own(g.rosterEdits, g);
     own(g.rosterFiles, g, rosterEdits);
     Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens);
-    ColumnCommands &commands = own(g.commands, g, exits, rosters, screens, placement);
+    ColumnCommands &commands = own(g.commands, g, exits, screens, placement);
     own(g.reports, g, exits);
     OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
     std::function<void()> repaint = [this] { repaintAll(); };
@@ -187,27 +179,39 @@ void Hooptally::wire() {
     ConsoleWindow *consoleWindow = g.consoleWindow;
     QObject::connect(g.autosaveTimer, &Timer::timeout, consoleWindow, [&g] { g.autosave(); });
     QObject::connect(g.hornGuard, &Timer::timeout, consoleWindow, [&g] { g.hornGuard->setEnabled(false); });
-    // The match's changes on both windows; the clocks, the shot clock and the periods paint
-    // their own.
+    // Both windows show every change of the match.
     QObject::connect(&g.model, &MatchModel::changed, consoleWindow, [&g](Aspects changed) {
-        if (changed & Aspect::Score) {
-            g.figures->showScores();
-            g.figures->showLatestPoints();
-        }
-        if (changed & Aspect::Timeouts) g.figures->showTimeouts();
-        if (changed & Aspect::Fouls) {
-            g.fouls->paintMarks();
-            g.figures->showTeamFouls();
-        }
-        if (changed & Aspect::Arrow) g.ends->paintArrow();
-        if (changed & (Aspect::Picker | Aspect::Roster)) g.points->paintPickers();
+        const Match &m = g.model.match();
+        g.consoleWindow->showMatch(m, changed);
+        if (g.board) g.board->showMatch(m, changed);
     });
-    // A switch of ends, by the operator or before the third period, repaints both sides.
-    QObject::connect(&g.model, &MatchModel::endsSwitched, consoleWindow, [&g] {
+    // A switch of ends (by the operator or before the third period), a roster's save and a match
+    // reset paint the sides' rosters anew, coach captions and all.
+    const auto showRosters = [&g] {
+        if (!g.board) return;
+        g.board->showRoster(g.model.match(), Side::A);
+        g.board->showRoster(g.model.match(), Side::B);
+    };
+    QObject::connect(&g.model, &MatchModel::endsSwitched, consoleWindow, [&g, showRosters] {
         g.rosterEdits->followEnds();
-        g.names->showNames();
-        g.rosters->repaintBoth();
+        showRosters();
     });
+    QObject::connect(g.commands, &ColumnCommands::matchWasReset, consoleWindow, showRosters);
+    QObject::connect(g.rosterEdits, &RosterEdits::rosterSaved, consoleWindow, [&g](Side side) {
+        if (g.board) g.board->showRoster(g.model.match(), side);
+    });
+    // What the operator does on the console reaches the parts that carry it out.
+    QObject::connect(consoleWindow, &ConsoleWindow::startPausePressed, g.clock, &GameClockControl::startOrPause);
+    const auto showMatchTab = [consoleWindow] {
+        consoleWindow->selectTab(1);
+        consoleWindow->bringToFront(consoleWindow->matchPanel);
+    };
+    QObject::connect(g.clock, &GameClockControl::toggled, consoleWindow, showMatchTab);
+    QObject::connect(g.timeouts, &Timeouts::clockStopped, consoleWindow, showMatchTab);
+    QObject::connect(consoleWindow, &ConsoleWindow::shotClockPressed, g.shot,
+                     [&g](controlmeaning::ShotButton button) { g.shot->press(int(button)); });
+    QObject::connect(consoleWindow, &ConsoleWindow::shotClockSwitched, g.shot, &ShotClockControl::setEnabled);
+    QObject::connect(consoleWindow, &ConsoleWindow::foulPressed, g.points, &Points::openFoulPicker);
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
     // The roster files keep a team's colour, which the live settings hold.
@@ -252,24 +256,17 @@ void Hooptally::restore() {
     consoleWindow->keyChartPanel->setGeometry(consoleWindow->setupPanel->geometry());
     loadStoredMatch();
     repaintAll();
-    g.clock->paint();
-    g.shot->paint();
 }
 
 void Hooptally::repaintAll() {
     Program &g = *m_game;
-    g.names->showTitle();
-    g.names->showNames();
-    g.periods->fillLengthBoxes();
-    g.figures->showScores();
-    g.figures->showTimeouts();
-    g.figures->showTeamFouls();
-    g.figures->showLatestPoints();
-    g.periods->paint();
-    // Both sides' rosters.
-    g.rosters->repaintBoth();
-    g.points->paintPickers();
     const Match &m = g.model.match();
+    const Aspects all = ~Aspects();
+    g.consoleWindow->showMatch(m, all);
+    g.board->showMatch(m, all);
+    g.board->showRoster(m, Side::A);
+    g.board->showRoster(m, Side::B);
+    g.consoleWindow->showLengths(m);
     textboxes::writeWhole(g.consoleWindow->nameBoxes[2], m.referees[0]);
     textboxes::writeWhole(g.consoleWindow->nameBoxes[3], m.referees[1]);
 }

@@ -4,7 +4,6 @@
 #include "exitcommands.h"
 #include "gamecontext.h"
 #include "positiondialog.h"
-#include "rosters.h"
 #include "scoreboardwindow.h"
 #include "vb.h"
 #include "yesnopanel.h"
@@ -14,10 +13,8 @@ const QString kBoardOff = QStringLiteral("关闭显示屏");
 const QString kBoardOn = QStringLiteral("打开显示屏");
 } // namespace
 
-ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Rosters &rosters, Screens &screens,
-                               BoardPlacement &placement)
-    : QObject(game.consoleWindow), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits),
-      m_rosters(rosters) {
+ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement)
+    : QObject(game.consoleWindow), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits) {
     for (int i = 0; i < 3; ++i)
         connect(game.consoleWindow->columnButtons[i], &QAbstractButton::clicked, this, [this, i] { command(i); });
 }
@@ -62,6 +59,6 @@ void ColumnCommands::matchReset() {
     // on from it); totals, the latest points, team fouls, timeouts and the players' points and
     // fouls back to 0. The rosters keep their names and numbers.
     m_game.model.reset();
-    m_rosters.repaintBoth();
+    emit matchWasReset();
     // The panel itself is hidden by "确定".
 }

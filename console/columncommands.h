@@ -7,7 +7,6 @@ struct GameContext;
 class BoardPlacement;
 class Screens;
 class ExitCommands;
-class Rosters;
 #include "positiondialog.h"
 
 // The command column's first three buttons: the scoreboard off and on, the position dialog,
@@ -15,8 +14,7 @@ class Rosters;
 class ColumnCommands : public QObject {
     Q_OBJECT
 public:
-    ColumnCommands(GameContext &game, ExitCommands &exits, Rosters &rosters, Screens &screens,
-                   BoardPlacement &placement);
+    ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement);
 
     void command(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".
@@ -24,12 +22,15 @@ public:
 
     PositionDialog *positionDialog() const { return m_dialog; }
 
+signals:
+    // The match was reset: both windows show the rosters anew.
+    void matchWasReset();
+
 private:
     GameContext &m_game;
     Screens &m_screens;
     BoardPlacement &m_placement;
     ExitCommands &m_exits;
-    Rosters &m_rosters;
     QPointer<PositionDialog> m_dialog;
     bool m_boardHidden = false; // by "关闭显示屏"
 };

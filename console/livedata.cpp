@@ -2,7 +2,6 @@
 
 #include "codepage.h"
 #include "consolewindow.h"
-#include "ends.h"
 #include "gameclock.h"
 #include "gamecontext.h"
 #include "jsontext.h"

@@ -11,7 +11,6 @@
 class QTimer;
 
 struct GameContext;
-class Ends;
 class GameClockControl;
 class ShotClockControl;
 #include "livepanel.h"

@@ -3,7 +3,6 @@
 #include "consolewindow.h"
 #include "gamecontext.h"
 #include "periods.h"
-#include "scoreboardwindow.h"
 #include "typingflag.h"
 
 #include <optional>
@@ -30,21 +29,17 @@ SetupPanel::SetupPanel(GameContext &game, TypingFlag &typing)
 
 void SetupPanel::titleChanged() {
     const QString title = m_game.consoleWindow->titleBox->text();
-    if (m_game.board) m_game.board->titleLabel->setCaption(title);
     m_game.model.setTitle(title);
     m_typing.set();
 }
 
 void SetupPanel::coachChanged(int side) {
     const QString coach = m_game.consoleWindow->nameBoxes[side]->text().trimmed();
-    if (m_game.board) m_game.board->officialLabels[side]->setCaption(QStringLiteral("主教练：") + coach);
     m_game.model.setCoach(side == 0 ? Side::A : Side::B, coach);
 }
 
 void SetupPanel::teamNameChanged(int side) {
     const QString name = m_game.consoleWindow->nameBoxes[side + 4]->text().trimmed();
-    if (m_game.board) m_game.board->teamNameLabels[side]->setCaption(name);
-    m_game.consoleWindow->teamNameLabels[side]->setText(name);
     m_game.model.setTeamName(side == 0 ? Side::A : Side::B, name);
 }
 
@@ -71,10 +66,6 @@ void SetupPanel::saveClick() {
     consoleWindow->saveSetupButton->setCaption(kEdit);
     MatchModel::Setup setup;
     setup.referees = {consoleWindow->nameBoxes[2]->text().trimmed(), consoleWindow->nameBoxes[3]->text().trimmed()};
-    if (m_game.board) {
-        m_game.board->officialLabels[2]->setCaption(QStringLiteral("主裁判：") + setup.referees[0]);
-        m_game.board->officialLabels[3]->setCaption(QStringLiteral("副裁判：") + setup.referees[1]);
-    }
     // A length of boxes that do not both hold a number stays as it was.
     const auto length = [](const std::array<QLineEdit *, 2> &boxes) -> std::optional<qint16> {
         bool minutesOk = false, secondsOk = false;
@@ -92,6 +83,5 @@ void SetupPanel::saveClick() {
     m_game.model.saveSetup(setup);
     // The overtime's length is kept with the display settings.
     if (m_game.model.match().overtimeLength != overtimeBefore) m_game.saveDisplaySettings();
-    if (m_game.board) m_game.board->boardTexts[6]->setCaption(consoleWindow->periodList->currentText());
     m_game.focusStartButton();
 }

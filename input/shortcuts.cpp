@@ -1,7 +1,6 @@
 #include "shortcuts.h"
 
 #include "consolewindow.h"
-#include "ends.h"
 #include "fouls.h"
 #include "gamecontext.h"
 #include "horns.h"

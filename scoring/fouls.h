@@ -5,7 +5,6 @@
 #include <QObject>
 
 struct GameContext;
-class Points;
 
 // Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
 // and lights one more mark of the player's row. The correction buttons 0 to 3 change team fouls
@@ -13,12 +12,10 @@ class Points;
 class Fouls : public QObject {
     Q_OBJECT
 public:
-    Fouls(GameContext &game, Points &points);
+    explicit Fouls(GameContext &game);
 
     // A correction button, 0 to 5.
     void correct(int index);
-    // Lights the marks of every row on the board as far as its player's fouls go.
-    void paintMarks();
 
 private:
     GameContext &m_game;

@@ -11,15 +11,6 @@
 #include <QEvent>
 #include <QRadioButton>
 
-const QString Points::kPointsMode = QStringLiteral("号码-得分");
-const QString Points::kFoulMode = QStringLiteral("号码-犯规");
-
-namespace {
-
-constexpr int kShotButtonRest = 90;    // top of shotClockButtons(0)/shotClockButtons(1) in the shot clock frame
-constexpr int kShotButtonPicker = 230; // below an open picker
-
-} // namespace
 
 Points::Points(GameContext &game)
     : QObject(game.consoleWindow), m_game(game) {
@@ -77,44 +68,6 @@ void Points::endLockout() {
 void Points::openFoulPicker(Side side) {
     m_game.model.openFoulPicker(side);
     m_game.focusStartButton();
-}
-
-void Points::paintPickers() {
-    auto *consoleWindow = m_game.consoleWindow;
-    const Match &m = m_game.model.match();
-    for (const Side side : kSides) {
-        const int i = int(index(side));
-        PickerFrame *picker = consoleWindow->picker(i);
-        PushButton *shotButton = consoleWindow->shotClockButtons[i];
-        const Picker mode = m.picker(side);
-        if (mode == Picker::Closed) {
-            if (m_painted[std::size_t(i)] != Picker::Closed) {
-                picker->hide();
-                shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
-            }
-            m_painted[std::size_t(i)] = mode;
-            continue;
-        }
-        m_painted[std::size_t(i)] = mode;
-        picker->setCaption(mode == Picker::Foul ? kFoulMode : kPointsMode);
-        // The picker offers a slot for every row the board shows its filled slots in; without a
-        // board there are no rows to pick from.
-        const bool rowsShown = m_game.board != nullptr;
-        for (int slot = 0; slot < kRosterSlots; ++slot) {
-            QRadioButton *option = picker->options[slot];
-            option->setText(QString());
-            option->hide();
-            if (rowsShown && m.pickable(side, slot)) {
-                const Player &p = m.team(side).player(slot);
-                option->setText(counts::shirt(p.number) + QLatin1Char(' ') + p.name);
-                option->show();
-            }
-        }
-        shotButton->move(shotButton->x(), vb::px(kShotButtonPicker));
-        picker->setGeometry(vb::rect(side == Side::A ? 0 : 4110, 480, 3165, 2025));
-        picker->show();
-        picker->raise();
-    }
 }
 
 void Points::pick(Side side, int slot) {

@@ -15,9 +15,6 @@ class Points : public QObject {
 public:
     Points(GameContext &game);
 
-    static const QString kPointsMode; // "号码-得分"
-    static const QString kFoulMode;   // "号码-犯规"
-
     // A point button, index 0 to 9: side A's +1, +2, +3 (0 to 2), side B's (3 to 5), then the
     // one-point corrections (7 and 8 side A's, 6 and 9 side B's).
     void press(int index);
@@ -27,8 +24,6 @@ public:
     void pick(Side side, int slot);
     // The picker's cancel button.
     void cancel(Side side);
-    // Paints both pickers from the model: an open one lists the side's filled slots.
-    void paintPickers();
 
     Timer *lockoutTimer = nullptr;
 
@@ -40,5 +35,4 @@ private:
     void colourSmallPair(int pressed, int partner);
 
     GameContext &m_game;
-    std::array<Picker, 2> m_painted{};
 };

@@ -3,7 +3,6 @@
 #include "consolewindow.h"
 #include "counts.h"
 #include "gamecontext.h"
-#include "rosters.h"
 #include "rosterwindow.h"
 #include "scoringwidgets.h"
 #include "vb.h"
@@ -19,8 +18,7 @@ qint16 whole(const QString &text) {
 
 } // namespace
 
-RosterEdits::RosterEdits(GameContext &game, Rosters &rosters)
-    : QObject(game.consoleWindow), m_game(game), m_rosters(rosters) {
+RosterEdits::RosterEdits(GameContext &game) : QObject(game.consoleWindow), m_game(game) {
     auto *consoleWindow = game.consoleWindow;
     connect(consoleWindow->rosterButtonA, &QAbstractButton::clicked, this, [this] { open(Side::A); });
     connect(consoleWindow->rosterButtonB, &QAbstractButton::clicked, this, [this] { open(Side::B); });
@@ -101,8 +99,7 @@ void RosterEdits::save() {
         rows.append({whole(row.number), row.name.trimmed(), whole(row.points), whole(row.fouls), row.ticked});
     }
     m_game.model.saveRoster(*m_side, w->teamNameBox->text(), w->coachBox->text(), rows);
-    // The board shows the new roster.
-    m_rosters.paintSide(*m_side);
+    emit rosterSaved(*m_side);
     m_game.focusTimer->setEnabled(true);
     w->accept();
 }

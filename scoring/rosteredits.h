@@ -7,7 +7,6 @@
 #include <optional>
 
 struct GameContext;
-class Rosters;
 
 #include "rosterwindow.h"
 
@@ -17,7 +16,7 @@ class Rosters;
 class RosterEdits : public QObject {
     Q_OBJECT
 public:
-    RosterEdits(GameContext &game, Rosters &rosters);
+    explicit RosterEdits(GameContext &game);
 
     void openRoster(Side side);
     void openSubstitution(Side side);
@@ -32,6 +31,8 @@ public:
 signals:
     // The open window's save button was clicked; the save itself is an operator action.
     void saveClicked();
+    // A side's roster was saved from the window.
+    void rosterSaved(Side side);
     // A window was opened (its buttons are there to connect).
     void opened(RosterWindow *window);
 
@@ -40,7 +41,6 @@ private:
     void load();
 
     GameContext &m_game;
-    Rosters &m_rosters;
     QPointer<RosterWindow> m_window;
     std::optional<Side> m_side;
     bool m_substituting = false;

@@ -14,6 +14,10 @@ public:
     Timeouts(GameContext &game);
     void call(Side side);
 
+signals:
+    // The timeout stopped the clock, as its start/pause control would have.
+    void clockStopped();
+
 private:
     GameContext &m_game;
 };

@@ -7,10 +7,8 @@
 struct GameContext;
 class ClockKeeper;
 
-// The game clock's controls and figures: the start/pause button, the operator's correction of
-// the time, and the time left in the period on the console's and the scoreboard's clock, in
-// minutes and seconds and then in tenths during the last minute. The model holds the clock;
-// the keeper counts it down.
+// The game clock's controls: the start/pause button and the operator's correction of the time.
+// The model holds the clock and the windows show it; the keeper counts it down.
 class GameClockControl : public QObject {
     Q_OBJECT
 public:
@@ -20,8 +18,6 @@ public:
     void startOrPause();
     // The operator's new time for the clock (the game-time dialog): set, repainted, and told.
     void correct(int seconds);
-    // Paints both clocks and the controls that follow the clock from the model.
-    void paint();
 
     bool running() const;
     // Started and not paused since: the start/pause button offers a pause. It stays so when the
@@ -32,7 +28,9 @@ public:
     ClockKeeper &keeper() { return m_keeper; }
 
 signals:
-    // Both clocks now show this text.
+    // The start/pause control started or paused the clock.
+    void toggled();
+    // The clock now reads this text.
     void displayed(const QString &text);
     // The clock was started from a full period; it reached zero.
     void periodStarted();
@@ -41,11 +39,7 @@ signals:
     void corrected(const QString &before, const QString &after);
 
 private:
-    void paintChanges(const GameClock &clock, bool all);
-
     GameContext &m_game;
     ClockKeeper &m_keeper;
-    GameClock m_painted;
-    QString m_paintedText;
-    bool m_everPainted = false;
+    QString m_shown;
 };

@@ -5,9 +5,8 @@
 struct GameContext;
 class Timer;
 
-// The period in play on the console's two period lists (the clock's and the set-up panel's) and
-// the scoreboard's period text, and the period-end reset five seconds after the game clock
-// reached zero.
+// The periods: the operator's choice of one, the texts of the period in play, and the period-end
+// reset five seconds after the game clock reached zero.
 class Periods : public QObject {
     Q_OBJECT
 public:
@@ -21,10 +20,6 @@ public:
     static int periodAt(int index) { return index + 1; }
     // The operator chose a period under the clock (1 to 4, or an overtime's number).
     void periodChosen(int period);
-    // Paints the lists and the board's period text from the model.
-    void paint();
-    // The length boxes of the set-up panel from the model.
-    void fillLengthBoxes();
 
     Timer *periodEndTimer = nullptr;
 
@@ -33,7 +28,5 @@ signals:
     void nextPeriodSet();
 
 private:
-    void offerOvertimes(int count);
-
     GameContext &m_game;
 };

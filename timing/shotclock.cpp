@@ -2,27 +2,15 @@
 
 #include "clockkeeper.h"
 #include "clocktext.h"
-#include "consolewindow.h"
 #include "gamecontext.h"
-#include "scoreboardwindow.h"
-#include "vb.h"
 
 ShotClockControl::ShotClockControl(GameContext &game, ClockKeeper &keeper)
-    : QObject(game.consoleWindow), m_game(game) {
+    : QObject(&game.model), m_game(game) {
     Q_UNUSED(keeper); // its timers are made before the refill's, which they precede at a tie
     refillTimer = game.time.createTimer(this, 1000, true);
     connect(refillTimer, &Timer::timeout, this, [this] {
         refillTimer->setEnabled(false);
         m_game.model.refillShotClock();
-    });
-    for (int i = 0; i < 6; ++i)
-        connect(game.consoleWindow->shotClockButtons[i], &QAbstractButton::clicked, this, [this, i] { press(i); });
-    connect(game.consoleWindow->shotClockSwitch, &QCheckBox::toggled, this, [this](bool on) {
-        m_game.model.setShotClockEnabled(on);
-        m_game.focusStartButton();
-    });
-    connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
-        if (changed & (Aspect::ShotClock | Aspect::Clock)) paintChanges(false);
     });
     // At an expiry the figures show 0 for a second, with the pause signal; the clock's own stop
     // signal is kept quiet meanwhile.
@@ -31,6 +19,11 @@ ShotClockControl::ShotClockControl(GameContext &game, ClockKeeper &keeper)
         m_game.hornGuard->setEnabled(true);
         m_game.sounds.pauseSignal();
     });
+}
+
+void ShotClockControl::setEnabled(bool on) {
+    m_game.model.setShotClockEnabled(on);
+    m_game.focusStartButton();
 }
 
 bool ShotClockControl::running() const {
@@ -66,37 +59,4 @@ void ShotClockControl::press(int index) {
     default: break;
     }
     m_game.focusStartButton();
-}
-
-void ShotClockControl::paint() {
-    paintChanges(true);
-}
-
-void ShotClockControl::paintChanges(bool all) {
-    ConsoleWindow *console = m_game.consoleWindow;
-    ScoreboardWindow *board = m_game.board;
-    const ShotClock &shot = m_game.model.match().shotClock;
-    all = all || !m_everPainted;
-    const QString onConsole = consoleShown(), onBoard = boardShown();
-    if (all || onConsole != m_consolePainted) console->shotClock->setText(onConsole);
-    if (board && (all || onBoard != m_boardPainted)) board->shotClock->setCaption(onBoard);
-    m_consolePainted = onConsole;
-    m_boardPainted = onBoard;
-    if (all || shot.look != m_painted.look) {
-        const quint32 colour = shot.look == ClockLook::Running ? vb::kGreen : vb::kRed;
-        vb::setForeColor(console->shotClock, colour);
-        if (board) vb::setForeColor(board->shotClock, colour);
-    }
-    if (all || shot.offered != m_painted.offered) {
-        console->shotClockButtons[2]->setVisible(shot.offered != ShotControl::Pause);
-        console->shotClockButtons[5]->setVisible(shot.offered != ShotControl::Start);
-        console->shotClockSwitch->setEnabled(shot.offered != ShotControl::Pause);
-    }
-    if (all || shot.inPlay != m_painted.inPlay) {
-        for (PushButton *b : console->shotClockButtons)
-            b->setEnabled(shot.inPlay);
-        console->shotClockButtonFrame->setEnabled(shot.inPlay);
-    }
-    m_painted = shot;
-    m_everPainted = true;
 }

@@ -8,8 +8,8 @@ struct GameContext;
 class ClockKeeper;
 class Timer;
 
-// The 24/14-second shot clock's controls and its figures on the console and the scoreboard. The
-// model holds the count and decides; the keeper counts it down. A second after an expiry
+// The 24/14-second shot clock's controls. The model holds the count and decides, the windows
+// show it; the keeper counts it down. A second after an expiry
 // (`refillTimer`) the count is refilled to 24.
 class ShotClockControl : public QObject {
     Q_OBJECT
@@ -19,9 +19,9 @@ public:
     // A shot-clock button or key, by index: 0 reset to 14, 1 reset to 24 and pause, 2 start, 3 one
     // second more, 4 one second less, 5 pause.
     void press(int index);
-    // Paints both figures and the controls that follow the shot clock from the model.
-    void paint();
 
+    // The switch that enables the shot clock.
+    void setEnabled(bool on);
     // Whether the shot clock runs (it counts while it is also in play).
     bool running() const;
     // The texts the console's and the scoreboard's shot clocks show; they differ while the count
@@ -32,10 +32,5 @@ public:
     Timer *refillTimer = nullptr;
 
 private:
-    void paintChanges(bool all);
-
     GameContext &m_game;
-    ShotClock m_painted;
-    QString m_consolePainted, m_boardPainted;
-    bool m_everPainted = false;
 };

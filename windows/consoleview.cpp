@@ -208,3 +208,17 @@ void ConsoleWindow::connectIntents() {
     });
     connect(shotClockSwitch, &QCheckBox::toggled, this, &ConsoleWindow::shotClockSwitched);
 }
+
+void ConsoleWindow::showLengths(const Match &match) {
+    const auto fill = [](const std::array<QLineEdit *, 2> &boxes, qint16 length) {
+        if (length >= 60) {
+            boxes[0]->setText(QString::number(length / 60));
+            boxes[1]->setText(QString::number(length % 60));
+        } else {
+            boxes[0]->setText(QStringLiteral("0"));
+            boxes[1]->setText(QString::number(qMax<qint16>(0, length)));
+        }
+    };
+    fill(periodLengthBoxes, match.periodLength);
+    fill(overtimeLengthBoxes, match.overtimeLength);
+}

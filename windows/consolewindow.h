@@ -136,6 +136,9 @@ public:
     // Paints what the match decides for the aspects given. A set-up box is written only when
     // it holds something else, so that a box being typed in keeps its cursor.
     void showMatch(const Match &match, Aspects changed);
+    // The set-up panel's length boxes from the match: written at the start and by an undo, not
+    // at every change, so that an edit in progress stays.
+    void showLengths(const Match &match);
 
 signals:
     // Any request to close the console; the window itself stays.
