@@ -155,6 +155,7 @@ void Hooptally::build() {
     own(g.switches, g);
     ExitCommands &exits = own(g.exits, g);
     Points &points = own(g.points, g);
+    consoleWindow->setLockoutTimer(g.time.createTimer(consoleWindow, 3000, true));
     Timeouts &timeouts = own(g.timeouts, g);
     Fouls &fouls = own(g.fouls, g);
     g.typingTimer = g.time.createTimer(consoleWindow, 20000);
@@ -169,6 +170,7 @@ void Hooptally::build() {
     OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
     std::function<void()> repaint = [this] { repaintAll(); };
     OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);
+    consoleWindow->setMessageTimer(g.time.createTimer(consoleWindow, 3000, true));
     own(g.shortcuts, g, actions, typing, *g.shot, *g.horns);
     own(g.live, g, clock, *g.shot);
     g.board = new ScoreboardWindow(g.time);
@@ -212,6 +214,27 @@ void Hooptally::wire() {
                      [&g](controlmeaning::ShotButton button) { g.shot->press(int(button)); });
     QObject::connect(consoleWindow, &ConsoleWindow::shotClockSwitched, g.shot, &ShotClockControl::setEnabled);
     QObject::connect(consoleWindow, &ConsoleWindow::foulPressed, g.points, &Points::openFoulPicker);
+    OperatorActions *actions = g.actions;
+    QObject::connect(consoleWindow, &ConsoleWindow::pointsPressed, actions, &OperatorActions::addPoints);
+    QObject::connect(consoleWindow, &ConsoleWindow::totalCorrected, actions, &OperatorActions::correctTotal);
+    QObject::connect(consoleWindow, &ConsoleWindow::pickPressed, actions, &OperatorActions::pick);
+    QObject::connect(consoleWindow, &ConsoleWindow::pickCancelled, g.points, &Points::cancel);
+    QObject::connect(consoleWindow, &ConsoleWindow::teamFoulsCorrected, actions, &OperatorActions::correctTeamFouls);
+    QObject::connect(consoleWindow, &ConsoleWindow::timeoutTakenBack, actions, &OperatorActions::takeBackTimeout);
+    QObject::connect(consoleWindow, &ConsoleWindow::timeoutPressed, actions, &OperatorActions::timeout);
+    QObject::connect(consoleWindow, &ConsoleWindow::arrowPressed, actions, &OperatorActions::arrowTo);
+    QObject::connect(consoleWindow, &ConsoleWindow::switchEndsPressed, actions, &OperatorActions::switchEnds);
+    QObject::connect(consoleWindow, &ConsoleWindow::periodPicked, actions, &OperatorActions::periodChosen);
+    QObject::connect(consoleWindow, &ConsoleWindow::scoreByNumberToggled, &g.model, &MatchModel::setScoreByNumber);
+    QObject::connect(consoleWindow->saveSetupButton, &QAbstractButton::clicked, actions, &OperatorActions::setupSave);
+    // Undo and redo, enabled while there is something to take back or do again.
+    QObject::connect(consoleWindow->undoButton, &QAbstractButton::clicked, actions, &OperatorActions::undo);
+    QObject::connect(consoleWindow->redoButton, &QAbstractButton::clicked, actions, &OperatorActions::redo);
+    consoleWindow->undoButton->setEnabled(false);
+    consoleWindow->redoButton->setEnabled(false);
+    QObject::connect(&actions->stack(), &QUndoStack::canUndoChanged, consoleWindow->undoButton, &QWidget::setEnabled);
+    QObject::connect(&actions->stack(), &QUndoStack::canRedoChanged, consoleWindow->redoButton, &QWidget::setEnabled);
+    QObject::connect(actions, &OperatorActions::announced, consoleWindow, &ConsoleWindow::announce);
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
     // The roster files keep a team's colour, which the live settings hold.

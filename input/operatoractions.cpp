@@ -1,10 +1,7 @@
 #include "operatoractions.h"
 
-#include "clicklabel.h"
-#include "columncommands.h"
-#include "consolewindow.h"
-#include "controlmeaning.h"
 #include "counts.h"
+#include "columncommands.h"
 #include "exitcommands.h"
 #include "fouls.h"
 #include "gameclock.h"
@@ -12,7 +9,6 @@
 #include "periods.h"
 #include "points.h"
 #include "rosteredits.h"
-#include "scoringwidgets.h"
 #include "setuppanel.h"
 #include "timeouts.h"
 #include "typingflag.h"
@@ -48,39 +44,10 @@ private:
 
 OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, Handlers handlers,
                                  std::function<void()> repaint)
-    : QObject(game.consoleWindow), m_game(game), m_typing(typing), m_handlers(handlers),
+    : QObject(&game.model), m_game(game), m_typing(typing), m_handlers(handlers),
       m_repaint(std::move(repaint)), m_stack(this) {
     now = [] { return QDateTime::currentDateTime(); };
     m_stack.setUndoLimit(200);
-    m_messageTimer = game.time.createTimer(this, 3000, true);
-    connect(m_messageTimer, &Timer::timeout, this, [this] { m_game.consoleWindow->statusMessage->hide(); });
-    // The command column's buttons, enabled while there is something to take back or redo.
-    auto *consoleWindow = game.consoleWindow;
-    connect(consoleWindow->undoButton, &QAbstractButton::clicked, this, &OperatorActions::undo);
-    connect(consoleWindow->redoButton, &QAbstractButton::clicked, this, &OperatorActions::redo);
-    consoleWindow->undoButton->setEnabled(false);
-    consoleWindow->redoButton->setEnabled(false);
-    connect(&m_stack, &QUndoStack::canUndoChanged, consoleWindow->undoButton, &QWidget::setEnabled);
-    connect(&m_stack, &QUndoStack::canRedoChanged, consoleWindow->redoButton, &QWidget::setEnabled);
-    // Every control that starts an operator action reaches it here.
-    for (int i = 0; i < 10; ++i)
-        connect(consoleWindow->pointButtons[i], &QAbstractButton::clicked, this, [this, i] { scoringPress(i); });
-    for (const Side side : kSides) {
-        PickerFrame *picker = consoleWindow->picker(int(index(side)));
-        for (int slot = 0; slot < kRosterSlots; ++slot)
-            connect(picker->options[slot], &QAbstractButton::clicked, this,
-                    [this, side, slot] { pick(side, slot); });
-        connect(consoleWindow->timeoutButtons[index(side)], &QAbstractButton::clicked, this,
-                [this, side] { timeout(side); });
-    }
-    for (int i = 0; i < 6; ++i)
-        connect(consoleWindow->correctionButtons[i], &QAbstractButton::clicked, this,
-                [this, i] { teamFoulOrTimeoutMinus(i); });
-    connect(consoleWindow->switchEndsButton, &QAbstractButton::clicked, this, &OperatorActions::switchEnds);
-    connect(consoleWindow->arrowLabelA, &ClickLabel::clicked, this, [this] { arrowTo(Side::A); });
-    connect(consoleWindow->arrowLabelB, &ClickLabel::clicked, this, [this] { arrowTo(Side::B); });
-    connect(consoleWindow->periodList, &QComboBox::activated, this, &OperatorActions::periodChosen);
-    connect(consoleWindow->saveSetupButton, &QAbstractButton::clicked, this, &OperatorActions::setupSave);
     connect(&handlers.rosterEdits, &RosterEdits::saveClicked, this, &OperatorActions::rosterSave);
     handlers.exits.matchReset = [this] { matchReset(); };
     // What changes the match by itself goes into the log too.
@@ -172,22 +139,12 @@ void OperatorActions::matchResumed() {
     if (!m_game.log.state().file.isEmpty()) logEvent(QStringLiteral("继续比赛"));
 }
 
-void OperatorActions::say(const QString &text) {
-    QLabel *message = m_game.consoleWindow->statusMessage;
-    message->setText(text);
-    message->show();
-    message->raise();
-    if (!m_game.consoleWindow->statusNotice->isHidden())
-        m_game.consoleWindow->statusNotice->raise(); // a save failure stays in front
-    m_messageTimer->start(3000);
-}
-
 void OperatorActions::undo() {
     if (!m_stack.canUndo()) return;
     const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index() - 1));
     const QString text = step->text();
     m_stack.undo();
-    say(QStringLiteral("撤销：") + text);
+    emit announced(QStringLiteral("撤销：") + text);
     log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.match);
     m_game.focusStartButton();
 }
@@ -197,7 +154,7 @@ void OperatorActions::redo() {
     const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index()));
     const QString text = step->text();
     m_stack.redo();
-    say(QStringLiteral("恢复：") + text);
+    emit announced(QStringLiteral("恢复：") + text);
     log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.match);
     m_game.focusStartButton();
 }
@@ -223,10 +180,12 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 // The actions. Each names its side and the player involved, so that the step and its log
 // line can say who.
 
-void OperatorActions::scoringPress(int index) {
-    const controlmeaning::PointButton button = controlmeaning::pointButton(index);
-    run({QString::asprintf("%+d", button.points), button.side},
-        [this, index] { m_handlers.points.press(index); });
+void OperatorActions::addPoints(Side side, int points) {
+    run({QString::asprintf("%+d", points), side}, [this, side, points] { m_handlers.points.addPoints(side, points); });
+}
+
+void OperatorActions::correctTotal(Side side, int delta) {
+    run({QString::asprintf("%+d", delta), side}, [this, side, delta] { m_handlers.points.correctTotal(side, delta); });
 }
 
 void OperatorActions::pick(Side side, int slot) {
@@ -236,11 +195,13 @@ void OperatorActions::pick(Side side, int slot) {
     run({action, side, slot}, [this, side, slot] { m_handlers.points.pick(side, slot); });
 }
 
-void OperatorActions::teamFoulOrTimeoutMinus(int index) {
-    const controlmeaning::CorrectionButton button = controlmeaning::correctionButton(index);
-    const QString what = button.timeout ? QStringLiteral("暂停") : QStringLiteral("全队犯规");
-    run({what + QString::asprintf(" %+d", button.delta), button.side},
-        [this, index] { m_handlers.fouls.correct(index); });
+void OperatorActions::correctTeamFouls(Side side, int delta) {
+    run({QStringLiteral("全队犯规") + QString::asprintf(" %+d", delta), side},
+        [this, side, delta] { m_handlers.fouls.correctTeamFouls(side, delta); });
+}
+
+void OperatorActions::takeBackTimeout(Side side) {
+    run({QStringLiteral("暂停 -1"), side}, [this, side] { m_handlers.fouls.takeBackTimeout(side); });
 }
 
 void OperatorActions::timeout(Side side) {
@@ -278,8 +239,7 @@ void OperatorActions::setupSave() {
     run({QStringLiteral("比赛设置")}, [this] { m_handlers.setup.saveClick(); });
 }
 
-void OperatorActions::periodChosen(int index) {
-    const int period = Periods::periodAt(index);
+void OperatorActions::periodChosen(int period) {
     run({QStringLiteral("选择节次")}, [this, period] { m_handlers.periods.periodChosen(period); });
 }
 

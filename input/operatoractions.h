@@ -19,7 +19,6 @@ class RosterEdits;
 class SetupPanel;
 class ColumnCommands;
 class ExitCommands;
-class Timer;
 
 // The one place that knows what an operator action is. Buttons, keys and picks run their
 // handlers through here; each action that changes the match becomes a step that can be taken
@@ -52,16 +51,18 @@ public:
     };
 
     // The operator actions.
-    void scoringPress(int index);           // a point button
-    void pick(Side side, int slot);         // a player picker's option
-    void teamFoulOrTimeoutMinus(int index); // a correction button
+    void addPoints(Side side, int points); // +1, +2, +3
+    void correctTotal(Side side, int delta); // the small one-point pair
+    void pick(Side side, int slot);        // a player picker's option
+    void correctTeamFouls(Side side, int delta);
+    void takeBackTimeout(Side side);
     void timeout(Side side);
     void switchEnds();
     void arrowTo(Side side); // the arrow labels, J and L
     void arrowOff();         // K
     void rosterSave();
     void setupSave();             // the set-up panel's save
-    void periodChosen(int index); // the period list under the clock
+    void periodChosen(int period); // the period list under the clock: 1 to 4, 5 and on
     void matchReset();
 
     void undo();
@@ -88,6 +89,8 @@ public:
 signals:
     // An action or an undo may have changed what the windows and the feed show.
     void matchChanged();
+    // What an undo or a redo did, for the status bar.
+    void announced(const QString &text);
 
 public:
     struct Step {
@@ -108,7 +111,6 @@ private:
     };
     static Who who(const Step &step, const Match &players);
     void log(const Step &step, const QString &action, const Match &players);
-    void say(const QString &text);
     QString describe(const Step &step, const Match &players) const;
 
     GameContext &m_game;
@@ -116,6 +118,5 @@ private:
     Handlers m_handlers;
     std::function<void()> m_repaint;
     QUndoStack m_stack;
-    Timer *m_messageTimer = nullptr;
     bool m_restoring = false;
 };

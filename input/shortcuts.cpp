@@ -1,6 +1,7 @@
 #include "shortcuts.h"
 
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "fouls.h"
 #include "gamecontext.h"
 #include "horns.h"
@@ -98,6 +99,16 @@ bool Shortcuts::spaceBar(QKeyEvent *event) {
     return true;
 }
 
+namespace {
+
+// The key of a team-foul correction button does what the button does.
+void correctTeamFouls(OperatorActions &actions, int button) {
+    const controlmeaning::CorrectionButton meaning = controlmeaning::correctionButton(button);
+    actions.correctTeamFouls(meaning.side, meaning.delta);
+}
+
+} // namespace
+
 bool Shortcuts::keyDown(QKeyEvent *event) {
     ConsoleWindow *consoleWindow = m_game.consoleWindow;
     int key = event->key();
@@ -171,19 +182,19 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // Scoring and the possession arrow.
     if (!typing) {
         if (key == Qt::Key_1 && !keypad) {
-            m_actions.scoringPress(8);
+            consoleWindow->pointButtons[8]->click();
             return false;
         }
         if (key == Qt::Key_2 && !keypad) {
-            m_actions.scoringPress(9);
+            consoleWindow->pointButtons[9]->click();
             return false;
         }
         switch (key) {
         case Qt::Key_F1:
-            m_actions.scoringPress(7);
+            consoleWindow->pointButtons[7]->click();
             return false;
         case Qt::Key_F2:
-            m_actions.scoringPress(6);
+            consoleWindow->pointButtons[6]->click();
             return false;
         case Qt::Key_J:
             m_actions.arrowTo(Side::A);
@@ -212,16 +223,16 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
         m_actions.switchEnds();
         break;
     case Qt::Key_T:
-        m_actions.teamFoulOrTimeoutMinus(0);
+        correctTeamFouls(m_actions, 0);
         break;
     case Qt::Key_R:
-        m_actions.teamFoulOrTimeoutMinus(1);
+        correctTeamFouls(m_actions, 1);
         break;
     case Qt::Key_I:
-        m_actions.teamFoulOrTimeoutMinus(2);
+        correctTeamFouls(m_actions, 2);
         break;
     case Qt::Key_U:
-        m_actions.teamFoulOrTimeoutMinus(3);
+        correctTeamFouls(m_actions, 3);
         break;
     default:
         break;

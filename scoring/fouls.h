@@ -6,16 +6,16 @@
 
 struct GameContext;
 
-// Fouls: the foul buttons open the picker in foul mode; a pick adds a personal and a team foul
-// and lights one more mark of the player's row. The correction buttons 0 to 3 change team fouls
-// alone; 4 and 5 take back a timeout.
+// Corrections of the team fouls and of the timeouts. A foul itself is a pick in the player
+// picker's foul mode (see Points).
 class Fouls : public QObject {
     Q_OBJECT
 public:
     explicit Fouls(GameContext &game);
 
-    // A correction button, 0 to 5.
-    void correct(int index);
+    // The team fouls' correction pair, and the take-back of a timeout.
+    void correctTeamFouls(Side side, int delta);
+    void takeBackTimeout(Side side);
 
 private:
     GameContext &m_game;

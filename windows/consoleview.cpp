@@ -1,6 +1,8 @@
 // The console painted from the match, and the operator's intents reported from its controls.
 #include "consolewindow.h"
 
+#include "timesource.h"
+
 #include "clicklabel.h"
 #include "clocktext.h"
 #include "counts.h"
@@ -165,11 +167,25 @@ void ConsoleWindow::showPeriods(const Match &match) {
 void ConsoleWindow::connectIntents() {
     for (int i = 0; i < controlmeaning::kPointButtons; ++i) {
         const controlmeaning::PointButton meaning = controlmeaning::pointButton(i);
-        connect(pointButtons[std::size_t(i)], &QAbstractButton::clicked, this, [this, meaning] {
-            if (meaning.correction)
+        connect(pointButtons[std::size_t(i)], &QAbstractButton::clicked, this, [this, i, meaning] {
+            if (meaning.correction) {
+                // The side's last used small button stays red.
+                PushButton *pressed = pointButtons[std::size_t(i)];
+                PushButton *partner = pointButtons[std::size_t(controlmeaning::correctionPartner(i))];
+                pressed->setBackColor(vb::kRed);
+                pressed->setForeColor(vb::kLightGrey);
+                partner->setBackColor(vb::kWhite);
+                partner->setForeColor(vb::kBlack);
                 emit totalCorrected(meaning.side, meaning.points);
-            else
+            } else {
                 emit pointsPressed(meaning.side, meaning.points);
+                // Each press starts the three seconds anew, so the button just pressed always
+                // gets its whole rest.
+                if (m_lockout) {
+                    pointButtons[std::size_t(i)]->setEnabled(false);
+                    m_lockout->start(3000);
+                }
+            }
         });
     }
     for (int i = 0; i < controlmeaning::kCorrectionButtons; ++i) {
@@ -221,4 +237,26 @@ void ConsoleWindow::showLengths(const Match &match) {
     };
     fill(periodLengthBoxes, match.periodLength);
     fill(overtimeLengthBoxes, match.overtimeLength);
+}
+
+void ConsoleWindow::setLockoutTimer(Timer *timer) {
+    m_lockout = timer;
+    connect(timer, &Timer::timeout, this, [this] {
+        for (int i = 0; i < 6; ++i)
+            pointButtons[std::size_t(i)]->setEnabled(true);
+        m_lockout->setEnabled(false);
+    });
+}
+
+void ConsoleWindow::setMessageTimer(Timer *timer) {
+    m_messageTimer = timer;
+    connect(timer, &Timer::timeout, statusMessage, &QWidget::hide);
+}
+
+void ConsoleWindow::announce(const QString &text) {
+    statusMessage->setText(text);
+    statusMessage->show();
+    statusMessage->raise();
+    if (!statusNotice->isHidden()) statusNotice->raise(); // a save failure stays in front
+    if (m_messageTimer) m_messageTimer->start(3000);
 }

@@ -395,6 +395,7 @@ void ConsoleWindow::buildScoringPanels() {
         total->setFont(vb::font(kHei, 18, true));
         vb::setBackColor(total, 0x00FFFF00);
         totalBoxes[side] = total;
+        total->installEventFilter(this);
     }
 
     foulPanelA = new FoulPanel(0, matchPanel);
@@ -621,6 +622,11 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     const bool panel = widget == setupPanel || widget == matchPanel || widget == aboutPanel || widget == keyChartPanel || widget == shotClockButtonFrame;
+    // The team totals never keep the focus.
+    if (event->type() == QEvent::FocusIn && (widget == totalBoxes[0] || widget == totalBoxes[1])) {
+        focusStartButton();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (m_dragHandles.contains(widget)) {

@@ -23,6 +23,7 @@ class PickerFrame;
 class SubstitutionPanel;
 class ClickLabel;
 class QRadioButton;
+class Timer;
 
 // The operator console: a tab strip over four stacked panels (set-up, match, about, key
 // chart), the command column, the horn row and the status bar. The controls carry the names
@@ -139,6 +140,13 @@ public:
     // The set-up panel's length boxes from the match: written at the start and by an undo, not
     // at every change, so that an edit in progress stays.
     void showLengths(const Match &match);
+    // The rest of +1/+2/+3: a pressed button is out of use for three seconds, counted on this
+    // timer. Without one the buttons do not rest.
+    void setLockoutTimer(Timer *timer);
+    // Shows a message over the status bar for three seconds, counted on `timer`; a notice about
+    // the files stays in front of it.
+    void setMessageTimer(Timer *timer);
+    void announce(const QString &text);
 
 signals:
     // Any request to close the console; the window itself stays.
@@ -187,6 +195,8 @@ private:
     QList<QWidget *> m_dragHandles;
     QList<QWidget *> m_focusReturners;
     QObject *m_inputGate = nullptr;
+    Timer *m_lockout = nullptr;
+    Timer *m_messageTimer = nullptr;
     // The referees last painted: their boxes are written only when the match's referees change,
     // never over an edit in progress.
     std::optional<std::array<QString, 2>> m_shownReferees;
