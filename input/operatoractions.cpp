@@ -180,12 +180,21 @@ void OperatorActions::restore(const Snapshot &from, const Snapshot &to, bool clo
 // The actions. Each names its side and the player involved, so that the step and its log
 // line can say who.
 
+// A +1/+2/+3 press adds to the total at once; while the side scores by number, the player
+// picker waits for the player to credit.
 void OperatorActions::addPoints(Side side, int points) {
-    run({QString::asprintf("%+d", points), side}, [this, side, points] { m_handlers.points.addPoints(side, points); });
+    run({QString::asprintf("%+d", points), side}, [this, side, points] {
+        m_game.model.addPoints(side, points);
+        if (points == 1) m_game.sounds.onePoint();
+        m_game.focusStartButton();
+    });
 }
 
 void OperatorActions::correctTotal(Side side, int delta) {
-    run({QString::asprintf("%+d", delta), side}, [this, side, delta] { m_handlers.points.correctTotal(side, delta); });
+    run({QString::asprintf("%+d", delta), side}, [this, side, delta] {
+        m_game.model.correctTotal(side, delta);
+        m_game.focusStartButton();
+    });
 }
 
 void OperatorActions::pick(Side side, int slot) {

@@ -2,20 +2,7 @@
 
 #include "gamecontext.h"
 
-
-
 Points::Points(GameContext &game) : QObject(&game.model), m_game(game) {}
-
-void Points::addPoints(Side side, int points) {
-    m_game.model.addPoints(side, points);
-    if (points == 1) m_game.sounds.onePoint();
-    m_game.focusStartButton();
-}
-
-void Points::correctTotal(Side side, int delta) {
-    m_game.model.correctTotal(side, delta);
-    m_game.focusStartButton();
-}
 
 void Points::openFoulPicker(Side side) {
     m_game.model.openFoulPicker(side);

@@ -6,16 +6,13 @@
 
 struct GameContext;
 
-// Points: a +1/+2/+3 press or a correction of the total, and the player picker that credits a
-// press to a player (in points mode) or records a foul (in foul mode), with their sounds.
+// The player picker: it credits a +1/+2/+3 press to a player (in points mode) or records a foul
+// (in foul mode), with their sounds.
 class Points : public QObject {
     Q_OBJECT
 public:
     Points(GameContext &game);
 
-    // +1, +2 or +3 for a side; a correction of its total by one point.
-    void addPoints(Side side, int points);
-    void correctTotal(Side side, int delta);
     // Opens the side's picker for a foul.
     void openFoulPicker(Side side);
     // A player of the side's picker, by slot: what the picker is open for is done.
