@@ -66,7 +66,9 @@ class TestSetup : public QObject {
         const ::Match &s() { return game().model.match(); }
         // The roster window is open for the side, for a substitution or the whole roster.
         bool rosterOpen(Side side) { return window() && game().rosterEdits->editedSide() == side; }
-        bool substituting(Side side) { return rosterOpen(side) && game().rosterEdits->substituting(); }
+        bool substituting(Side side) {
+            return game().rosterEdits->substituting() && game().rosterEdits->editedSide() == side;
+        }
         ConsoleWindow &c() { return consoleWindow(); }
         RosterWindow *window() { return game().rosterEdits->window(); }
         RosterWindow *open(int side, bool substitution = false) {
