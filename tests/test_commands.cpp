@@ -1,6 +1,7 @@
 // The command column (scoreboard on/off, position dialog, match reset, report) and the
 // keyboard shortcuts, through the console's own controls and keys.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
 
 #include "columncommands.h"
 #include "exitcommands.h"
@@ -8,7 +9,6 @@
 #include "shortcuts.h"
 #include "reportexport.h"
 #include "typingflag.h"
-#include "matchfile.h"
 #include "report.h"
 #include "positiondialog.h"
 #include "vb.h"
@@ -86,10 +86,10 @@ private slots:
     void matchResetClearsTheFiguresAndKeepsTheRosters() {
         AppFixture f(fullMatch() + QStringList{"allfan1=3", "puaseb=2", "alltime=100", "sun=3"});
         ConsoleWindow &c = f.consoleWindow();
-        MatchState &s = f.game().state;
-        f.game().console.latestPointsA = 3;
+        const ::Match &s = f.game().model.match();
+        editMatch(f.game(), [&](auto &x) { x.team(Side::A).latestPoints = 3; });
         f.game().figures->showLatestPoints();
-        f.game().ends->arrowTowardA();
+        f.game().model.setArrow(Side::A);
         f.game().clock->startOrPause();
         f.time.advance(1500);
         click(c.columnButtons[0]); // the board hidden meanwhile is still written
@@ -98,21 +98,21 @@ private slots:
         f.game().commands->command(2);
         QCOMPARE(c.question->question(), QStringLiteral("是否清空所有数据？"));
         click(c.question->NOcommd);
-        QCOMPARE(s.totalA, qint16(52));
+        QCOMPARE(s.team(Side::A).total, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
         f.game().commands->command(2);
         click(c.question->onok);
         QCOMPARE(f.quits, 0);
         QVERIFY(c.question->isHidden());
-        QCOMPARE(s.totalA + s.totalB + s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
+        QCOMPARE(s.team(Side::A).total + s.team(Side::B).total + s.team(Side::A).teamFouls + s.team(Side::B).teamFouls + s.team(Side::A).timeouts + s.team(Side::B).timeouts, 0);
         for (int i = 0; i < 12; ++i)
-            QCOMPARE(s.foulsA[i] + s.foulsB[i] + s.pointsA[i] + s.pointsB[i], 0);
-        QCOMPARE(s.namesA[1], QStringLiteral("张三"));
-        QCOMPARE(s.numbersB[1], qint16(23));
+            QCOMPARE(s.team(Side::A).player(i).fouls + s.team(Side::B).player(i).fouls + s.team(Side::A).player(i).points + s.team(Side::B).player(i).points, 0);
+        QCOMPARE(s.team(Side::A).player(1).name, QStringLiteral("张三"));
+        QCOMPARE(s.team(Side::B).player(1).number, qint16(23));
         QCOMPARE(s.title, QStringLiteral("春季联赛"));
-        QCOMPARE(s.coachB, QStringLiteral("Li"));
-        QCOMPARE(f.game().console.period, qint16(1));
+        QCOMPARE(s.team(Side::B).coach, QStringLiteral("Li"));
+        QCOMPARE(f.game().model.match().period, qint16(1));
         QCOMPARE(c.latestPointsLabels[0]->text(), QStringLiteral("0"));
         QCOMPARE(c.startButton->caption(), QStringLiteral("暂停")); // the clock runs on from the full period
         QCOMPARE(c.clock->text(), QStringLiteral("12:00"));
@@ -193,7 +193,7 @@ private slots:
         QTRY_VERIFY(!f.game().commands->positionDialog());
         QTRY_COMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
         // Testing never stops the autosave.
-        f.game().state.totalA = 9;
+        editMatch(f.game(), [&](auto &x) { x.team(Side::A).total = 9; });
         f.time.advance(1000);
         QVERIFY(f.lines("config/config.db").contains("numa1=9"));
 
@@ -219,7 +219,7 @@ private slots:
         f.game().reports->open = [&](const QString &path) { opened = path; };
         click(f.consoleWindow().exportButton);
         const QString name = QStringLiteral("data/猛龙VSEagles(2025-3-7).txt");
-        QCOMPARE(f.game().console.reportToOpen, name);
+        QCOMPARE(f.game().exitFlow.reportToOpen, name);
         // The question names the file and its folder.
         QCOMPARE(f.consoleWindow().question->question(), QStringLiteral("是否要打开文件呢？\n猛龙VSEagles(2025-3-7).txt\n文件夹：") +
                                                QDir::toNativeSeparators(f.path("data")));
@@ -252,7 +252,7 @@ private slots:
         click(f.consoleWindow().question->onok);
         QCOMPARE(opened, f.path(name));
         QVERIFY(f.consoleWindow().question->isHidden());
-        f.game().state.totalA = 53;
+        editMatch(f.game(), [&](auto &x) { x.team(Side::A).total = 53; });
         click(f.consoleWindow().exportButton);
         click(f.consoleWindow().question->NOcommd);
         QVERIFY(f.read(name).contains(gb("总分:53")));
@@ -283,11 +283,11 @@ private slots:
         QVERIFY(panel.extra->isVisible());
         QCOMPARE(panel.extra->caption(), QStringLiteral("打开比赛统计"));
         checkPanelShowsItAll(panel);
-        const QString report = f.path(f.game().console.reportToOpen);
+        const QString report = f.path(f.game().exitFlow.reportToOpen);
         click(panel.extra);
         QCOMPARE(opened, QStringList{report.left(report.size() - 4) + ".html"});
         QVERIFY(panel.isHidden());
-        QVERIFY(f.game().console.reportToOpen.isEmpty());
+        QVERIFY(f.game().exitFlow.reportToOpen.isEmpty());
         // Any other question has two buttons.
         f.game().exits->exitClick();
         QVERIFY(!panel.extra->isVisible());
@@ -325,19 +325,20 @@ private slots:
     }
 
     void reportLayoutEdges() {
-        MatchState s;
-        s.teamNameA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        s.teamNameB = QStringLiteral("abcdefghijklmnopqrst");
-        s.coachA = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        s.numbersB[0] = -1;
-        const QList<QByteArray> lines = report::render(matchfile::toMatch(s, {})).split('\n');
+        Match s;
+        s.title.clear();
+        s.team(Side::A).name = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.team(Side::B).name = QStringLiteral("abcdefghijklmnopqrst");
+        s.team(Side::A).coach = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        s.team(Side::B).player(0).number = -1;
+        const QList<QByteArray> lines = report::render(s).split('\n');
         // Empty title: blanks up to column 33.
         QCOMPARE(lines[0], sp(32) + "\r");
         // Long team names: the right-hand one on a new line from column 14.
-        QCOMPARE(lines[2], sp(5) + s.teamNameA.toLatin1() + "\r");
-        QCOMPARE(lines[3], sp(13) + s.teamNameB.toLatin1() + "\r");
+        QCOMPARE(lines[2], sp(5) + s.team(Side::A).name.toLatin1() + "\r");
+        QCOMPARE(lines[3], sp(13) + s.team(Side::B).name.toLatin1() + "\r");
         // A long coach pushes the side A total right and the side B total to the next line.
-        QCOMPARE(lines[4], gb("教练=") + s.coachA.toLatin1() + sp(9) + gb("总分:0") + "\r");
+        QCOMPARE(lines[4], gb("教练=") + s.team(Side::A).coach.toLatin1() + sp(9) + gb("总分:0") + "\r");
         QCOMPARE(lines[5], sp(2) + gb("总分:0") + sp(9) + gb("教练=") + "\r");
         // Empty slots read zeros; a negative number has its minus sign.
         QCOMPARE(lines[9], " 0" + sp(17) + " 0 " + sp(4) + " 0 " + sp(3) + "-1 " + sp(16) + " 0 " + sp(3) +
@@ -351,7 +352,7 @@ private slots:
                                                    {"ABCDE", 29}, {"联赛A", 29}, {"AB", 31}};
         for (const auto &[title, blanks] : titles) {
             s.title = title;
-            const QByteArray first = report::render(matchfile::toMatch(s, {})).split('\n').first();
+            const QByteArray first = report::render(s).split('\n').first();
             QCOMPARE(first, sp(blanks) + gb(title) + "\r");
         }
     }
@@ -370,11 +371,11 @@ private slots:
         QFETCH(QString, file);
         AppFixture f;
         QDir(f.path("data")).removeRecursively(); // created again when missing
-        f.game().state.teamNameA = nameA;
-        f.game().state.teamNameB = nameB;
+        editMatch(f.game(), [&](auto &x) { x.team(Side::A).name = nameA; });
+        editMatch(f.game(), [&](auto &x) { x.team(Side::B).name = nameB; });
         f.game().reports->today = [] { return QDate(2025, 3, 7); };
         click(f.consoleWindow().exportButton);
-        QCOMPARE(f.game().console.reportToOpen, file);
+        QCOMPARE(f.game().exitFlow.reportToOpen, file);
         const QByteArray bytes = f.read(file);
         QVERIFY(bytes.contains(gb(nameA)) && bytes.contains(gb(nameB))); // the contents keep them
         QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 1);
@@ -392,18 +393,18 @@ private slots:
         click(f.consoleWindow().exportButton);
         QVERIFY(f.consoleWindow().question->isVisible());
         QVERIFY(f.consoleWindow().question->question().startsWith(QStringLiteral("导出失败：")));
-        QVERIFY(f.game().console.reportToOpen.isEmpty());
+        QVERIFY(f.game().exitFlow.reportToOpen.isEmpty());
         click(f.consoleWindow().question->onok);
         QVERIFY(!opened);
         QVERIFY(f.consoleWindow().question->isHidden());
         QCOMPARE(f.quits, 0);
-        QCOMPARE(f.game().state.title.isEmpty(), false); // no reset either
+        QCOMPARE(f.game().model.match().title.isEmpty(), false); // no reset either
     }
 
     void everyShortcutKey() {
         AppFixture f(fullMatch());
         ConsoleWindow &c = f.consoleWindow();
-        MatchState &s = f.game().state;
+        const ::Match &s = f.game().model.match();
         c.tabClick(1); // clears the typing flag
         c.shotClockSwitch->setChecked(true);
         f.player.played.clear();
@@ -415,14 +416,14 @@ private slots:
         };
         const auto num = [](qint16 v) { return QString::number(v); };
         const QList<Case> cases = {
-            {Qt::Key_A, [&] { return num(s.shotTime); }, "14"},
-            {Qt::Key_W, [&] { return num(s.shotTime); }, "15"},
-            {Qt::Key_X, [&] { return num(s.shotTime); }, "14"},
-            {Qt::Key_D, [&] { return num(s.shotTime); }, "24"},
-            {Qt::Key_1, [&] { return num(s.totalA); }, "53"},
-            {Qt::Key_F1, [&] { return num(s.totalA); }, "52"},
-            {Qt::Key_2, [&] { return num(s.totalB); }, "49"},
-            {Qt::Key_F2, [&] { return num(s.totalB); }, "48"},
+            {Qt::Key_A, [&] { return num(s.shotClock.seconds); }, "14"},
+            {Qt::Key_W, [&] { return num(s.shotClock.seconds); }, "15"},
+            {Qt::Key_X, [&] { return num(s.shotClock.seconds); }, "14"},
+            {Qt::Key_D, [&] { return num(s.shotClock.seconds); }, "24"},
+            {Qt::Key_1, [&] { return num(s.team(Side::A).total); }, "53"},
+            {Qt::Key_F1, [&] { return num(s.team(Side::A).total); }, "52"},
+            {Qt::Key_2, [&] { return num(s.team(Side::B).total); }, "49"},
+            {Qt::Key_F2, [&] { return num(s.team(Side::B).total); }, "48"},
             {Qt::Key_J, [&] { return QString::number(!f.board().versusLabels[1]->isHidden()); }, "1"},
             {Qt::Key_L, [&] { return QString::number(!f.board().versusLabels[2]->isHidden()); }, "1"},
             {Qt::Key_K, [&] { return QString::number(!f.board().versusLabels[2]->isHidden()); }, "0"},
@@ -430,13 +431,13 @@ private slots:
             {Qt::Key_F6, [&] { return f.player.played.last(); }, "sound/nbafan01.wav"},
             {Qt::Key_F7, [&] { return f.player.played.last(); }, "sound/nbaall01.wav"},
             {Qt::Key_F9, [&] { return f.player.played.last(); }, "sound/puase.wav"},
-            {Qt::Key_G, [&] { return num(s.timeoutsA); }, "1"},
-            {Qt::Key_H, [&] { return num(s.timeoutsB); }, "1"},
-            {Qt::Key_T, [&] { return num(s.teamFoulsA); }, "1"},
-            {Qt::Key_R, [&] { return num(s.teamFoulsA); }, "0"},
-            {Qt::Key_U, [&] { return num(s.teamFoulsB); }, "1"},
-            {Qt::Key_I, [&] { return num(s.teamFoulsB); }, "0"},
-            {Qt::Key_P, [&] { return s.teamNameA; }, "Eagles"},
+            {Qt::Key_G, [&] { return num(s.team(Side::A).timeouts); }, "1"},
+            {Qt::Key_H, [&] { return num(s.team(Side::B).timeouts); }, "1"},
+            {Qt::Key_T, [&] { return num(s.team(Side::A).teamFouls); }, "1"},
+            {Qt::Key_R, [&] { return num(s.team(Side::A).teamFouls); }, "0"},
+            {Qt::Key_U, [&] { return num(s.team(Side::B).teamFouls); }, "1"},
+            {Qt::Key_I, [&] { return num(s.team(Side::B).teamFouls); }, "0"},
+            {Qt::Key_P, [&] { return s.team(Side::A).name; }, "Eagles"},
         };
         // S presses whichever of the shot clock's start and pause is shown.
         f.game().clock->startOrPause();
@@ -454,17 +455,17 @@ private slots:
         }
         // Shift and the others are not looked at; keypad digits are not the digits.
         consoleKey(f, Qt::Key_T, Qt::ShiftModifier);
-        QCOMPARE(s.teamFoulsA, qint16(1));
+        QCOMPARE(s.team(Side::A).teamFouls, qint16(1));
         consoleKey(f, Qt::Key_Exclam, Qt::ShiftModifier);
-        QCOMPARE(s.totalA, qint16(49)); // the sides were switched by P: A now holds 48
+        QCOMPARE(s.team(Side::A).total, qint16(49)); // the sides were switched by P: A now holds 48
         consoleKey(f, Qt::Key_1, Qt::KeypadModifier);
-        QCOMPARE(s.totalA, qint16(49));
+        QCOMPARE(s.team(Side::A).total, qint16(49));
         // A held key repeats its action.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(c.startButton, &repeat);
         }
-        QCOMPARE(s.teamFoulsB, qint16(3));
+        QCOMPARE(s.team(Side::B).teamFouls, qint16(3));
         // J, K and L are consumed; the others go on to the focused control.
         QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier);
         QVERIFY(f.game().shortcuts->keyDown(&j));
@@ -475,32 +476,32 @@ private slots:
     void keysWaitForTheTypingFlagAndTheShotClock() {
         AppFixture f;
         ConsoleWindow &c = f.consoleWindow();
-        MatchState &s = f.game().state;
+        const ::Match &s = f.game().model.match();
         // Right after the start the typing flag is set: groups 1 and 2 do nothing, G and P act.
         c.shotClockSwitch->setChecked(true);
         QVERIFY(f.game().typing->isSet());
         consoleKey(f, Qt::Key_1);
         consoleKey(f, Qt::Key_A);
         consoleKey(f, Qt::Key_J);
-        QCOMPARE(s.totalA, qint16(0));
-        QCOMPARE(s.shotTime, qint16(24));
+        QCOMPARE(s.team(Side::A).total, qint16(0));
+        QCOMPARE(s.shotClock.seconds, qint16(24));
         QVERIFY(f.board().versusLabels[1]->isHidden());
         consoleKey(f, Qt::Key_G);
-        QCOMPARE(s.timeoutsA, qint16(1));
+        QCOMPARE(s.team(Side::A).timeouts, qint16(1));
         consoleKey(f, Qt::Key_P);
-        QCOMPARE(s.timeoutsB, qint16(1));
+        QCOMPARE(s.team(Side::B).timeouts, qint16(1));
         // The shot-clock keys only while the shot clock is in play.
         c.tabClick(1);
         c.shotClockSwitch->setChecked(false);
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.shotTime, qint16(24));
+        QCOMPARE(s.shotClock.seconds, qint16(24));
         c.shotClockSwitch->setChecked(true);
-        f.game().console.shotOutOfPlay = true;
+        editMatch(f.game(), [&](auto &x) { x.shotClock.inPlay = false; });
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.shotTime, qint16(24));
-        f.game().console.shotOutOfPlay = false;
+        QCOMPARE(s.shotClock.seconds, qint16(24));
+        editMatch(f.game(), [&](auto &x) { x.shotClock.inPlay = true; });
         consoleKey(f, Qt::Key_A);
-        QCOMPARE(s.shotTime, qint16(14));
+        QCOMPARE(s.shotClock.seconds, qint16(14));
         // F9 only while the clock stands.
         f.game().clock->startOrPause();
         f.player.played.clear();
@@ -511,15 +512,15 @@ private slots:
     void lettersTypedIntoABoxOnlyType() {
         AppFixture f;
         ConsoleWindow &c = f.consoleWindow();
-        MatchState &s = f.game().state;
+        const ::Match &s = f.game().model.match();
         c.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&c));
         c.nameBoxes[0]->clear();
         c.nameBoxes[0]->setFocus();
         QTest::keyClicks(c.nameBoxes[0], "Peter Tigers GHPTRIU");
         QCOMPARE(c.nameBoxes[0]->text(), QStringLiteral("Peter Tige")); // ten characters
-        QCOMPARE(s.teamFoulsA + s.teamFoulsB + s.timeoutsA + s.timeoutsB, 0);
-        QCOMPARE(s.teamNameA, QStringLiteral("篮球社团A队")); // no switch of ends
+        QCOMPARE(s.team(Side::A).teamFouls + s.team(Side::B).teamFouls + s.team(Side::A).timeouts + s.team(Side::B).timeouts, 0);
+        QCOMPARE(s.team(Side::A).name, QStringLiteral("篮球社团A队")); // no switch of ends
         QCOMPARE(c.focusWidget(), c.nameBoxes[0]);
         // A horn key acts from the box and takes the focus to the start button.
         f.player.played.clear();
@@ -535,10 +536,10 @@ private slots:
         for (int k : {Qt::Key_G, Qt::Key_T, Qt::Key_1, Qt::Key_F5, Qt::Key_J})
             key(&f.board(), k);
         key(f.board().boardArea, Qt::Key_P);
-        const MatchState &s = f.game().state;
+        const ::Match &s = f.game().model.match();
         // Side A's timeout, team foul and point have gone with its team to the right.
-        QCOMPARE(s.timeoutsB + s.teamFoulsB + s.totalB, 3);
-        QCOMPARE(s.teamNameB, QStringLiteral("篮球社团A队"));
+        QCOMPARE(s.team(Side::B).timeouts + s.team(Side::B).teamFouls + s.team(Side::B).total, 3);
+        QCOMPARE(s.team(Side::B).name, QStringLiteral("篮球社团A队"));
         QVERIFY(f.player.played.contains("sound/nbajin01.wav"));
         key(&f.board(), Qt::Key_Space);
         QCOMPARE(f.consoleWindow().startButton->caption(), QStringLiteral("暂停"));

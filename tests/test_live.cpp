@@ -1,11 +1,13 @@
 // The live feed: its JSON, its WebSocket, its limits and its settings.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
 
 #include "livedata.h"
 #include "savestatus.h"
 #include "vb.h"
 #include "ends.h"
 #include "scoringwidgets.h"
+#include "clockkeeper.h"
 #include "gameclock.h"
 
 #include <QApplication>
@@ -163,7 +165,7 @@ private slots:
         const auto [status, body] = m.get("/state.json");
         QCOMPARE(status, 200);
         const QJsonObject state = QJsonDocument::fromJson(body).object();
-        const MatchState &s = m.game().state;
+        const ::Match &s = m.game().model.match();
         QCOMPARE(state["title"].toString(), s.title);
         QCOMPARE(state["period"].toInt(), 1);
         QCOMPARE(state["periodText"].toString(), QStringLiteral("[第一节]"));
@@ -172,21 +174,21 @@ private slots:
         QCOMPARE(state["shotClock"]["shown"].toString(), QStringLiteral("24"));
         QCOMPARE(state["shotClock"]["inPlay"].toBool(), true);
         QCOMPARE(state["arrow"].toString(), QStringLiteral("B"));
-        QCOMPARE(state["referees"].toArray()[0].toString(), s.chiefReferee);
+        QCOMPARE(state["referees"].toArray()[0].toString(), s.referees[0]);
         const QJsonArray sides = state["sides"].toArray();
         QCOMPARE(sides.size(), 2);
         const QJsonObject a = sides[0].toObject(), b = sides[1].toObject();
-        QCOMPARE(a["team"].toString(), s.teamNameA);
-        QCOMPARE(a["coach"].toString(), s.coachA);
-        QCOMPARE(a["total"].toInt(), int(s.totalA));
-        QCOMPARE(b["teamFouls"].toInt(), int(s.teamFoulsB));
-        QCOMPARE(b["timeouts"].toInt(), int(s.timeoutsB));
+        QCOMPARE(a["team"].toString(), s.team(Side::A).name);
+        QCOMPARE(a["coach"].toString(), s.team(Side::A).coach);
+        QCOMPARE(a["total"].toInt(), int(s.team(Side::A).total));
+        QCOMPARE(b["teamFouls"].toInt(), int(s.team(Side::B).teamFouls));
+        QCOMPARE(b["timeouts"].toInt(), int(s.team(Side::B).timeouts));
         const QJsonArray players = a["players"].toArray();
         QCOMPARE(players.size(), 2);
-        QCOMPARE(players[1]["number"].toInt(), int(s.numbersA[1]));
-        QCOMPARE(players[1]["name"].toString(), s.namesA[1]);
-        QCOMPARE(players[1]["points"].toInt(), int(s.pointsA[1]));
-        QCOMPARE(b["players"][0]["fouls"].toInt(), int(s.foulsB[0]));
+        QCOMPARE(players[1]["number"].toInt(), int(s.team(Side::A).player(1).number));
+        QCOMPARE(players[1]["name"].toString(), s.team(Side::A).player(1).name);
+        QCOMPARE(players[1]["points"].toInt(), int(s.team(Side::A).player(1).points));
+        QCOMPARE(b["players"][0]["fouls"].toInt(), int(s.team(Side::B).player(0).fouls));
         QCOMPARE(b["players"][0]["onCourt"].toBool(), true);
         // The pages and the script are served; every other path is not.
         QVERIFY(m.get("/overlay").second.contains("followLive"));
@@ -199,13 +201,14 @@ private slots:
     // With full rosters, exactly the first five of each side are on court, in slot order.
     void stateMarksTheFirstFiveOnCourt() {
         LiveMatch m;
-        MatchState &s = m.game().state;
-        for (int i = 0; i < kRosterSlots; ++i) {
-            s.namesA[i] = QStringLiteral("甲%1").arg(i);
-            s.namesB[i] = QStringLiteral("乙%1").arg(i);
-            s.numbersA[i] = qint16(i + 4);
-            s.numbersB[i] = qint16(i + 20);
-        }
+        editMatch(m.game(), [](auto &s) {
+            for (int i = 0; i < kRosterSlots; ++i) {
+                s.team(Side::A).player(i).name = QStringLiteral("甲%1").arg(i);
+                s.team(Side::B).player(i).name = QStringLiteral("乙%1").arg(i);
+                s.team(Side::A).player(i).number = qint16(i + 4);
+                s.team(Side::B).player(i).number = qint16(i + 20);
+            }
+        });
         const QJsonArray sides = QJsonDocument::fromJson(m.live().stateJson())["sides"].toArray();
         QCOMPARE(kRosterSlots, 12);
         for (int side = 0; side < 2; ++side) {
@@ -236,8 +239,7 @@ private slots:
         // Nothing changed, nothing sent.
         m.live().feed().publishIfChanged();
         // The last minute's tenths are changes too.
-        m.game().clock->setGameTime(60);
-        m.game().clock->repaintClocks();
+        m.game().model.setGameClock(60);
         m.game().clock->startOrPause();
         for (int i = 0; i < 5; ++i) {
             m.time.advance(100);
@@ -265,18 +267,20 @@ private slots:
         Client client;
         QVERIFY(client.open(m.url("/live", "ws")));
         QTRY_COMPARE(client.messages.size(), 1);
-        MatchState &s = m.game().state;
+        const ::Match &s = m.game().model.match();
         const QString odd = QString::fromUtf8("引号\"与\\斜杠\t\x01\x1f</script>\u2028😀") + QChar(0x7f);
-        s.title = odd;
-        s.umpire = QStringLiteral("Ünïcödé ref");
-        for (int i = 0; i < kRosterSlots; ++i) {
-            // Up to the longest text a field holds; in CJK, three bytes a character.
-            const QString filler = QString(repeat > 1 ? 1000 : 2, QChar(0x540D));
-            s.namesA[i] = QStringLiteral("%1 %2%3").arg(i).arg(odd, filler).left(1000);
-            s.namesB[i] = QStringLiteral("%1%2").arg(filler).arg(i).left(1000);
-            s.numbersA[i] = s.numbersB[i] = qint16(i + 1);
-        }
-        s.totalA = -3;
+        editMatch(m.game(), [&](auto &x) {
+            x.title = odd;
+            x.referees[1] = QStringLiteral("Ünïcödé ref");
+            for (int i = 0; i < kRosterSlots; ++i) {
+                // Up to the longest text a field holds; in CJK, three bytes a character.
+                const QString filler = QString(repeat > 1 ? 1000 : 2, QChar(0x540D));
+                x.team(Side::A).player(i).name = QStringLiteral("%1 %2%3").arg(i).arg(odd, filler).left(1000);
+                x.team(Side::B).player(i).name = QStringLiteral("%1%2").arg(filler).arg(i).left(1000);
+                x.team(Side::A).player(i).number = x.team(Side::B).player(i).number = qint16(i + 1);
+            }
+            x.team(Side::A).total = -3;
+        });
         const QByteArray state = m.live().stateJson();
         const QJsonDocument parsed = QJsonDocument::fromJson(state);
         QVERIFY(parsed.isObject());
@@ -284,8 +288,8 @@ private slots:
         QCOMPARE(parsed["title"].toString(), odd);
         QCOMPARE(parsed["sides"][0]["total"].toInt(), -3);
         QCOMPARE(parsed["sides"][0]["players"].toArray().size(), kRosterSlots);
-        QCOMPARE(parsed["sides"][0]["players"][3]["name"].toString(), s.namesA[3]);
-        QCOMPARE(parsed["referees"][1].toString(), s.umpire);
+        QCOMPARE(parsed["sides"][0]["players"][3]["name"].toString(), s.team(Side::A).player(3).name);
+        QCOMPARE(parsed["referees"][1].toString(), s.referees[1]);
         QVERIFY((state.size() > 65535) == (repeat > 1));
         m.live().feed().publishIfChanged();
         QTRY_COMPARE(client.raw.size(), 2);
@@ -671,12 +675,12 @@ private slots:
         QVERIFY(reader.open(m.url("/live", "ws")));
         QTRY_COMPARE(m.live().feed().clientCount(), 2);
         // Play goes on: a long name makes each message large; the clock runs.
-        m.game().state.namesA[0] = QString(2000, u'长');
+        editMatch(m.game(), [&](auto &x) { x.team(Side::A).player(0).name = QString(2000, u'长'); });
         m.game().clock->startOrPause();
         const qint64 start = m.time.now();
         int sent = 0;
         while (m.live().feed().clientCount() == 2 && sent < 4000) {
-            m.game().state.totalB = qint16(sent % 30000);
+            editMatch(m.game(), [&](auto &x) { x.team(Side::B).total = qint16(sent % 30000); });
             m.live().feed().publishIfChanged();
             QCoreApplication::processEvents(); // the reader reads
             if (++sent % 50 == 0)
@@ -685,8 +689,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m.live().feed().clientCount(), 1, 10000);
         // The clock kept its time all the way, and the reader still gets every state.
         const qint64 ran = m.time.now() - start;
-        QCOMPARE(m.game().clock->remainingMs(), 720000 - ran);
-        m.game().state.totalB = 31000;
+        QCOMPARE(m.game().clocks->gameRemainingMs(), 720000 - ran);
+        editMatch(m.game(), [&](auto &x) { x.team(Side::B).total = 31000; });
         m.live().feed().publishIfChanged();
         QTRY_VERIFY(!reader.messages.isEmpty() && reader.messages.last()["sides"].toArray()[1].toObject()["total"].toInt() == 31000);
     }
@@ -823,7 +827,7 @@ private slots:
                  QStringLiteral("直播数据未启动：端口 %1 已被占用").arg(squatter.serverPort()));
         // The game goes on.
         click(m.consoleWindow().pointButtons[8]);
-        QCOMPARE(m.game().state.totalA, qint16(11));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(11));
     }
 };
 

@@ -1,6 +1,7 @@
 // The live pages in a real browser: headless Chromium, driven through its DevTools protocol,
 // reads what the overlay and the board page show while the match goes on.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
 
 #include "livedata.h"
 #include "gameclock.h"
@@ -196,7 +197,7 @@ private slots:
         QVERIFY2(transform.startsWith(QStringLiteral("matrix(%1, 0, 0, %1").arg(fit, 0, 'g', 6)), qPrintable(transform));
         // A player's name is shown in its row; a second foul of another player lights a mark.
         QVERIFY(browser.eval("document.getElementById('rows').textContent").contains(QStringLiteral("张三")));
-        m.game().state.foulsB[0] = 1;
+        editMatch(m.game(), [](auto &x) { x.team(Side::B).player(0).fouls = 1; });
         m.game().live->feed().publishIfChanged();
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.querySelectorAll('.mark.lit').length"),
                                   QStringLiteral("4"), 10000);
@@ -251,8 +252,7 @@ private slots:
         QCOMPARE(pageShot(), m.board().shotClock->text());
         // Out of play: less game time than shot-clock time.
         QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
-        m.game().clock->setGameTime(20);
-        m.game().clock->repaintClocks();
+        m.game().model.setGameClock(20);
         QTest::mouseClick(m.consoleWindow().shotClockButtons[1], Qt::LeftButton);
         QCOMPARE(m.board().shotClock->text(), QString());
         QCOMPARE(pageShot(), QString());

@@ -1,6 +1,8 @@
 // Points, the player picker, fouls, timeouts, switching ends and the possession arrow, through
 // the console's own buttons, and what both windows show of them.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
+#include "support/matchview.h"
 
 #include "vb.h"
 #include "ends.h"
@@ -41,7 +43,7 @@ class TestScoring : public QObject {
     struct Match : AppFixture {
         Match() : AppFixture(rosterMatch()) { player.played.clear(); }
         ConsoleWindow &c() { return consoleWindow(); }
-        MatchState &s() { return game().state; }
+        const ::Match &s() { return game().model.match(); }
         PickerFrame &pickerOf(int side) { return *consoleWindow().picker(side); }
         void pick(int side, int slot) { click(pickerOf(side).options[slot]); }
         int played(const QString &file) const { return int(player.played.count(file)); }
@@ -57,9 +59,9 @@ private slots:
         Match m;
         m.c().scoreByNumber[0]->setChecked(false);
         click(m.c().pointButtons[1]);
-        QCOMPARE(m.s().totalA, qint16(2));
+        QCOMPARE(m.s().team(Side::A).total, qint16(2));
         QVERIFY(m.pickerOf(0).isHidden());
-        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
+        QCOMPARE(pointsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
         QCOMPARE(m.totals(), QStringLiteral("2/0 2/0"));
         QCOMPARE(m.c().latestPointsLabels[0]->text(), QStringLiteral("2"));
         QCOMPARE(m.c().focusWidget(), m.c().startButton);
@@ -68,12 +70,12 @@ private slots:
     void plusThreeThenAPick() {
         Match m;
         click(m.c().pointButtons[2]);
-        QCOMPARE(m.s().totalA, qint16(3));
+        QCOMPARE(m.s().team(Side::A).total, qint16(3));
         QVERIFY(m.pickerOf(0).isVisible());
         QCOMPARE(m.pickerOf(0).caption(), Points::kPointsMode);
         QCOMPARE(m.played(kFan), 0);
         m.pick(0, 4);
-        QCOMPARE(m.s().pointsA[4], qint16(3));
+        QCOMPARE(m.s().team(Side::A).player(4).points, qint16(3));
         QCOMPARE(m.board().pointsLabelsA[4]->text(), QStringLiteral("3"));
         QCOMPARE(m.totals(), QStringLiteral("3/0 3/0"));
         QCOMPARE(m.played(kFan), 1);
@@ -88,7 +90,7 @@ private slots:
         QCOMPARE(m.player.played, QStringList{kJinfa});
         m.pick(1, 1);
         QCOMPARE(m.player.played, QStringList{kJinfa});
-        QCOMPARE(m.s().pointsB[1], qint16(1));
+        QCOMPARE(m.s().team(Side::B).player(1).points, qint16(1));
         QCOMPARE(m.board().pointsLabelsB[1]->text(), QStringLiteral("1"));
     }
 
@@ -96,10 +98,10 @@ private slots:
         Match m;
         click(m.c().pointButtons[1]);
         click(m.c().pointButtons[2]);
-        QCOMPARE(m.s().totalA, qint16(5));
+        QCOMPARE(m.s().team(Side::A).total, qint16(5));
         m.pick(0, 0);
-        QCOMPARE(m.s().pointsA[0], qint16(3));
-        QCOMPARE(m.game().console.waitingPointsA, qint16(3));
+        QCOMPARE(m.s().team(Side::A).player(0).points, qint16(3));
+        QCOMPARE(m.game().model.match().waitingPoints[0], qint16(3));
     }
 
     // Side B's +2 and +3 credit the picked player of side B with side B's waiting points.
@@ -107,13 +109,13 @@ private slots:
         for (const auto &[index, amount] : {std::pair{4, 2}, std::pair{5, 3}}) {
             Match m;
             click(m.c().pointButtons[index]);
-            QCOMPARE(m.game().console.waitingPointsB, qint16(amount));
-            QCOMPARE(m.game().console.waitingPointsA, qint16(1));
+            QCOMPARE(m.game().model.match().waitingPoints[1], qint16(amount));
+            QCOMPARE(m.game().model.match().waitingPoints[0], qint16(1));
             QVERIFY(m.pickerOf(1).isVisible() && m.pickerOf(0).isHidden());
             m.pick(1, 2);
-            QCOMPARE(m.s().pointsB[2], qint16(amount));
-            QCOMPARE(m.s().totalB, qint16(amount));
-            QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().team(Side::B).player(2).points, qint16(amount));
+            QCOMPARE(m.s().team(Side::B).total, qint16(amount));
+            QCOMPARE(pointsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
             QCOMPARE(m.board().pointsLabelsB[2]->text(), QString::number(amount));
             QCOMPARE(m.played(kFan), 1);
         }
@@ -126,18 +128,18 @@ private slots:
         click(m.c().pickerCancelButtons[0]);
         QVERIFY(m.pickerOf(0).isHidden());
         QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(90));
-        QCOMPARE(m.s().totalA, qint16(2));
-        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
-        QCOMPARE(m.game().console.waitingPointsA, qint16(2));
+        QCOMPARE(m.s().team(Side::A).total, qint16(2));
+        QCOMPARE(pointsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
+        QCOMPARE(m.game().model.match().waitingPoints[0], qint16(2));
         QVERIFY(m.player.played.isEmpty());
     }
 
     void correctionsAndTheSmallPair() {
         Match m;
         click(m.c().pointButtons[7]); // minus at 0
-        QCOMPARE(m.s().totalA, qint16(0));
+        QCOMPARE(m.s().team(Side::A).total, qint16(0));
         click(m.c().pointButtons[8]);
-        QCOMPARE(m.s().totalA, qint16(1));
+        QCOMPARE(m.s().team(Side::A).total, qint16(1));
         QVERIFY(m.pickerOf(0).isHidden());
         QVERIFY(m.c().pointButtons[8]->isEnabled());
         QVERIFY(m.player.played.isEmpty());
@@ -146,14 +148,14 @@ private slots:
         QCOMPARE(m.c().pointButtons[7]->backColor(), vb::kWhite);
         QCOMPARE(m.c().pointButtons[7]->foreColor(), vb::kBlack);
         click(m.c().pointButtons[6]);
-        QCOMPARE(m.s().totalB, qint16(0));
+        QCOMPARE(m.s().team(Side::B).total, qint16(0));
         QCOMPARE(m.c().pointButtons[6]->backColor(), vb::kRed);
         QCOMPARE(m.c().pointButtons[9]->backColor(), vb::kWhite);
         QCOMPARE(m.c().pointButtons[8]->backColor(), vb::kRed); // side A's stays red
         // A plus never passes the 16-bit limit.
-        m.s().totalB = 32767;
+        editMatch(m.game(), [](auto &x) { x.team(Side::B).total = 32767; });
         click(m.c().pointButtons[9]);
-        QCOMPARE(m.s().totalB, qint16(32767));
+        QCOMPARE(m.s().team(Side::B).total, qint16(32767));
     }
 
     void lockoutOfThePressedButton() {
@@ -162,11 +164,11 @@ private slots:
         click(m.c().pointButtons[1]);
         QVERIFY(!m.c().pointButtons[1]->isEnabled());
         click(m.c().pointButtons[1]); // dead
-        QCOMPARE(m.s().totalA, qint16(2));
+        QCOMPARE(m.s().team(Side::A).total, qint16(2));
         m.time.advance(2000);
         click(m.c().pointButtons[0]);
         click(m.c().pointButtons[2]);
-        QCOMPARE(m.s().totalA, qint16(6));
+        QCOMPARE(m.s().team(Side::A).total, qint16(6));
         // Each press starts the lockout anew: +2 stays dead until three seconds after the +3.
         m.time.advance(2999);
         QVERIFY(!m.c().pointButtons[1]->isEnabled());
@@ -202,18 +204,18 @@ private slots:
             click(m.c().foulButtons[0]);
             QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
             m.pick(0, 2);
-            QCOMPARE(m.s().foulsA[2], qint16(n));
+            QCOMPARE(m.s().team(Side::A).player(2).fouls, qint16(n));
             for (int k = 0; k < 5; ++k)
                 QCOMPARE(m.board().marksA[2][k]->lit(), k < n);
         }
-        QCOMPARE(m.s().teamFoulsA, qint16(6));
+        QCOMPARE(m.s().team(Side::A).teamFouls, qint16(6));
         QCOMPARE(m.c().teamFoulCounts[0]->text(), QStringLiteral("6"));
         QCOMPARE(m.board().boardTexts[4]->text(), QStringLiteral("6"));
         QCOMPARE(m.played(kFan), 6);
         // A cancelled foul counts nothing and is silent.
         click(m.c().foulButtons[1]);
         click(m.c().pickerCancelButtons[1]);
-        QCOMPARE(m.s().teamFoulsB, qint16(0));
+        QCOMPARE(m.s().team(Side::B).teamFouls, qint16(0));
         QCOMPARE(m.played(kFan), 6);
     }
 
@@ -223,10 +225,10 @@ private slots:
         click(m.c().foulButtons[0]);
         QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
         m.pick(0, 1);
-        QCOMPARE(m.s().foulsA[1], qint16(1));
-        QCOMPARE(m.s().pointsA[1], qint16(0));
-        QCOMPARE(m.s().totalA, qint16(2));
-        QCOMPARE(m.s().teamFoulsA, qint16(1));
+        QCOMPARE(m.s().team(Side::A).player(1).fouls, qint16(1));
+        QCOMPARE(m.s().team(Side::A).player(1).points, qint16(0));
+        QCOMPARE(m.s().team(Side::A).total, qint16(2));
+        QCOMPARE(m.s().team(Side::A).teamFouls, qint16(1));
     }
 
     void teamFoulAndTimeoutCorrections() {
@@ -234,15 +236,15 @@ private slots:
         click(m.c().correctionButtons[0]);
         click(m.c().correctionButtons[0]);
         click(m.c().correctionButtons[1]);
-        QCOMPARE(m.s().teamFoulsA, qint16(1));
+        QCOMPARE(m.s().team(Side::A).teamFouls, qint16(1));
         click(m.c().correctionButtons[2]); // at 0
         click(m.c().correctionButtons[3]);
-        QCOMPARE(m.s().teamFoulsB, qint16(1));
+        QCOMPARE(m.s().team(Side::B).teamFouls, qint16(1));
         QCOMPARE(m.board().boardTexts[5]->text(), QStringLiteral("1"));
         QCOMPARE(m.c().teamFoulCounts[1]->text(), QStringLiteral("1"));
         click(m.c().correctionButtons[4]); // no timeout to take back
-        QCOMPARE(m.s().timeoutsA, qint16(0));
-        QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().team(Side::A).timeouts, qint16(0));
+        QCOMPARE(foulsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
         QVERIFY(m.player.played.isEmpty());
     }
 
@@ -252,7 +254,7 @@ private slots:
         m.time.advance(3000);
         m.player.played.clear();
         click(m.c().timeoutButtons[0]);
-        QCOMPARE(m.s().timeoutsA, qint16(1));
+        QCOMPARE(m.s().team(Side::A).timeouts, qint16(1));
         QCOMPARE(m.c().timeoutCounts[0]->text(), QStringLiteral("1"));
         QCOMPARE(m.board().boardTexts[2]->text(), QStringLiteral("1"));
         QCOMPARE(m.c().startButton->caption(), QStringLiteral("开始"));
@@ -273,36 +275,39 @@ private slots:
         // With the clock stopped only the count, the arrow and the signal change.
         m.player.played.clear();
         click(m.c().timeoutButtons[1]);
-        QCOMPARE(m.s().timeoutsB, qint16(1));
+        QCOMPARE(m.s().team(Side::B).timeouts, qint16(1));
         QCOMPARE(m.c().startButton->caption(), QStringLiteral("开始"));
         QCOMPARE(m.player.played, QStringList{kPause});
         QVERIFY(m.board().versusLabels[1]->isHidden());
         QVERIFY(!m.board().versusLabels[2]->isHidden());
         click(m.c().correctionButtons[5]);
-        QCOMPARE(m.s().timeoutsB, qint16(0));
+        QCOMPARE(m.s().team(Side::B).timeouts, qint16(0));
         QVERIFY(!m.board().versusLabels[2]->isHidden()); // taking it back leaves the arrow
     }
 
     void switchingEndsExchangesEverySide() {
         Match m;
-        MatchState &s = m.s();
-        s.totalA = 10, s.timeoutsA = 2, s.teamFoulsA = 3;
-        s.totalB = 8, s.timeoutsB = 1, s.teamFoulsB = 4;
-        s.foulsA[0] = 3;
-        s.pointsA[0] = 6;
+        const ::Match &s = m.s();
+        editMatch(m.game(), [](auto &x) {
+            Team &a = x.team(Side::A), &b = x.team(Side::B);
+            a.total = 10, a.timeouts = 2, a.teamFouls = 3;
+            b.total = 8, b.timeouts = 1, b.teamFouls = 4;
+            a.player(0).fouls = 3;
+            a.player(0).points = 6;
+        });
         m.game().figures->showScores();
-        m.game().console.latestPointsA = 2;
+        editMatch(m.game(), [](auto &x) { x.team(Side::A).latestPoints = 2; });
         m.game().figures->showLatestPoints();
         m.c().scoreByNumber[1]->setChecked(false);
         click(m.c().arrowLabelA);
-        const MatchState before = s;
+        const ::Match before = s;
         click(m.c().switchEndsButton);
 
-        QCOMPARE(s.teamNameA, QStringLiteral("飞鹰"));
-        QCOMPARE(s.teamNameB, QStringLiteral("猛龙"));
-        QCOMPARE(s.numbersA, before.numbersB);
-        QCOMPARE(s.namesB, before.namesA);
-        QCOMPARE(s.foulsB[0], qint16(3));
+        QCOMPARE(s.team(Side::A).name, QStringLiteral("飞鹰"));
+        QCOMPARE(s.team(Side::B).name, QStringLiteral("猛龙"));
+        QCOMPARE(numbersOf(s.team(Side::A)), numbersOf(before.team(Side::B)));
+        QCOMPARE(namesOf(s.team(Side::B)), namesOf(before.team(Side::A)));
+        QCOMPARE(s.team(Side::B).player(0).fouls, qint16(3));
         QCOMPARE(m.totals(), QStringLiteral("8/10 8/10"));
         QCOMPARE(m.board().boardTexts[2]->text() + m.board().boardTexts[3]->text(), QStringLiteral("12"));
         QCOMPARE(m.board().boardTexts[4]->text() + m.board().boardTexts[5]->text(), QStringLiteral("43"));
@@ -324,18 +329,18 @@ private slots:
 
         // A second switch gives the first state back exactly.
         click(m.c().switchEndsButton);
-        QCOMPARE(s.numbersA, before.numbersA);
-        QCOMPARE(s.namesA, before.namesA);
-        QCOMPARE(s.foulsA, before.foulsA);
-        QCOMPARE(s.pointsB, before.pointsB);
-        QCOMPARE(s.coachA, before.coachA);
-        QCOMPARE(s.totalA, before.totalA);
-        QCOMPARE(s.teamFoulsB, before.teamFoulsB);
+        QCOMPARE(numbersOf(s.team(Side::A)), numbersOf(before.team(Side::A)));
+        QCOMPARE(namesOf(s.team(Side::A)), namesOf(before.team(Side::A)));
+        QCOMPARE(foulsOf(s.team(Side::A)), foulsOf(before.team(Side::A)));
+        QCOMPARE(pointsOf(s.team(Side::B)), pointsOf(before.team(Side::B)));
+        QCOMPARE(s.team(Side::A).coach, before.team(Side::A).coach);
+        QCOMPARE(s.team(Side::A).total, before.team(Side::A).total);
+        QCOMPARE(s.team(Side::B).teamFouls, before.team(Side::B).teamFouls);
         QVERIFY(!m.board().versusLabels[1]->isHidden());
         QCOMPARE(m.c().latestPointsLabels[0]->text(), QStringLiteral("2"));
 
         // Clearing the arrow, and a timeout of B afterwards.
-        m.game().ends->clearArrow();
+        m.game().model.clearArrow();
         QVERIFY(m.board().versusLabels[1]->isHidden() && m.board().versusLabels[2]->isHidden());
         QCOMPARE(vb::backColor(m.c().arrowLabelA), vb::kWhite);
         click(m.c().switchEndsButton); // no arrow, none after
@@ -352,18 +357,17 @@ private slots:
         click(m.c().foulButtons[0]);
         m.pick(0, 0);
         click(m.c().arrowLabelA);
-        m.game().periods->selectClockPeriod(2);
-        m.game().clock->setGameTime(1);
-        m.game().clock->repaintClocks();
+        m.game().model.choosePeriod(2);
+        m.game().model.setGameClock(1);
         click(m.c().startButton);
         m.time.advance(6000);
-        QCOMPARE(m.game().console.period, qint16(3));
+        QCOMPARE(m.game().model.match().period, qint16(3));
         // Ends switched: the former side A plays on the right, with its personal fouls.
-        QCOMPARE(m.s().teamNameB, QStringLiteral("猛龙"));
-        QCOMPARE(m.s().totalB, qint16(3));
-        QCOMPARE(m.s().foulsB[0], qint16(1));
+        QCOMPARE(m.s().team(Side::B).name, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().team(Side::B).total, qint16(3));
+        QCOMPARE(m.s().team(Side::B).player(0).fouls, qint16(1));
         QVERIFY(m.board().marksB[0][0]->lit());
-        QCOMPARE(m.s().teamFoulsA + m.s().teamFoulsB, 0);
+        QCOMPARE(m.s().team(Side::A).teamFouls + m.s().team(Side::B).teamFouls, 0);
         QCOMPARE(m.board().boardTexts[4]->text() + m.board().boardTexts[5]->text(), QStringLiteral("00"));
         QCOMPARE(m.c().latestPointsLabels[0]->text() + m.c().latestPointsLabels[1]->text(), QStringLiteral("00"));
         QVERIFY(m.board().versusLabels[1]->isHidden() && m.board().versusLabels[2]->isHidden());
@@ -377,9 +381,8 @@ private slots:
             Match m;
             m.c().tabClick(1); // a tab click ends the start-up's typing flag
             if (way == ThirdPeriod) {
-                m.game().periods->selectClockPeriod(2);
-                m.game().clock->setGameTime(1);
-                m.game().clock->repaintClocks();
+                m.game().model.choosePeriod(2);
+                m.game().model.setGameClock(1);
                 click(m.c().startButton);
                 m.time.advance(1000); // zero: the reset follows five seconds later
             }
@@ -396,26 +399,28 @@ private slots:
             case ThirdPeriod: m.time.advance(5000); break;
             }
             const QString where = QStringLiteral("way %1").arg(int(way));
-            QVERIFY2(m.s().teamNameA == QStringLiteral("飞鹰"), qPrintable(where));
+            QVERIFY2(m.s().team(Side::A).name == QStringLiteral("飞鹰"), qPrintable(where));
             QVERIFY2(m.pickerOf(0).isHidden() && m.pickerOf(1).isHidden(), qPrintable(where));
             QCOMPARE(m.c().shotClockButtons[0]->y(), vb::px(90));
             QCOMPARE(m.c().shotClockButtons[1]->y(), vb::px(90));
             // The team that scored is now side B and keeps its two points; nobody of either
             // team got them or a foul.
-            QCOMPARE(m.s().totalB, qint16(2));
-            QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().pointsB, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
-            QCOMPARE(m.s().foulsB, (std::array<qint16, 12>{}));
+            QCOMPARE(m.s().team(Side::B).total, qint16(2));
+            QCOMPARE(pointsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
+            QCOMPARE(pointsOf(m.s().team(Side::B)), (std::array<qint16, 12>{}));
+            QCOMPARE(foulsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
+            QCOMPARE(foulsOf(m.s().team(Side::B)), (std::array<qint16, 12>{}));
         }
     }
 
     // Two-digit team fouls and timeouts show whole on the console: no digit cut at an edge.
     void consoleCountsOfTwoDigitsStayWhole() {
         Match m;
-        m.s().teamFoulsA = 12;
-        m.s().teamFoulsB = 10;
-        m.s().timeoutsA = 11;
+        editMatch(m.game(), [](auto &x) {
+            x.team(Side::A).teamFouls = 12;
+            x.team(Side::B).teamFouls = 10;
+            x.team(Side::A).timeouts = 11;
+        });
         m.game().figures->showTeamFouls();
         m.game().figures->showTimeouts();
         for (QLabel *count : {m.c().teamFoulCounts[0], m.c().teamFoulCounts[1], m.c().timeoutCounts[0]}) {

@@ -1,5 +1,7 @@
 // The roster window and the match set-up panel, through their own controls.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
+#include "support/matchview.h"
 
 #include "typingflag.h"
 #include "rosters.h"
@@ -61,7 +63,12 @@ class TestSetup : public QObject {
 
     struct Match : AppFixture {
         explicit Match(const QStringList &lines = sevenPlayers()) : AppFixture(lines) {}
-        MatchState &s() { return game().state; }
+        const ::Match &s() { return game().model.match(); }
+        // The roster window is open for the side, for a substitution or the whole roster.
+        bool rosterOpen(Side side) { return window() && game().rosterEdits->editedSide() == side; }
+        bool substituting(Side side) {
+            return game().rosterEdits->substituting() && game().rosterEdits->editedSide() == side;
+        }
         ConsoleWindow &c() { return consoleWindow(); }
         RosterWindow *window() { return game().rosterEdits->window(); }
         RosterWindow *open(int side, bool substitution = false) {
@@ -70,7 +77,7 @@ class TestSetup : public QObject {
         }
         QStringList namesA() {
             QStringList out;
-            for (const QString &n : s().namesA)
+            for (const QString &n : namesOf(s().team(Side::A)))
                 if (!n.isEmpty())
                     out << n;
             return out;
@@ -80,7 +87,7 @@ class TestSetup : public QObject {
 private slots:
     void windowLoadsTheSideAndTicksTheFirstFive() {
         Match m;
-        m.s().numbersA[0] = 7;
+        editMatch(m.game(), [](auto &x) { x.team(Side::A).player(0).number = 7; });
         RosterWindow *w = m.open(0);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("队员列表"));
@@ -107,17 +114,17 @@ private slots:
         w->close();
         QTRY_VERIFY(!m.window());
         QVERIFY(!m.c().inputHeld());
-        QCOMPARE(m.s().namesA[0], QStringLiteral("甲"));
+        QCOMPARE(m.s().team(Side::A).player(0).name, QStringLiteral("甲"));
         m.open(0);
         click(m.window()->saveButton);
-        QCOMPARE(m.s().numbersA[0], qint16(7));
+        QCOMPARE(m.s().team(Side::A).player(0).number, qint16(7));
     }
 
     void substitutionOfTheExample() {
         Match m;
         m.game().clock->startOrPause(); // a substitution during a running clock
         RosterWindow *w = m.open(0, true);
-        QVERIFY(m.s().substitutingA);
+        QVERIFY(m.substituting(Side::A));
         QCOMPARE(w->saveButton->caption(), QStringLiteral("换人"));
         for (QWidget *locked : {static_cast<QWidget *>(w->teamNameBox), static_cast<QWidget *>(w->coachBox),
                                 static_cast<QWidget *>(w->clearAllButton),
@@ -147,12 +154,12 @@ private slots:
         click(w->onCourtBoxes[6]);
         click(w->saveButton);
         QTRY_VERIFY(!m.window());
-        QVERIFY(!m.s().substitutingA && !m.s().substitutingB);
+        QVERIFY(!m.substituting(Side::A) && !m.substituting(Side::B));
         QCOMPARE(m.namesA(), (QStringList{"甲", "丙", "丁", "戊", "庚", "乙", "己"}));
-        QCOMPARE(m.s().pointsA[4], qint16(16));
-        QCOMPARE(m.s().foulsA[4], qint16(6));
-        QCOMPARE(m.s().pointsA[5], qint16(11));
-        QCOMPARE(m.s().foulsA[6], qint16(5));
+        QCOMPARE(m.s().team(Side::A).player(4).points, qint16(16));
+        QCOMPARE(m.s().team(Side::A).player(4).fouls, qint16(6));
+        QCOMPARE(m.s().team(Side::A).player(5).points, qint16(11));
+        QCOMPARE(m.s().team(Side::A).player(6).fouls, qint16(5));
         // The board follows, with the foul marks of each player.
         QCOMPARE(m.board().nameLabelsA[4]->text(), QStringLiteral("庚"));
         QCOMPARE(m.board().pointsLabelsA[4]->text(), QStringLiteral("16"));
@@ -180,12 +187,12 @@ private slots:
         // Slot by slot: the ticked ones first, no gap where the incomplete ticked row was, and
         // the empty slots after the listed ones.
         const std::array<QString, 12> names = {"甲", "丁", "己", "乙", "戊"};
-        QCOMPARE(m.s().namesA, names);
+        QCOMPARE(namesOf(m.s().team(Side::A)), names);
         const std::array<qint16, 5> numbers = {1, 4, 6, 2, 5};
         for (int slot = 0; slot < 5; ++slot)
-            QCOMPARE(m.s().numbersA[slot], numbers[slot]);
+            QCOMPARE(m.s().team(Side::A).player(slot).number, numbers[slot]);
         const std::array<qint16, 12> points = {10, 13, 15, 11, 14};
-        QCOMPARE(m.s().pointsA, points);
+        QCOMPARE(pointsOf(m.s().team(Side::A)), points);
         QCOMPARE(m.board().nameLabelsA[1]->text(), QStringLiteral("丁"));
         QVERIFY(m.board().numberLabelsA[5]->isHidden());
         // The next opening ticks exactly the first five.
@@ -197,8 +204,10 @@ private slots:
 
     void clearsAskFirstAndWriteOnlyOnSave() {
         Match m;
-        m.s().totalA = 40;
-        m.s().teamFoulsA = 3;
+        editMatch(m.game(), [](auto &x) {
+            x.team(Side::A).total = 40;
+            x.team(Side::A).teamFouls = 3;
+        });
         RosterWindow *w = m.open(0);
         click(w->clearNumbersButton);
         QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
@@ -207,22 +216,22 @@ private slots:
         click(w->clearNumbersButton);
         answer(w, true);
         QCOMPARE(w->pointsBoxes[3]->text(), QStringLiteral("0"));
-        QCOMPARE(m.s().pointsA[3], qint16(13)); // not yet
+        QCOMPARE(m.s().team(Side::A).player(3).points, qint16(13)); // not yet
         click(w->saveButton);
-        QCOMPARE(m.s().pointsA, (std::array<qint16, 12>{}));
-        QCOMPARE(m.s().foulsA, (std::array<qint16, 12>{}));
-        QCOMPARE(m.s().totalA, qint16(40));
-        QCOMPARE(m.s().teamFoulsA, qint16(3));
+        QCOMPARE(pointsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
+        QCOMPARE(foulsOf(m.s().team(Side::A)), (std::array<qint16, 12>{}));
+        QCOMPARE(m.s().team(Side::A).total, qint16(40));
+        QCOMPARE(m.s().team(Side::A).teamFouls, qint16(3));
         QCOMPARE(m.namesA().size(), 7);
 
         // Clear values, then cancel: nothing changes.
-        m.s().pointsA[0] = 30;
+        editMatch(m.game(), [](auto &x) { x.team(Side::A).player(0).points = 30; });
         w = m.open(0);
         click(w->clearNumbersButton);
         answer(w, true);
         click(w->cancelButton);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().pointsA[0], qint16(30));
+        QCOMPARE(m.s().team(Side::A).player(0).points, qint16(30));
 
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
@@ -244,8 +253,8 @@ private slots:
         w->teamNameBox->setText(QStringLiteral("  雄狮  "));
         click(w->saveButton);
         QVERIFY(m.namesA().isEmpty());
-        QCOMPARE(m.s().teamNameA, QStringLiteral("雄狮"));
-        QCOMPARE(m.s().coachA, QStringLiteral("王教练"));
+        QCOMPARE(m.s().team(Side::A).name, QStringLiteral("雄狮"));
+        QCOMPARE(m.s().team(Side::A).coach, QStringLiteral("王教练"));
         QVERIFY(m.board().numberLabelsA[0]->isHidden());
         QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("雄狮"));
     }
@@ -256,7 +265,7 @@ private slots:
         // A value longer than may be typed loads and saves whole.
         QCOMPARE(w->pointsBoxes[0]->text(), QStringLiteral("100"));
         click(w->saveButton);
-        QCOMPARE(m.s().pointsA[0], qint16(100));
+        QCOMPARE(m.s().team(Side::A).player(0).points, qint16(100));
 
         w = m.open(0);
         QLineEdit *number = w->numberBoxes[1];
@@ -538,7 +547,7 @@ private slots:
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         QVERIFY(w->row(0).ticked && w->row(2).name.isEmpty());
         QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("sheet.csv 第 4 行")));
-        QCOMPARE(m.s().namesA[0], QStringLiteral("甲")); // not before the save
+        QCOMPARE(m.s().team(Side::A).player(0).name, QStringLiteral("甲")); // not before the save
         // Exported and read again: the same rows.
         const QString out = m.path("out.csv");
         files.chooseFileToWrite = [&](const QString &) { return out; };
@@ -570,9 +579,9 @@ private slots:
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         click(w->saveButton);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().namesA[0], QStringLiteral("Wang, Lei"));
-        QCOMPARE(m.s().numbersA[1], qint16(14));
-        QCOMPARE(m.s().namesA[2], QString());
+        QCOMPARE(m.s().team(Side::A).player(0).name, QStringLiteral("Wang, Lei"));
+        QCOMPARE(m.s().team(Side::A).player(1).number, qint16(14));
+        QCOMPARE(m.s().team(Side::A).player(2).name, QString());
     }
 
     void savedRosterRefillsAnOpenPicker() {
@@ -587,8 +596,8 @@ private slots:
         QCOMPARE(picker->caption(), Points::kPointsMode);
         QCOMPARE(picker->options[4]->text(), QStringLiteral("07 庚"));
         QTest::mouseClick(picker->options[4], Qt::LeftButton);
-        QCOMPARE(m.s().namesA[4], QStringLiteral("庚"));
-        QCOMPARE(m.s().pointsA[4], qint16(18));
+        QCOMPARE(m.s().team(Side::A).player(4).name, QStringLiteral("庚"));
+        QCOMPARE(m.s().team(Side::A).player(4).points, qint16(18));
     }
 
     // A name of four characters shows whole in its box, centred as the box centres it, whether
@@ -685,9 +694,9 @@ private slots:
             keyOnConsole(k);
         QVERIFY(w && m.window() == w);
         QCOMPARE(w->nameBoxes[0]->text(), QStringLiteral("改名"));
-        QVERIFY(m.s().rosterOpenA && !m.s().rosterOpenB);
-        QCOMPARE(m.s().teamNameA, QStringLiteral("猛龙"));
-        QCOMPARE(m.s().totalA + m.s().timeoutsA, 0);
+        QVERIFY(m.rosterOpen(Side::A) && !m.rosterOpen(Side::B));
+        QCOMPARE(m.s().team(Side::A).name, QStringLiteral("猛龙"));
+        QCOMPARE(m.s().team(Side::A).total + m.s().team(Side::A).timeouts, 0);
         clickOnConsole(c.startButton);
         QCOMPARE(c.startButton->caption(), QStringLiteral("暂停"));
         // The window's own question keeps the clock on the space bar and the horns on their keys.
@@ -704,10 +713,10 @@ private slots:
         QCOMPARE(w->nameBoxes[0]->text(), QStringLiteral("改名"));
         click(w->saveButton);
         QTRY_VERIFY(!m.window());
-        QCOMPARE(m.s().namesA[0], QStringLiteral("改名"));
+        QCOMPARE(m.s().team(Side::A).player(0).name, QStringLiteral("改名"));
         clickOnConsole(c.pointButtons[8]);
         keyOnConsole(Qt::Key_G);
-        QCOMPARE(m.s().totalA + m.s().timeoutsA, 2);
+        QCOMPARE(m.s().team(Side::A).total + m.s().team(Side::A).timeouts, 2);
     }
 
     // The clock runs while the window is open, so a period's end can repaint the board and switch
@@ -722,22 +731,22 @@ private slots:
         Match m;
         const QStringList otherTeam = [&] {
             QStringList out;
-            for (const QString &n : m.s().namesB)
+            for (const QString &n : namesOf(m.s().team(Side::B)))
                 if (!n.isEmpty()) out << n;
             return out;
         }();
         const QPointer<RosterWindow> w = m.open(0);
         w->nameBoxes[0]->setText(QStringLiteral("改名"));
         if (switchEnds)
-            m.game().ends->switchEnds();
+            m.game().model.switchEnds();
         else
             m.game().rosters->repaintBoth();
         click(w->saveButton);
         QTRY_VERIFY(!m.window());
-        const auto &edited = switchEnds ? m.s().namesB : m.s().namesA;
-        const auto &other = switchEnds ? m.s().namesA : m.s().namesB;
+        const auto edited = switchEnds ? namesOf(m.s().team(Side::B)) : namesOf(m.s().team(Side::A));
+        const auto other = switchEnds ? namesOf(m.s().team(Side::A)) : namesOf(m.s().team(Side::B));
         QCOMPARE(edited[0], QStringLiteral("改名"));
-        QCOMPARE(switchEnds ? m.s().teamNameB : m.s().teamNameA, QStringLiteral("猛龙"));
+        QCOMPARE(switchEnds ? m.s().team(Side::B).name : m.s().team(Side::A).name, QStringLiteral("猛龙"));
         QStringList otherNow;
         for (const QString &n : other)
             if (!n.isEmpty()) otherNow << n;
@@ -780,12 +789,12 @@ private slots:
         c.nameBoxes[4]->clear();
         QTest::keyClicks(c.nameBoxes[4], "  Lions  ");
         QCOMPARE(c.nameBoxes[4]->text(), QStringLiteral("  Lions  "));
-        QCOMPARE(m.s().teamNameA, QStringLiteral("Lions"));
+        QCOMPARE(m.s().team(Side::A).name, QStringLiteral("Lions"));
         QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("Lions"));
         QCOMPARE(c.teamNameLabels[0]->text(), QStringLiteral("Lions"));
         c.nameBoxes[1]->clear();
         c.nameBoxes[1]->insert(QStringLiteral(" 李 ")); // as an input method commits it
-        QCOMPARE(m.s().coachB, QStringLiteral("李"));
+        QCOMPARE(m.s().team(Side::B).coach, QStringLiteral("李"));
         QCOMPARE(m.board().officialLabels[1]->text(), QStringLiteral("主教练：李"));
 
         c.titleBox->clear();
@@ -803,10 +812,10 @@ private slots:
         QTest::keyClicks(c.nameBoxes[0], QString(15, u'y'));
         QCOMPARE(c.nameBoxes[0]->text().size(), 10);
         // A longer name written by the program shows whole.
-        m.s().teamNameB = QString(24, u'z');
-        m.game().rosters->repaintSide(1);
+        editMatch(m.game(), [](auto &x) { x.team(Side::B).name = QString(24, u'z'); });
+        m.game().rosters->paintSide(Side::B);
         QCOMPARE(c.nameBoxes[5]->text(), QString(24, u'z'));
-        QCOMPARE(m.s().teamNameB, QString(24, u'z'));
+        QCOMPARE(m.s().team(Side::B).name, QString(24, u'z'));
     }
 
     void editModeCommitsRefereesPeriodAndLength_data() {
@@ -837,19 +846,19 @@ private slots:
         QTest::keyClicks(c.periodLengthBoxes[1], seconds + "a.");
         QCOMPARE(c.periodLengthBoxes[1]->text(), seconds);
         c.setupPeriodList->setCurrentIndex(2);
-        const QString before = m.s().teamNameA;
+        const QString before = m.s().team(Side::A).name;
         const QString clock = c.clock->text();
         click(c.saveSetupButton);
         QCOMPARE(c.saveSetupButton->caption(), QStringLiteral("编辑信息"));
         QVERIFY(!c.nameBoxes[2]->isEnabled() && !c.periodLengthBoxes[1]->isEnabled());
-        QCOMPARE(m.s().chiefReferee, QStringLiteral("张"));
+        QCOMPARE(m.s().referees[0], QStringLiteral("张"));
         QCOMPARE(m.board().officialLabels[2]->text(), QStringLiteral("主裁判：张"));
         QCOMPARE(m.board().officialLabels[3]->text(), QStringLiteral("副裁判：刘"));
         QCOMPARE(m.s().periodLength, qint16(length));
-        QCOMPARE(m.game().console.period, qint16(3));
+        QCOMPARE(m.game().model.match().period, qint16(3));
         QCOMPARE(c.periodList->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(m.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
-        QCOMPARE(m.s().teamNameA, before); // no switch of ends
+        QCOMPARE(m.s().team(Side::A).name, before); // no switch of ends
         QCOMPARE(c.clock->text(), clock);
     }
 
@@ -904,7 +913,7 @@ private slots:
                 QFile::copy(root + "/" + file, to + "/" + file);
         });
         QDir(root).removeRecursively();
-        QCOMPARE(again.game().state.overtimeLength, qint16(270));
+        QCOMPARE(again.game().model.match().overtimeLength, qint16(270));
         QCOMPARE(again.consoleWindow().overtimeLengthBoxes[0]->text(), QStringLiteral("4"));
         QCOMPARE(again.consoleWindow().overtimeLengthBoxes[1]->text(), QStringLiteral("30"));
     }
