@@ -4,6 +4,7 @@
 #include "savestatus.h"
 #include "vb.h"
 #include "gameclock.h"
+#include "support/matchedit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -104,10 +105,11 @@ private slots:
         const QString year = QString::number(QDate::currentDate().year());
         // The default file was written and read back.
         QCOMPARE(f.lines("config/config.db").size(), 11);
-        QCOMPARE(f.game().state.title, year + "Scorewick");
-        QCOMPARE(f.game().state.teamNameA, QStringLiteral("篮球社团A队"));
-        QCOMPARE(f.game().state.shotTime, qint16(24));
-        QCOMPARE(f.game().console.period, qint16(1));
+        const Match &m = f.game().model.match();
+        QCOMPARE(m.title, year + "Scorewick");
+        QCOMPARE(m.team(Side::A).name, QStringLiteral("篮球社团A队"));
+        QCOMPARE(m.shotClock.seconds, qint16(24));
+        QCOMPARE(m.period, qint16(1));
         QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
         QVERIFY(QFileInfo::exists(f.path("config/system.db")));
         QCOMPARE(f.consoleWindow().windowTitle(), QStringLiteral("Hooptally ZVK版"));
@@ -136,15 +138,15 @@ private slots:
 
     void restartResumesTheMatch() {
         AppFixture f(savedMatch());
-        const MatchState &s = f.game().state;
-        QCOMPARE(s.gameTime, qint16(437));
+        const Match &s = f.game().model.match();
+        QCOMPARE(s.gameClock.seconds(), qint16(437));
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("07:17"));
-        QCOMPARE(s.teamNameA, QStringLiteral("Red"));
-        QCOMPARE(f.game().console.period, qint16(3));
+        QCOMPARE(s.team(Side::A).name, QStringLiteral("Red"));
+        QCOMPARE(s.period, qint16(3));
         QCOMPARE(f.consoleWindow().periodList->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), QStringLiteral("[第三节]"));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
-        QCOMPARE(s.namesA[1], QStringLiteral("Cat"));
+        QCOMPARE(s.team(Side::A).player(1).name, QStringLiteral("Cat"));
         QCOMPARE(f.consoleWindow().nameBoxes[2]->text(), QStringLiteral("Ref"));
         QCOMPARE(f.board().totalLabels[0]->text(), QStringLiteral("40"));
         QCOMPARE(f.board().boardTexts[4]->text(), QStringLiteral("2"));
@@ -192,15 +194,14 @@ private slots:
         QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), shown);
         QCOMPARE(f.board().boardTexts[6]->text(), shown);
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("07:17"));
-        f.game().state.totalA = 41; // a change for the autosave
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 41; }); // a change for the autosave
         f.time.advance(1000);
         const QStringList saved = f.lines("config/config.db");
         QCOMPARE(saved.mid(0, 16), lines.mid(0, 16).replaceInStrings("numa1=40", "numa1=41").replaceInStrings("  Red  ", "Red"));
         QCOMPARE(saved.last(), shown.startsWith(QStringLiteral("[加时")) ? lines.last() : QStringLiteral("A=6|Cat|2|0"));
         // The period-end reset goes on from there; an overtime is filled with the overtime's
         // length.
-        f.game().clock->setGameTime(1);
-        f.game().clock->repaintClocks();
+        f.game().model.setGameClock(1);
         QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton);
         f.time.advance(6000);
         QCOMPARE(f.board().boardTexts[6]->text(), next);
@@ -211,7 +212,7 @@ private slots:
         QStringList lines = savedMatch();
         lines[15] = "sun=7";
         AppFixture f(lines);
-        QCOMPARE(f.game().console.period, qint16(7));
+        QCOMPARE(f.game().model.match().period, qint16(7));
         QCOMPARE(f.consoleWindow().periodList->currentText(), QStringLiteral("[第一节]"));
         QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), QStringLiteral("[第一节]"));
         f.time.advance(1000);
@@ -221,9 +222,10 @@ private slots:
     void brokenMatchFileSkipsTheSettingsAndIsKept() {
         const QStringList lines = {"numa1=12", "alltime=twelve", "numb1=9"};
         AppFixture f(lines, {"chst2=0", "width=12000"}, true);
-        QCOMPARE(f.game().state.totalA, qint16(12));
-        QCOMPARE(f.game().state.totalB, qint16(0));
-        QCOMPARE(f.game().state.gameTime, qint16(720));
+        const Match &m = f.game().model.match();
+        QCOMPARE(m.team(Side::A).total, qint16(12));
+        QCOMPARE(m.team(Side::B).total, qint16(0));
+        QCOMPARE(m.gameClock.seconds(), qint16(720));
         QVERIFY(f.consoleWindow().showRefereesBox->isChecked()); // the display settings were not read
         QCOMPARE(f.board().width(), 613);
         QVERIFY(f.game().saveStatus->text().startsWith(QStringLiteral("比赛数据文件未能读到末尾")));
@@ -245,16 +247,17 @@ private slots:
         AppFixture f({"ballname1=" + huge, "allname=" + huge, "numa1=12", "A=7|" + huge + "|1|2", "A=8|乙|0|0",
                       "ballname2=" + longer, "ballxao1=" + longer, "ballxao2=" + longer, "ballzai1=" + longer,
                       "ballzai2=" + longer, "B=4|" + longer + "|0|0", "B=5|丙|0|0"});
-        const MatchState &s = f.game().state;
-        QCOMPARE(s.teamNameA, QString(1000, u'名'));
+        const Match &s = f.game().model.match();
+        const Team &a = s.team(Side::A), &b = s.team(Side::B);
+        QCOMPARE(a.name, QString(1000, u'名'));
         QCOMPARE(s.title.size(), 1000);
-        QCOMPARE(s.namesA[0].size(), 1000);
-        QCOMPARE(s.namesA[1], QStringLiteral("乙"));
-        QCOMPARE(s.totalA, qint16(12));
+        QCOMPARE(a.player(0).name.size(), 1000);
+        QCOMPARE(a.player(1).name, QStringLiteral("乙"));
+        QCOMPARE(a.total, qint16(12));
         // Every other text of the file, side B's names too.
-        for (const QString *text : {&s.teamNameB, &s.coachA, &s.coachB, &s.chiefReferee, &s.umpire, &s.namesB[0]})
+        for (const QString *text : {&b.name, &a.coach, &b.coach, &s.referees[0], &s.referees[1], &b.player(0).name})
             QCOMPARE(*text, QString(1000, u'长'));
-        QCOMPARE(s.namesB[1], QStringLiteral("丙"));
+        QCOMPARE(b.player(1).name, QStringLiteral("丙"));
         QVERIFY2(f.game().saveStatus->text().contains(QStringLiteral("过长")), qPrintable(f.game().saveStatus->text()));
         QCOMPARE(f.consoleWindow().nameBoxes[4]->text().size(), 1000);
         // Ordinary files say nothing.
@@ -303,10 +306,10 @@ private slots:
         QVERIFY(f.consoleWindow().isVisible());
         QVERIFY(f.consoleWindow().question->isVisible()); // ...and asks
         QCOMPARE(f.consoleWindow().question->question(), QStringLiteral("是否真的要退出？"));
-        QVERIFY(f.game().console.exitAsked);
+        QVERIFY(f.game().exitFlow.asked);
         QTest::mouseClick(f.consoleWindow().question->NOcommd, Qt::LeftButton);
         QVERIFY(!f.consoleWindow().question->isVisible());
-        QVERIFY(!f.game().console.exitAsked);
+        QVERIFY(!f.game().exitFlow.asked);
         QCOMPARE(f.quits, 0);
 
         // Exit through the button while the clock runs: the close request still asks.

@@ -1,12 +1,15 @@
 // The game clock, periods, shot clock, game-time dialog and horns, driven by virtual time.
 #include "support/appfixture.h"
 
+#include "clockkeeper.h"
+#include "clocktext.h"
 #include "horns.h"
 #include "vb.h"
 #include "gameclock.h"
 #include "periods.h"
 #include "shotclock.h"
 #include "timesetdialog.h"
+#include "support/matchedit.h"
 
 #include <QPointer>
 #include <QTest>
@@ -32,10 +35,8 @@ class TestTiming : public QObject {
     Q_OBJECT
 
     // Sets the game clock as the game-time dialog does.
-    static void setTime(AppFixture &f, int seconds) {
-        f.game().clock->setGameTime(seconds);
-        f.game().clock->repaintClocks();
-    }
+    static void setTime(AppFixture &f, int seconds) { f.game().model.setGameClock(seconds); }
+    static const Match &match(AppFixture &f) { return f.game().model.match(); }
     static void clickOK(AppFixture &f) { QTest::mouseClick(f.consoleWindow().startButton, Qt::LeftButton); }
     // Runs the last second of a period out and waits for the period-end reset.
     static void runPeriodOut(AppFixture &f) {
@@ -94,9 +95,9 @@ private slots:
 
         // Five seconds after the zero the next period is set up.
         f.time.advance(4999);
-        QCOMPARE(f.game().console.period, qint16(1));
+        QCOMPARE(match(f).period, qint16(1));
         f.time.advance(1);
-        QCOMPARE(f.game().console.period, qint16(2));
+        QCOMPARE(match(f).period, qint16(2));
         QCOMPARE(consoleWindow.periodList->currentText(), QStringLiteral("[第二节]"));
         QCOMPARE(consoleWindow.setupPeriodList->currentText(), QStringLiteral("[第二节]"));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第二节]"));
@@ -128,15 +129,15 @@ private slots:
         QVERIFY(consoleWindow.columnButtons[0]->isEnabled());
         QCOMPARE(consoleWindow.tabs->currentIndex(), 1);
         QCOMPARE(frontPanel(consoleWindow), consoleWindow.matchPanel);
-        QVERIFY(f.game().clock->secondTimer->isEnabled());
-        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
+        QVERIFY(f.game().clocks->secondTimer->isEnabled());
+        QVERIFY(!f.game().clocks->tenthTimer->isEnabled());
         clickOK(f);
         QCOMPARE(consoleWindow.startButton->caption(), QStringLiteral("开始"));
         QCOMPARE(consoleWindow.startButton->backColor(), vb::kRed);
         QCOMPARE(fore(consoleWindow.clock), vb::kRed);
         QCOMPARE(fore(f.board().clock), vb::kRed);
         QVERIFY(consoleWindow.columnButtons[3]->isEnabled() && consoleWindow.hornButtons[3]->isEnabled());
-        QVERIFY(!f.game().clock->secondTimer->isEnabled());
+        QVERIFY(!f.game().clocks->secondTimer->isEnabled());
         QCOMPARE(count(f, "2.wav"), 2);
     }
 
@@ -150,7 +151,7 @@ private slots:
         clickOK(f);
         f.time.advance(10000);
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.4"));
-        QCOMPARE(f.game().clock->remainingMs(), qint64(23350));
+        QCOMPARE(f.game().clocks->gameRemainingMs(), qint64(23350));
         clickOK(f);
         f.time.advance(49);
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("23.4"));
@@ -183,7 +184,7 @@ private slots:
         setTime(f, 1);
         clickOK(f);
         f.time.advance(1000);
-        QVERIFY(f.game().clock->runOut());
+        QVERIFY(match(f).gameClock.runOut);
         setTime(f, 35); // as the dialog's apply does
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("35.0"));
         clickOK(f); // the button still reads "暂停": this click stops
@@ -214,7 +215,7 @@ private slots:
         dialog->timeBoxes[1]->setText("0");
         QTest::mouseClick(dialog->okButton, Qt::LeftButton); // both zero: nothing happens
         QVERIFY(dialog->isVisible());
-        QCOMPARE(f.game().state.gameTime, qint16(720));
+        QCOMPARE(match(f).gameClock.seconds(), qint16(720));
 
         dialog->timeBoxes[1]->setText("35");
         QTest::mouseClick(dialog->okButton, Qt::LeftButton);
@@ -242,11 +243,11 @@ private slots:
         QCOMPARE(consoleWindow.clock->text(), QStringLiteral("01:30"));
         f.time.advance(1);
         QCOMPARE(consoleWindow.clock->text(), QStringLiteral("01:29"));
-        QVERIFY(f.game().clock->secondTimer->isEnabled());
-        QVERIFY(!f.game().clock->tenthTimer->isEnabled());
+        QVERIFY(f.game().clocks->secondTimer->isEnabled());
+        QVERIFY(!f.game().clocks->tenthTimer->isEnabled());
 
         // The default button fills from the period length; cancel changes nothing.
-        f.game().state.periodLength = 45;
+        editMatch(f.game(), [](Match &m) { m.periodLength = 45; });
         QTest::mouseClick(consoleWindow.changeTimeButton, Qt::LeftButton);
         dialog = f.game().timeSet->dialog();
         QTest::mouseClick(dialog->motime, Qt::LeftButton);
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("45"));
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         QTRY_VERIFY(f.game().timeSet->dialog() == nullptr);
-        QCOMPARE(f.game().state.gameTime, qint16(89));
+        QCOMPARE(match(f).gameClock.seconds(), qint16(89));
     }
 
     // Focusing a box selects its text, so typing replaces it; Ctrl+A selects; an emptied box
@@ -282,7 +283,7 @@ private slots:
         QTest::keyClicks(minutes, "9");
         QCOMPARE(minutes->text(), QStringLiteral("9"));
         QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-        QCOMPARE(f.game().state.gameTime, qint16(9 * 60 + 42));
+        QCOMPARE(match(f).gameClock.seconds(), qint16(9 * 60 + 42));
     }
 
     // Cancel, Escape and the close box close the dialog on every platform. The clicks and keys
@@ -308,7 +309,7 @@ private slots:
             case CloseBox: window->close(); break;
             }
             QTRY_VERIFY2(!dialog, qPrintable(QString::number(int(way))));
-            QCOMPARE(f.game().state.gameTime, qint16(720));
+            QCOMPARE(match(f).gameClock.seconds(), qint16(720));
             QCOMPARE(f.consoleWindow().focusWidget(), f.consoleWindow().startButton);
         }
     }
@@ -316,38 +317,40 @@ private slots:
     void periodEndReset() {
         AppFixture f;
         int switches = 0;
-        f.game().periods->switchEnds = [&] { ++switches; };
-        f.game().periods->selectClockPeriod(2);
-        QCOMPARE(f.game().console.period, qint16(2));
+        connect(&f.game().model, &MatchModel::endsSwitched, this, [&] { ++switches; });
+        f.game().periods->periodChosen(2);
+        QCOMPARE(match(f).period, qint16(2));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第二节]"));
-        f.game().state.teamFoulsA = 4;
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).teamFouls = 4; });
         runPeriodOut(f);
-        QCOMPARE(f.game().console.period, qint16(3));
+        QCOMPARE(match(f).period, qint16(3));
         QCOMPARE(switches, 1);
-        QCOMPARE(f.game().state.teamFoulsA, qint16(0));
+        QCOMPARE(match(f).team(Side::A).teamFouls, qint16(0));
         // The third is followed by the fourth, with no second switch of ends.
         runPeriodOut(f);
-        QCOMPARE(f.game().console.period, qint16(4));
+        QCOMPARE(match(f).period, qint16(4));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第四节]"));
         QCOMPARE(switches, 1);
 
         // The fourth is followed by overtimes, each as long as an overtime, with no switch of
         // ends; the period stays the fourth and the overtimes are counted beside it.
-        f.game().periods->selectClockPeriod(4);
-        f.game().state.periodLength = 45;
-        f.game().state.overtimeLength = 40;
-        f.game().state.teamFoulsB = 3;
+        f.game().periods->periodChosen(4);
+        editMatch(f.game(), [](Match &m) {
+            m.periodLength = 45;
+            m.overtimeLength = 40;
+            m.team(Side::B).teamFouls = 3;
+        });
         for (int overtime = 1; overtime <= 3; ++overtime) {
             runPeriodOut(f);
             const QString text = overtime == 1 ? QStringLiteral("[加时]") : QStringLiteral("[加时%1]").arg(overtime);
-            QCOMPARE(f.game().console.period, qint16(4));
-            QCOMPARE(f.game().console.overtime, qint16(overtime));
+            QCOMPARE(match(f).period, qint16(4));
+            QCOMPARE(match(f).overtime, qint16(overtime));
             QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("40.0"));
             QCOMPARE(f.board().clock->text(), QStringLiteral("40.0"));
             QCOMPARE(f.board().boardTexts[6]->text(), text);
             QCOMPARE(f.consoleWindow().periodList->currentText(), text);
             QCOMPARE(f.consoleWindow().setupPeriodList->currentText(), text);
-            QCOMPARE(f.game().state.teamFoulsB, qint16(0));
+            QCOMPARE(match(f).team(Side::B).teamFouls, qint16(0));
             // The list offers the next overtime too.
             QCOMPARE(f.consoleWindow().periodList->count(), 4 + overtime + 1);
         }
@@ -359,14 +362,14 @@ private slots:
         QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("40"));
         dialog->close();
         // A period chosen in the list leaves the overtimes: the fourth runs out into the first.
-        f.game().periods->selectClockPeriod(4);
-        QCOMPARE(f.game().console.overtime, qint16(0));
+        f.game().periods->periodChosen(4);
+        QCOMPARE(match(f).overtime, qint16(0));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第四节]"));
         runPeriodOut(f);
-        QCOMPARE(f.game().console.overtime, qint16(1));
-        f.game().periods->selectClockPeriod(7);
-        QCOMPARE(f.game().console.period, qint16(4));
-        QCOMPARE(f.game().console.overtime, qint16(3));
+        QCOMPARE(match(f).overtime, qint16(1));
+        f.game().periods->periodChosen(7);
+        QCOMPARE(match(f).period, qint16(4));
+        QCOMPARE(match(f).overtime, qint16(3));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[加时3]"));
     }
 
@@ -460,10 +463,10 @@ private slots:
         setTime(f, 14);
         shot.press(0); // exactly 14: stays in play
         QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("14"));
-        QVERIFY(!f.game().console.shotOutOfPlay);
+        QVERIFY(match(f).shotClock.inPlay);
         setTime(f, 20);
         shot.press(1); // 24 with 20 s left: out of play
-        QVERIFY(f.game().console.shotOutOfPlay);
+        QVERIFY(!match(f).shotClock.inPlay);
         QCOMPARE(consoleWindow.shotClock->text(), QStringLiteral("0"));
         QCOMPARE(f.board().shotClock->text(), QString());
         QVERIFY(!consoleWindow.shotClockButtons[0]->isEnabled() && !consoleWindow.shotClockButtonFrame->isEnabled());
@@ -474,7 +477,7 @@ private slots:
             h.consoleWindow().shotClockSwitch->setChecked(true);
             setTime(h, length + 1);
             h.game().shot->press(index);
-            QVERIFY2(!h.game().console.shotOutOfPlay, qPrintable(QString::number(length)));
+            QVERIFY2(match(h).shotClock.inPlay, qPrintable(QString::number(length)));
             QCOMPARE(h.board().shotClock->text(), QString::number(length));
         }
 
@@ -488,9 +491,9 @@ private slots:
             clickOK(e);
             for (int left = length - 1; left >= 1; --left) {
                 e.time.advance(1000);
-                QVERIFY2(!e.game().console.shotOutOfPlay, qPrintable(QStringLiteral("%1 s left").arg(left)));
+                QVERIFY2(match(e).shotClock.inPlay, qPrintable(QStringLiteral("%1 s left").arg(left)));
                 QCOMPARE(e.board().shotClock->text(), QString::number(left));
-                QCOMPARE(e.game().state.gameTime, qint16(left));
+                QCOMPARE(match(e).gameClock.seconds(), qint16(left));
             }
         }
 
@@ -502,15 +505,17 @@ private slots:
         g.time.advance(17500); // game 12.5, shot 6.5 (shows 7)
         for (int i = 0; i < 7; ++i)
             g.game().shot->press(3); // shot 13.5, shows 14
-        QVERIFY(!g.game().console.shotOutOfPlay);
+        QVERIFY(match(g).shotClock.inPlay);
         g.time.advance(500);
-        QVERIFY(g.game().console.shotOutOfPlay);
+        QVERIFY(!match(g).shotClock.inPlay);
         QCOMPARE(g.board().shotClock->text(), QString());
         g.time.advance(11000);
         QCOMPARE(g.board().shotClock->text(), QString());
         QCOMPARE(g.consoleWindow().shotClock->text(), QStringLiteral("0"));
-        // A repaint in the last minute copies the game clock into the console's shot clock.
-        g.game().clock->repaintClocks();
+        // A repaint in the last minute copies the game clock into the console's shot clock: the
+        // clocks repaint when their time is set, here to the 1.0 they show.
+        QCOMPARE(g.game().clocks->gameRemainingMs(), qint64(1000));
+        setTime(g, 1);
         QCOMPARE(g.consoleWindow().shotClock->text(), g.consoleWindow().clock->text());
     }
 

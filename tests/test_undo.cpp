@@ -18,6 +18,7 @@
 #include "timesetdialog.h"
 #include "livedata.h"
 #include "reportexport.h"
+#include "support/matchedit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,12 +51,12 @@ QStringList logLines(AppFixture &f, const QString &name) {
 QStringList view(AppFixture &f) {
     ConsoleWindow &c = f.consoleWindow();
     ScoreboardWindow &b = f.board();
-    const MatchState &s = f.game().state;
+    const Match &s = f.game().model.match();
     QStringList out;
-    QStringList record = matchfile::lines(s, f.game().console.period);
+    QStringList record = matchfile::lines(s);
     record.removeAt(2); // all but the clock
     out << record;
-    out << QString::number(f.game().console.waitingPointsA) + "/" + QString::number(f.game().console.waitingPointsB);
+    out << QString::number(s.waitingPoints[0]) + "/" + QString::number(s.waitingPoints[1]);
     for (QLabel *l : {c.latestPointsLabels[0], c.latestPointsLabels[1], c.teamFoulCounts[0], c.teamFoulCounts[1], c.timeoutCounts[0], c.timeoutCounts[1], c.teamNameLabels[0], c.teamNameLabels[1]})
         out << l->text();
     for (QLineEdit *e : {c.totalBoxes[0], c.totalBoxes[1], c.nameBoxes[0], c.nameBoxes[1], c.nameBoxes[4], c.nameBoxes[5]})
@@ -88,12 +89,12 @@ class TestUndo : public QObject {
         Match() : AppFixture(rosterMatch()) { consoleWindow().tabClick(1); }
         ConsoleWindow &c() { return consoleWindow(); }
         OperatorActions &actions() { return *game().actions; }
+        const ::Match &match() { return game().model.match(); }
         void pick(int side, int slot) { click(c().picker(side)->options[slot]); }
         // The second period's last second run out: the third is set up, the ends switched.
         void intoTheThirdPeriod() {
-            game().periods->selectClockPeriod(2);
-            game().clock->setGameTime(1);
-            game().clock->repaintClocks();
+            game().periods->periodChosen(2);
+            game().model.setGameClock(1);
             click(c().startButton);
             time.advance(6000);
         }
@@ -173,11 +174,11 @@ private slots:
         click(m.c().pointButtons[1]);
         const QStringList pressed = view(m);
         m.pick(0, 2);
-        QCOMPARE(m.game().state.pointsA[2], qint16(2));
-        QCOMPARE(m.game().state.totalA, qint16(12));
+        QCOMPARE(m.match().team(Side::A).player(2).points, qint16(2));
+        QCOMPARE(m.match().team(Side::A).total, qint16(12));
         m.actions().undo();
-        QCOMPARE(m.game().state.pointsA[2], qint16(0));
-        QCOMPARE(m.game().state.totalA, qint16(12));
+        QCOMPARE(m.match().team(Side::A).player(2).points, qint16(0));
+        QCOMPARE(m.match().team(Side::A).total, qint16(12));
         QCOMPARE(view(m), pressed);
         // The status bar says for three seconds what was taken back.
         QCOMPARE(m.c().statusMessage->text(), QStringLiteral("撤销：猛龙 04 王五 +2"));
@@ -204,34 +205,33 @@ private slots:
         // With the clock standing: time and period come back.
         {
             Match m;
-            m.game().periods->selectClockPeriod(3);
-            m.game().clock->setGameTime(200);
-            m.game().clock->repaintClocks();
+            m.game().periods->periodChosen(3);
+            m.game().model.setGameClock(200);
             m.game().commands->command(2);
             click(m.c().question->onok);
             QCOMPARE(m.c().clock->text(), QStringLiteral("12:00"));
-            QCOMPARE(m.game().state.totalA, qint16(0));
+            QCOMPARE(m.match().team(Side::A).total, qint16(0));
             m.actions().undo();
-            QCOMPARE(m.game().state.totalA, qint16(10));
-            QCOMPARE(m.game().state.pointsB[0], qint16(8));
+            QCOMPARE(m.match().team(Side::A).total, qint16(10));
+            QCOMPARE(m.match().team(Side::B).player(0).points, qint16(8));
             QCOMPARE(m.c().clock->text(), QStringLiteral("03:20"));
-            QCOMPARE(m.game().console.period, qint16(3));
+            QCOMPARE(m.match().period, qint16(3));
             QCOMPARE(m.board().boardTexts[6]->text(), QStringLiteral("[第三节]"));
         }
         // With the clock running: the clock is not touched.
         {
             Match m;
-            m.game().periods->selectClockPeriod(2);
+            m.game().periods->periodChosen(2);
             m.game().clock->startOrPause();
             m.time.advance(2000);
             m.game().commands->command(2);
             click(m.c().question->onok);
             m.time.advance(1000);
             m.actions().undo();
-            QCOMPARE(m.game().state.totalA, qint16(10));
+            QCOMPARE(m.match().team(Side::A).total, qint16(10));
             QCOMPARE(m.c().clock->text(), QStringLiteral("11:59"));
             QVERIFY(m.game().clock->running());
-            QCOMPARE(m.game().console.period, qint16(1));
+            QCOMPARE(m.match().period, qint16(1));
             m.time.advance(1000);
             QCOMPARE(m.c().clock->text(), QStringLiteral("11:58"));
         }
@@ -241,19 +241,19 @@ private slots:
         Match m;
         for (int i = 0; i < 201; ++i)
             click(m.c().pointButtons[8]);
-        QCOMPARE(m.game().state.totalA, qint16(211));
+        QCOMPARE(m.match().team(Side::A).total, qint16(211));
         while (m.actions().stack().canUndo())
             m.actions().undo();
-        QCOMPARE(m.game().state.totalA, qint16(11)); // the oldest step is gone
+        QCOMPARE(m.match().team(Side::A).total, qint16(11)); // the oldest step is gone
         m.actions().redo();
         m.actions().redo();
-        QCOMPARE(m.game().state.totalA, qint16(13));
+        QCOMPARE(m.match().team(Side::A).total, qint16(13));
         click(m.c().correctionButtons[0]);
         QVERIFY(!m.actions().stack().canRedo());
         QVERIFY(!m.c().redoButton->isEnabled());
         m.actions().undo();
-        QCOMPARE(m.game().state.teamFoulsA, qint16(1));
-        QCOMPARE(m.game().state.totalA, qint16(13));
+        QCOMPARE(m.match().team(Side::A).teamFouls, qint16(1));
+        QCOMPARE(m.match().team(Side::A).total, qint16(13));
     }
 
     void keysAndTypedNames() {
@@ -262,25 +262,25 @@ private slots:
         click(c.pointButtons[9]);
         QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(m.game().shortcuts->keyDown(&undo));
-        QCOMPARE(m.game().state.totalB, qint16(8));
+        QCOMPARE(m.match().team(Side::B).total, qint16(8));
         QKeyEvent redo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(m.game().shortcuts->keyDown(&redo));
-        QCOMPARE(m.game().state.totalB, qint16(9));
+        QCOMPARE(m.match().team(Side::B).total, qint16(9));
         QKeyEvent redoY(QEvent::KeyPress, Qt::Key_Y, Qt::ControlModifier);
         m.actions().undo();
         QVERIFY(m.game().shortcuts->keyDown(&redoY));
-        QCOMPARE(m.game().state.totalB, qint16(9));
+        QCOMPARE(m.match().team(Side::B).total, qint16(9));
         // In a set-up box Ctrl+Z is the box's own: the match is not touched.
         m.game().typing->set();
         QVERIFY(!m.game().shortcuts->keyDown(&undo));
-        QCOMPARE(m.game().state.totalB, qint16(9));
+        QCOMPARE(m.match().team(Side::B).total, qint16(9));
         // A name typed after a step is not taken back with it.
         m.game().typing->clear();
         click(c.pointButtons[8]);
         c.nameBoxes[4]->setText("雄狮");
         m.actions().undo();
-        QCOMPARE(m.game().state.totalA, qint16(10));
-        QCOMPARE(m.game().state.teamNameA, QStringLiteral("雄狮"));
+        QCOMPARE(m.match().team(Side::A).total, qint16(10));
+        QCOMPARE(m.match().team(Side::A).name, QStringLiteral("雄狮"));
         QCOMPARE(m.board().teamNameLabels[0]->text(), QStringLiteral("雄狮"));
     }
 
@@ -334,7 +334,7 @@ private slots:
         click(m.c().pointButtons[3]); // 飞鹰 +1
         m.pick(1, 0);
         m.intoTheThirdPeriod();
-        QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
+        QCOMPARE(m.match().team(Side::A).name, QStringLiteral("飞鹰"));
         click(m.c().pointButtons[8]); // 飞鹰 on side A now
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QStringList lines = logLines(m, first);
@@ -438,8 +438,8 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         });
         // The match loads as usual whatever happens to data/.
-        QCOMPARE(f.game().state.teamNameA, QStringLiteral("猛龙"));
-        QCOMPARE(f.game().state.totalA, qint16(10));
+        QCOMPARE(f.game().model.match().team(Side::A).name, QStringLiteral("猛龙"));
+        QCOMPARE(f.game().model.match().team(Side::A).total, qint16(10));
         f.consoleWindow().tabClick(1);
         f.game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         for (int i = 0; i < 3; ++i)
@@ -450,7 +450,7 @@ private slots:
         QVERIFY2(f.consoleWindow().statusNotice->text().startsWith(QStringLiteral("比赛记录无法写入：") + name),
                  qPrintable(f.consoleWindow().statusNotice->text()));
         QCOMPARE(vb::foreColor(f.consoleWindow().statusNotice), vb::kRed);
-        QCOMPARE(f.game().state.totalA, qint16(13));
+        QCOMPARE(f.game().model.match().team(Side::A).total, qint16(13));
         QVERIFY(f.game().log.hasWaitingLines());
 
         QVERIFY(QFile::remove(f.path("data")));
@@ -608,15 +608,14 @@ private slots:
     void boxScoreOfAScriptedGame() {
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        m.game().state.periodLength = 60;
-        m.game().clock->setGameTime(60);
-        m.game().clock->repaintClocks();
+        editMatch(m.game(), [](::Match &x) { x.periodLength = 60; });
+        m.game().model.setGameClock(60);
         click(m.c().startButton);
         m.time.advance(20000);
         click(m.c().pointButtons[1]); // 猛龙 +2 to 张三 at 0:40 left
         m.pick(0, 0);
         m.time.advance(40000 + 6000); // the first period ends; the second is set up
-        QCOMPARE(m.game().console.period, qint16(2));
+        QCOMPARE(m.match().period, qint16(2));
         click(m.c().startButton);
         m.time.advance(30000);
         click(m.c().pointButtons[5]); // 飞鹰 +3 to 赵六
@@ -635,7 +634,7 @@ private slots:
         const QList<boxscore::FlowPoint> points = boxscore::flow(log, {60, 300});
         QCOMPARE(points.size(), log.size());
         QCOMPARE(points.last().seconds, 60.0 + 30.0);
-        QCOMPARE(points.last().lead, m.game().state.totalA - m.game().state.totalB);
+        QCOMPARE(points.last().lead, m.match().team(Side::A).total - m.match().team(Side::B).total);
         const QString page = m.game().boxScore(QDate(2026, 5, 1));
         QVERIFY(page.contains(QStringLiteral("<td>7</td><td>张三</td><td>6</td>")));
         QVERIFY(page.contains(QStringLiteral("<td>5</td><td>赵六</td><td>11</td>")));
@@ -658,7 +657,7 @@ private slots:
         }
         QCOMPARE(heights.size(), leads.size());
         // Texts from the match are escaped.
-        m.game().state.teamNameA = "<b>A&B</b>";
+        m.game().model.setTeamName(Side::A, "<b>A&B</b>");
         QVERIFY(m.game().boxScore(QDate(2026, 5, 1)).contains("&lt;b&gt;A&amp;B&lt;/b&gt;"));
     }
 
@@ -668,7 +667,7 @@ private slots:
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
         m.intoTheThirdPeriod();
-        QCOMPARE(m.game().state.teamNameA, QStringLiteral("飞鹰"));
+        QCOMPARE(m.match().team(Side::A).name, QStringLiteral("飞鹰"));
         click(m.c().pointButtons[5]); // 猛龙, now side B, +3 to 张三
         m.pick(1, 0);
         click(m.c().foulButtons[0]); // a foul of 赵六, now side A
@@ -697,12 +696,12 @@ private slots:
     void gameIntoOvertime() {
         Match m;
         m.actions().now = [] { return QDateTime(QDate(2026, 5, 1), QTime(20, 0)); };
-        MatchState &s = m.game().state;
-        s.periodLength = 60;
-        s.overtimeLength = 30;
-        m.game().periods->selectClockPeriod(4);
-        m.game().clock->setGameTime(60);
-        m.game().clock->repaintClocks();
+        editMatch(m.game(), [](::Match &x) {
+            x.periodLength = 60;
+            x.overtimeLength = 30;
+        });
+        m.game().periods->periodChosen(4);
+        m.game().model.setGameClock(60);
         const auto state = [&] { return QJsonDocument::fromJson(m.game().live->stateJson()).object(); };
         QCOMPARE(state()["period"].toInt(), 4);
         QCOMPARE(state()["overtime"].toBool(), false);
@@ -763,7 +762,7 @@ private slots:
         // The report: a row for each period after the last rule.
         m.game().reports->today = [] { return QDate(2026, 5, 1); };
         click(m.c().exportButton);
-        const QStringList report = codepage::decodeLines(m.read(m.game().console.reportToOpen));
+        const QStringList report = codepage::decodeLines(m.read(m.game().exitFlow.reportToOpen));
         const auto row = [](const QString &period, int a, int b) {
             QString text = " " + period;
             text += QString(26 - codepage::encode(text).size(), ' ') + QStringLiteral(" %1 ").arg(a);
