@@ -39,10 +39,12 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
     chooseColour = [this](const QColor &current) {
         return QColorDialog::getColor(current, m_game.consoleWindow, QStringLiteral("球队颜色"));
     };
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < 2; ++side)
         connect(game.consoleWindow->colourButtons[side], &QAbstractButton::clicked, this, [this, side] { colourClick(side); });
-        connect(game.consoleWindow->nameBoxes[4 + side], &QLineEdit::textChanged, this, &LiveData::showColours);
-    }
+    // The colour buttons show the colour of the team each side has now.
+    connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
+        if (changed & Aspect::Names) showColours();
+    });
     showColours();
     // The box score of the game in progress.
     m_feed.addPage(QStringLiteral("/boxscore"), [this] { return m_game.boxScorePage(QDate::currentDate()); });

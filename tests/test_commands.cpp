@@ -5,14 +5,12 @@
 
 #include "columncommands.h"
 #include "exitcommands.h"
-#include "figures.h"
 #include "shortcuts.h"
 #include "reportexport.h"
 #include "typingflag.h"
 #include "report.h"
 #include "positiondialog.h"
 #include "vb.h"
-#include "ends.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
 #include "shotclock.h"
@@ -88,7 +86,6 @@ private slots:
         ConsoleWindow &c = f.consoleWindow();
         const ::Match &s = f.game().model.match();
         editMatch(f.game(), [&](auto &x) { x.team(Side::A).latestPoints = 3; });
-        f.game().figures->showLatestPoints();
         f.game().model.setArrow(Side::A);
         f.game().clock->startOrPause();
         f.time.advance(1500);

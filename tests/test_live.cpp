@@ -5,7 +5,6 @@
 #include "livedata.h"
 #include "savestatus.h"
 #include "vb.h"
-#include "ends.h"
 #include "scoringwidgets.h"
 #include "clockkeeper.h"
 #include "gameclock.h"

@@ -5,8 +5,6 @@
 #include "support/matchview.h"
 
 #include "vb.h"
-#include "ends.h"
-#include "figures.h"
 #include "points.h"
 #include "scoringwidgets.h"
 #include "gameclock.h"
@@ -72,7 +70,7 @@ private slots:
         click(m.c().pointButtons[2]);
         QCOMPARE(m.s().team(Side::A).total, qint16(3));
         QVERIFY(m.pickerOf(0).isVisible());
-        QCOMPARE(m.pickerOf(0).caption(), Points::kPointsMode);
+        QCOMPARE(m.pickerOf(0).caption(), QStringLiteral("号码-得分"));
         QCOMPARE(m.played(kFan), 0);
         m.pick(0, 4);
         QCOMPARE(m.s().team(Side::A).player(4).points, qint16(3));
@@ -202,7 +200,7 @@ private slots:
         Match m;
         for (int n = 1; n <= 6; ++n) {
             click(m.c().foulButtons[0]);
-            QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
+            QCOMPARE(m.pickerOf(0).caption(), QStringLiteral("号码-犯规"));
             m.pick(0, 2);
             QCOMPARE(m.s().team(Side::A).player(2).fouls, qint16(n));
             for (int k = 0; k < 5; ++k)
@@ -223,7 +221,7 @@ private slots:
         Match m;
         click(m.c().pointButtons[1]);
         click(m.c().foulButtons[0]);
-        QCOMPARE(m.pickerOf(0).caption(), Points::kFoulMode);
+        QCOMPARE(m.pickerOf(0).caption(), QStringLiteral("号码-犯规"));
         m.pick(0, 1);
         QCOMPARE(m.s().team(Side::A).player(1).fouls, qint16(1));
         QCOMPARE(m.s().team(Side::A).player(1).points, qint16(0));
@@ -295,9 +293,7 @@ private slots:
             a.player(0).fouls = 3;
             a.player(0).points = 6;
         });
-        m.game().figures->showScores();
         editMatch(m.game(), [](auto &x) { x.team(Side::A).latestPoints = 2; });
-        m.game().figures->showLatestPoints();
         m.c().scoreByNumber[1]->setChecked(false);
         click(m.c().arrowLabelA);
         const ::Match before = s;
@@ -421,8 +417,6 @@ private slots:
             x.team(Side::B).teamFouls = 10;
             x.team(Side::A).timeouts = 11;
         });
-        m.game().figures->showTeamFouls();
-        m.game().figures->showTimeouts();
         for (QLabel *count : {m.c().teamFoulCounts[0], m.c().teamFoulCounts[1], m.c().timeoutCounts[0]}) {
             const QImage img = count->grab().toImage();
             int red = 0;

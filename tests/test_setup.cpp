@@ -4,7 +4,6 @@
 #include "support/matchview.h"
 
 #include "typingflag.h"
-#include "rosters.h"
 #include "setuppanel.h"
 #include "vb.h"
 #include "points.h"
@@ -593,7 +592,7 @@ private slots:
         click(w->saveButton);
         PickerFrame *picker = m.c().picker(0);
         QVERIFY(picker->isVisible());
-        QCOMPARE(picker->caption(), Points::kPointsMode);
+        QCOMPARE(picker->caption(), QStringLiteral("号码-得分"));
         QCOMPARE(picker->options[4]->text(), QStringLiteral("07 庚"));
         QTest::mouseClick(picker->options[4], Qt::LeftButton);
         QCOMPARE(m.s().team(Side::A).player(4).name, QStringLiteral("庚"));
@@ -740,7 +739,7 @@ private slots:
         if (switchEnds)
             m.game().model.switchEnds();
         else
-            m.game().rosters->repaintBoth();
+            m.game().board->showRoster(m.s(), Side::A), m.game().board->showRoster(m.s(), Side::B);
         click(w->saveButton);
         QTRY_VERIFY(!m.window());
         const auto edited = switchEnds ? namesOf(m.s().team(Side::B)) : namesOf(m.s().team(Side::A));
@@ -813,7 +812,6 @@ private slots:
         QCOMPARE(c.nameBoxes[0]->text().size(), 10);
         // A longer name written by the program shows whole.
         editMatch(m.game(), [](auto &x) { x.team(Side::B).name = QString(24, u'z'); });
-        m.game().rosters->paintSide(Side::B);
         QCOMPARE(c.nameBoxes[5]->text(), QString(24, u'z'));
         QCOMPARE(m.s().team(Side::B).name, QString(24, u'z'));
     }

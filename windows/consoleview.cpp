@@ -34,9 +34,12 @@ quint32 lookColour(ClockLook look, quint32 setUp) {
 }
 
 // A box being typed in holds the text untrimmed; the same text trimmed is not written again.
+// What the window writes is the match's already: it is not reported back as an edit.
 void writeUnlessHeld(QLineEdit *box, const QString &text, bool trimmed) {
     const QString held = trimmed ? box->text().trimmed() : box->text();
-    if (held != text) textboxes::writeWhole(box, text);
+    if (held == text) return;
+    const QSignalBlocker block(box);
+    textboxes::writeWhole(box, text);
 }
 
 QString gameTimeText(qint32 tenths) {
@@ -75,8 +78,9 @@ void ConsoleWindow::showMatch(const Match &match, Aspects changed) {
         if (changed & Aspect::Picker) {
             const QSignalBlocker block(scoreByNumber[s]);
             scoreByNumber[s]->setChecked(match.scoreByNumber[index(side)]);
-            showPicker(match, side);
         }
+        // An open picker lists the side's players as they are now.
+        if (changed & (Aspect::Picker | Aspect::Roster)) showPicker(match, side);
     }
     if (changed & Aspect::Arrow) {
         const auto paint = [](QLabel *label, bool lit) {
