@@ -44,8 +44,7 @@ Result run(bool stalled) {
     Hooptally program(ProgramFolder(dir.path()), time, &player);
     program.load();
     Program &game = program.game();
-    game.clock->setGameTime(kStartSeconds);
-    game.clock->repaintClocks();
+    game.model.setGameClock(kStartSeconds);
 
     const MonotonicClock &clock = time.clock();
     qint64 start = 0;

@@ -169,8 +169,7 @@ int main(int argc, char *argv[]) {
     const auto lastMinute = [&] {
         if (game.clock->running())
             game.clock->startOrPause();
-        game.clock->setGameTime(59);
-        game.clock->repaintClocks();
+        game.model.setGameClock(59);
         game.clock->startOrPause();
         runEventsFor(1000);
     };

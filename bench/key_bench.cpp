@@ -15,17 +15,14 @@
 
 namespace {
 
-void fillRosters(MatchState &s) {
+// Twelve players a side, given to the model as a loaded match is.
+void fillRosters(MatchModel &model) {
+    Match m = model.match();
     for (int i = 0; i < kRosterSlots; ++i) {
-        s.numbersA[i] = qint16(i + 1);
-        s.namesA[i] = QStringLiteral("队员甲%1").arg(i);
-        s.pointsA[i] = qint16(i * 2);
-        s.foulsA[i] = qint16(i % 5);
-        s.numbersB[i] = qint16(i + 20);
-        s.namesB[i] = QStringLiteral("Player %1").arg(i);
-        s.pointsB[i] = qint16(i);
-        s.foulsB[i] = qint16(i % 4);
+        m.team(Side::A).player(i) = {qint16(i + 1), QStringLiteral("队员甲%1").arg(i), qint16(i % 5), qint16(i * 2)};
+        m.team(Side::B).player(i) = {qint16(i + 20), QStringLiteral("Player %1").arg(i), qint16(i % 4), qint16(i)};
     }
+    model.restore(m);
 }
 
 } // namespace
@@ -42,7 +39,7 @@ int main(int argc, char *argv[]) {
     Program &game = program.game();
     ConsoleWindow &consoleWindow = *game.consoleWindow;
     ScoreboardWindow &board = *game.board;
-    fillRosters(game.state);
+    fillRosters(game.model);
     consoleWindow.tabClick(1); // the match panel in front, the typing flag clear
     consoleWindow.scoreByNumber[0]->setChecked(false);
     QCoreApplication::processEvents();

@@ -34,9 +34,8 @@ struct Recorder : displaysettings::Target {
 };
 
 displaysettings::Values read(const QByteArray &bytes, bool *usable = nullptr) {
-    MatchState state;
     Recorder recorder;
-    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), state, recorder);
+    const displaysettings::Read read = displaysettings::apply(codepage::decodeLines(bytes), recorder);
     if (usable) *usable = !read.unusable;
     return recorder.values;
 }

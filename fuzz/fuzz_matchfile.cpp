@@ -1,4 +1,4 @@
-// The match file: the record a file gives is written and read again, and must give the same
+// The match file: the match a file gives is written and read again, and must give the same
 // values (every value the file keeps) and a file that reads to its end.
 #include "codepage.h"
 #include "fuzzsupport.h"
@@ -7,18 +7,17 @@
 namespace {
 
 struct Read {
-    MatchState state;
-    ConsoleFields console;
+    Match match;
     bool complete = false;
 };
 
 Read read(const QByteArray &bytes) {
     Read r;
-    r.complete = matchfile::apply(codepage::decodeLines(bytes), r.state, r.console, {}).complete;
+    r.complete = matchfile::apply(codepage::decodeLines(bytes), r.match, {}).complete;
     return r;
 }
 
-QByteArray written(const Read &r) { return codepage::encodeLines(matchfile::lines(r.state, r.console.period, r.console.overtime)); }
+QByteArray written(const Read &r) { return codepage::encodeLines(matchfile::lines(r.match)); }
 
 // What a written file says: its entries, and each side's roster rows in their order. A roster
 // read with an empty slot before a filled one comes back packed, which puts the two sides' rows

@@ -1,6 +1,6 @@
 // The box score page: what it takes from the match, and its game-flow chart.
 #include "boxscore.h"
-#include "matchfile.h"
+#include "matchmodel.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -10,29 +10,23 @@ namespace {
 const QDate kDay(2026, 5, 1);
 
 // A match of 猛龙 (side A) against 飞鹰 with two players each.
-MatchState twoTeams() {
-    MatchState s;
-    s.title = QStringLiteral("春季联赛");
-    s.teamNameA = QStringLiteral("猛龙");
-    s.teamNameB = QStringLiteral("飞鹰");
-    s.totalA = 10;
-    s.totalB = 12;
-    s.teamFoulsA = 3;
-    s.teamFoulsB = 1;
-    s.timeoutsA = 2;
-    s.timeoutsB = 0;
-    s.numbersA[0] = 7;
-    s.namesA[0] = QStringLiteral("张三");
-    s.pointsA[0] = 9;
-    s.foulsA[0] = 2;
-    s.numbersA[1] = 11;
-    s.namesA[1] = QStringLiteral("李四");
-    s.pointsA[1] = 1;
-    s.numbersB[0] = 5;
-    s.namesB[0] = QStringLiteral("赵六");
-    s.pointsB[0] = 12;
-    s.foulsB[0] = 4;
-    return s;
+Match twoTeams() {
+    Match m;
+    m.title = QStringLiteral("春季联赛");
+    Team &a = m.team(Side::A);
+    Team &b = m.team(Side::B);
+    a.name = QStringLiteral("猛龙");
+    b.name = QStringLiteral("飞鹰");
+    a.total = 10;
+    b.total = 12;
+    a.teamFouls = 3;
+    b.teamFouls = 1;
+    a.timeouts = 2;
+    b.timeouts = 0;
+    a.player(0) = {7, QStringLiteral("张三"), 2, 9};
+    a.player(1) = {11, QStringLiteral("李四"), 0, 1};
+    b.player(0) = {5, QStringLiteral("赵六"), 4, 12};
+    return m;
 }
 
 // The players' table of the team named first in its heading.
@@ -70,30 +64,32 @@ private slots:
     }
     void textsFromTheMatchAreShownAsTyped() {
         QFETCH(QString, text);
-        MatchState s = twoTeams();
-        s.title = text + u'T';
-        s.teamNameA = text + u'A';
-        s.teamNameB = text + u'B';
-        s.namesA[0] = text + QStringLiteral("a0");
-        s.namesA[1] = text + QStringLiteral("a1");
-        s.namesB[0] = text + QStringLiteral("b0");
+        Match m = twoTeams();
+        m.title = text + u'T';
+        Team &a = m.team(Side::A);
+        Team &b = m.team(Side::B);
+        a.name = text + u'A';
+        b.name = text + u'B';
+        a.player(0).name = text + QStringLiteral("a0");
+        a.player(1).name = text + QStringLiteral("a1");
+        b.player(0).name = text + QStringLiteral("b0");
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), QStringLiteral("11:00"), "+2", 4, 3},
                                               {QStringLiteral("[第一节]"), QStringLiteral("0.0"),
                                                QStringLiteral("[第一节]结束"), 6, 5}};
-        const QString page = boxscore::html(matchfile::toMatch(s, {}), log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(m, log, false, {600, 300}, kDay);
         const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
-        QVERIFY(page.contains("<title>" + e(s.title) + "</title>"));
-        QVERIFY(page.contains("<h1>" + e(s.title) + "</h1>"));
-        QVERIFY2(page.contains("<div class=\"score\">" + e(s.teamNameA) + " 10 : 12 " + e(s.teamNameB) + "</div>"),
+        QVERIFY(page.contains("<title>" + e(m.title) + "</title>"));
+        QVERIFY(page.contains("<h1>" + e(m.title) + "</h1>"));
+        QVERIFY2(page.contains("<div class=\"score\">" + e(a.name) + " 10 : 12 " + e(b.name) + "</div>"),
                  qPrintable(page.section("<div class=\"score\">", 1).section('\n', 0, 0)));
-        QVERIFY(page.contains("<tr><td>" + e(s.teamNameA) + "</td><td>6</td><td><b>10</b></td></tr>"));
-        QVERIFY(page.contains("<tr><td>" + e(s.teamNameB) + "</td><td>5</td><td><b>12</b></td></tr>"));
-        QVERIFY(page.contains("<tr><td>7</td><td>" + e(s.namesA[0]) + "</td><td>9</td><td>2</td></tr>"));
-        QVERIFY(page.contains("<tr><td>11</td><td>" + e(s.namesA[1]) + "</td><td>1</td><td>0</td></tr>"));
-        QVERIFY(page.contains("<tr><td>5</td><td>" + e(s.namesB[0]) + "</td><td>12</td><td>4</td></tr>"));
-        QVERIFY(!playersOf(page, s.teamNameA).isEmpty());
-        QVERIFY(!playersOf(page, s.teamNameB).isEmpty());
-        QVERIFY(page.contains("比赛走势（" + e(s.teamNameA) + " 领先为正）"));
+        QVERIFY(page.contains("<tr><td>" + e(a.name) + "</td><td>6</td><td><b>10</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>" + e(b.name) + "</td><td>5</td><td><b>12</b></td></tr>"));
+        QVERIFY(page.contains("<tr><td>7</td><td>" + e(a.player(0).name) + "</td><td>9</td><td>2</td></tr>"));
+        QVERIFY(page.contains("<tr><td>11</td><td>" + e(a.player(1).name) + "</td><td>1</td><td>0</td></tr>"));
+        QVERIFY(page.contains("<tr><td>5</td><td>" + e(b.player(0).name) + "</td><td>12</td><td>4</td></tr>"));
+        QVERIFY(!playersOf(page, a.name).isEmpty());
+        QVERIFY(!playersOf(page, b.name).isEmpty());
+        QVERIFY(page.contains("比赛走势（" + e(a.name) + " 领先为正）"));
         QVERIFY(page.contains("<td colspan=\"2\">3 / 2</td>"));
         QVERIFY(page.contains("<td colspan=\"2\">1 / 0</td>"));
         // The page's own markup is all there is: no tag, attribute or entity from the texts.
@@ -105,13 +101,14 @@ private slots:
     // With the ends switched, the log's first team plays at side B: each team keeps its total,
     // its players, its fouls and timeouts and its period scores.
     void teamsKeepTheirFiguresWithTheEndsSwitched() {
-        MatchState s = twoTeams();
         // 猛龙 began as side A and now plays as side B.
-        switchSides(s);
+        MatchModel model;
+        model.restore(twoTeams());
+        model.switchEnds();
         // The log's columns: 猛龙 first.
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "0.0", QStringLiteral("[第一节]结束"), 4, 7},
                                               {QStringLiteral("[第二节]"), "0.0", QStringLiteral("[第二节]结束"), 10, 12}};
-        const QString page = boxscore::html(matchfile::toMatch(s, {}), log, true, {600, 300}, kDay);
+        const QString page = boxscore::html(model.match(), log, true, {600, 300}, kDay);
         QVERIFY(page.contains(QStringLiteral("<div class=\"score\">猛龙 10 : 12 飞鹰</div>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>猛龙</td><td>4</td><td>6</td><td><b>10</b></td></tr>")));
         QVERIFY(page.contains(QStringLiteral("<tr><td>飞鹰</td><td>7</td><td>5</td><td><b>12</b></td></tr>")));
@@ -134,7 +131,7 @@ private slots:
                                               {QStringLiteral("[第一节]"), "08:00", QStringLiteral("犯规"), 2, 0},
                                               {QStringLiteral("[第一节]"), "01:00", "+3", 2, 3},
                                               {QStringLiteral("[第二节]"), "05:00", "+1", 3, 3}};
-        const QString page = boxscore::html(matchfile::toMatch(twoTeams(), {}), log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
         const QList<QPointF> corners = leadCorners(page);
         QVERIFY(corners.size() >= log.size() + 1);
         const QList<boxscore::FlowPoint> points = boxscore::flow(log, {600, 300});
@@ -170,7 +167,7 @@ private slots:
     void chartOfALogBegunLater() {
         const QList<boxscore::LogLine> log = {{QStringLiteral("[第四节]"), "08:00", QStringLiteral("继续比赛"), 78, 80},
                                               {QStringLiteral("[第四节]"), "07:00", "+2", 80, 80}};
-        const QString page = boxscore::html(matchfile::toMatch(twoTeams(), {}), log, false, {600, 300}, kDay);
+        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
         const double mid = page.section("<line x1=\"0\" y1=\"", 1).section('"', 0, 0).toDouble();
         const QList<QPointF> corners = leadCorners(page);
         QCOMPARE(corners.size(), 3);

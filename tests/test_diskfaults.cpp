@@ -1,5 +1,6 @@
 // The program against a full disk, a read-only config folder and a slow disk.
 #include "support/appfixture.h"
+#include "support/matchedit.h"
 
 #include "matchfile.h"
 #include "savefile.h"
@@ -93,10 +94,9 @@ QString statusText(AppFixture &f) {
 }
 
 bool readsToTheEnd(const QByteArray &bytes) {
-    MatchState s;
-    ConsoleFields c;
+    Match m;
     const QStringList lines = codepage::decodeLines(bytes);
-    return !lines.isEmpty() && matchfile::apply(lines, s, c, {}).complete;
+    return !lines.isEmpty() && matchfile::apply(lines, m, {}).complete;
 }
 
 // A disk whose writes wait until the test lets them through, and which notes the order in
@@ -142,7 +142,7 @@ private slots:
                      [&](const QString &root) { disk.mount(root + QStringLiteral("/config")); });
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
-        QCOMPARE(f.game().state.totalA, qint16(52));
+        QCOMPARE(f.game().model.match().team(Side::A).total, qint16(52));
         f.time.advance(1000);
         f.board().setWidthTwips(9000);
         QCOMPARE(statusText(f), QString());
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(settings.contains("width=9000"));
 
         QVERIFY(disk.fill());
-        f.game().state.totalA = 99;
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 99; });
         f.board().setWidthTwips(9300);
         for (int tick = 0; tick < 12; ++tick) {
             f.time.advance(1000);
@@ -265,7 +265,7 @@ private slots:
                 QSKIP("this user can write into a read-only folder and cannot mount one");
         }
         const QByteArray before = f.read("config/config.db");
-        f.game().state.totalB = 77;
+        editMatch(f.game(), [](Match &m) { m.team(Side::B).total = 77; });
         f.time.advance(5000);
         QVERIFY(statusText(f).startsWith(QStringLiteral("比赛数据无法保存：config.db：")));
         QCOMPARE(f.read("config/config.db"), before);
@@ -286,8 +286,7 @@ private slots:
         const auto letGo = qScopeGuard([&disk] { disk.release(); });
         f.game().storage.setWriter(disk.writer());
         ConsoleWindow &consoleWindow = f.consoleWindow();
-        f.game().clock->setGameTime(65);
-        f.game().clock->repaintClocks();
+        f.game().model.setGameClock(65);
         QTest::mouseClick(consoleWindow.startButton, Qt::LeftButton);
         const qint64 start = f.time.now();
         QList<QPair<qint64, QString>> shown = {{0, consoleWindow.clock->text()}};
@@ -332,7 +331,7 @@ private slots:
         QVERIFY(alltimeOf(disk.matchWrites[0]) > alltimeOf(disk.matchWrites[1]));
         lock.unlock();
         QCOMPARE(f.read("config/config.db"),
-                 codepage::encodeLines(matchfile::lines(f.game().state, f.game().console.period)));
+                 codepage::encodeLines(matchfile::lines(f.game().model.match())));
     }
 
     // The autosave writes the match file only when what it holds has changed; a failed write
@@ -359,13 +358,13 @@ private slots:
         QCOMPARE(written(), QStringList{"config.db"});
         f.time.advance(5000);
         QCOMPARE(written(), QStringList{}); // five ticks, nothing changed
-        f.game().state.totalA = 7;
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 7; });
         f.time.advance(1000);
         QCOMPARE(written(), QStringList{"config.db"});
         QVERIFY(f.lines("config/config.db").contains("numa1=7"));
         // A failed write is retried at every tick, and stops once one went through.
         failing = true;
-        f.game().state.totalA = 8;
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 8; });
         for (int tick = 0; tick < 3; ++tick) {
             f.time.advance(1000);
             QCOMPARE(written(), QStringList{"config.db"});
@@ -387,7 +386,7 @@ private slots:
     void exitWritesTheLastSecond() {
         AppFixture f;
         f.time.advance(1000);
-        f.game().state.totalA = 5;
+        editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 5; });
         f.consoleWindow().columnButtons[3]->click();
         f.consoleWindow().question->onok->click();
         QCOMPARE(f.quits, 1);

@@ -12,21 +12,21 @@
 
 namespace {
 
-MatchState sampleState() {
-    MatchState s;
-    s.title = QStringLiteral(" 春季联赛 ");
-    s.periodLength = 600;
-    s.gameTime = 437;
-    s.teamNameA = QStringLiteral("猛龙");
-    s.teamNameB = QStringLiteral("Eagles");
-    s.coachA = QStringLiteral("王教练");
-    s.chiefReferee = QStringLiteral("李");
-    s.teamFoulsA = 3;
-    s.teamFoulsB = 4;
-    s.timeoutsA = 1;
-    s.totalA = 52;
-    s.totalB = -1;
-    return s;
+Match sampleMatch() {
+    Match m;
+    m.title = QStringLiteral(" 春季联赛 ");
+    m.periodLength = 600;
+    m.setGameTime(437);
+    m.team(Side::A).name = QStringLiteral("猛龙");
+    m.team(Side::B).name = QStringLiteral("Eagles");
+    m.team(Side::A).coach = QStringLiteral("王教练");
+    m.referees[0] = QStringLiteral("李");
+    m.team(Side::A).teamFouls = 3;
+    m.team(Side::B).teamFouls = 4;
+    m.team(Side::A).timeouts = 1;
+    m.team(Side::A).total = 52;
+    m.team(Side::B).total = -1;
+    return m;
 }
 
 struct FakeTarget : displaysettings::Target {
@@ -63,17 +63,16 @@ private slots:
 
         QTemporaryDir dir;
         MatchStorage storage{ProgramFolder(dir.path())};
-        MatchState s;
-        ConsoleFields c;
-        QVERIFY(storage.loadMatch(s, c, {}, QDate(2026, 5, 1)));
+        Match m;
+        QVERIFY(storage.loadMatch(m, {}, QDate(2026, 5, 1)));
         const QString rare = QStringLiteral("李\U0002A6A5 Zoë Ñúñez");
-        s.namesA[0] = rare;
-        s.teamNameA = QStringLiteral("𠀀队");
-        QVERIFY(storage.saveMatch(s, c).isEmpty());
-        MatchState back;
-        QVERIFY(storage.loadMatch(back, c, {}, QDate(2026, 5, 1)));
-        QCOMPARE(back.namesA[0], rare);
-        QCOMPARE(back.teamNameA, QStringLiteral("𠀀队"));
+        m.team(Side::A).player(0).name = rare;
+        m.team(Side::A).name = QStringLiteral("𠀀队");
+        QVERIFY(storage.saveMatch(m).isEmpty());
+        Match back;
+        QVERIFY(storage.loadMatch(back, {}, QDate(2026, 5, 1)));
+        QCOMPARE(back.team(Side::A).player(0).name, rare);
+        QCOMPARE(back.team(Side::A).name, QStringLiteral("𠀀队"));
     }
 
     // A portable folder keeps everything beside the program; an installed one reads its assets
@@ -128,24 +127,19 @@ private slots:
     }
 
     void writerOrderAndRosterRows() {
-        MatchState s = sampleState();
+        Match m = sampleMatch();
+        m.period = 3;
         // Side A fills slots 0, 1 and 3; side B slots 0 and 1; slot 5 of A has a number but
         // a blank name and is not stored.
-        s.namesA[0] = QStringLiteral(" 张三 ");
-        s.numbersA[0] = 7;
-        s.foulsA[0] = 2;
-        s.pointsA[0] = 10;
-        s.namesA[1] = QStringLiteral("李四");
-        s.numbersA[1] = 11;
-        s.namesA[3] = QStringLiteral("王五");
-        s.numbersA[3] = 23;
-        s.namesA[5] = QStringLiteral("   ");
-        s.numbersA[5] = 9;
-        s.namesB[0] = QStringLiteral("Bob");
-        s.numbersB[0] = 4;
-        s.pointsB[0] = 3;
-        s.namesB[1] = QStringLiteral("Tim");
-        const QStringList lines = matchfile::lines(s, 3);
+        Team &a = m.team(Side::A);
+        Team &b = m.team(Side::B);
+        a.player(0) = {7, QStringLiteral(" 张三 "), 2, 10};
+        a.player(1) = {11, QStringLiteral("李四"), 0, 0};
+        a.player(3) = {23, QStringLiteral("王五"), 0, 0};
+        a.player(5) = {9, QStringLiteral("   "), 0, 0};
+        b.player(0) = {4, QStringLiteral("Bob"), 0, 3};
+        b.player(1).name = QStringLiteral("Tim");
+        const QStringList lines = matchfile::lines(m);
         const QStringList expected = {
             QStringLiteral("allname= 春季联赛 "), "delalltime=600", "alltime=437",
             QStringLiteral("ballname1=猛龙"), "ballname2=Eagles", QStringLiteral("ballxao1=王教练"),
@@ -155,19 +149,17 @@ private slots:
             "B=0|Tim|0|0", QStringLiteral("A=23|王五|0|0")};
         QCOMPARE(lines, expected);
 
-        // Read back: the record comes back, the roster packed (former slot 3 in slot 2).
-        MatchState back;
-        ConsoleFields console;
+        // Read back: the match comes back, the roster packed (former slot 3 in slot 2).
+        Match back;
         QList<int> selected;
-        const auto result =
-            matchfile::apply(lines, back, console, [&](int p) { selected << p; });
+        const auto result = matchfile::apply(lines, back, [&](int p) { selected << p; });
         QVERIFY(result.complete);
-        QCOMPARE(matchfile::lines(back, console.period).mid(0, 16), expected.mid(0, 16));
-        QCOMPARE(back.namesA[2], QStringLiteral("王五"));
-        QCOMPARE(back.numbersA[2], qint16(23));
-        QCOMPARE(back.namesA[0], QStringLiteral("张三"));
-        QVERIFY(back.namesA[3].isEmpty());
-        QCOMPARE(back.namesB[1], QStringLiteral("Tim"));
+        QCOMPARE(matchfile::lines(back).mid(0, 16), expected.mid(0, 16));
+        QCOMPARE(back.team(Side::A).player(2).name, QStringLiteral("王五"));
+        QCOMPARE(back.team(Side::A).player(2).number, qint16(23));
+        QCOMPARE(back.team(Side::A).player(0).name, QStringLiteral("张三"));
+        QVERIFY(back.team(Side::A).player(3).name.isEmpty());
+        QCOMPARE(back.team(Side::B).player(1).name, QStringLiteral("Tim"));
         QCOMPARE(selected, QList<int>{3});
     }
 
@@ -206,8 +198,7 @@ private slots:
     }
 
     void loaderRules() {
-        MatchState s;
-        ConsoleFields c;
+        Match m;
         QList<int> selected;
         const QStringList lines = {
             QStringLiteral("allname=  标题  "),
@@ -221,37 +212,34 @@ private slots:
             "A=5|Name with | bar|1|2",
             "B=3.5|Half|0.5|1.5",
         };
-        const auto r = matchfile::apply(lines, s, c, [&](int p) { selected << p; });
+        const auto r = matchfile::apply(lines, m, [&](int p) { selected << p; });
         QVERIFY(r.complete);
-        QCOMPARE(s.title, QStringLiteral("  标题  "));
-        QCOMPARE(s.teamNameA, QStringLiteral("猛龙"));
-        QCOMPARE(s.coachB, QStringLiteral("教练"));
-        QCOMPARE(s.umpire, QStringLiteral("裁判"));
-        QCOMPARE(s.totalA, qint16(9));
-        QCOMPARE(s.totalB, qint16(0));
-        QCOMPARE(c.period, qint16(7));
+        QCOMPARE(m.title, QStringLiteral("  标题  "));
+        QCOMPARE(m.team(Side::A).name, QStringLiteral("猛龙"));
+        QCOMPARE(m.team(Side::B).coach, QStringLiteral("教练"));
+        QCOMPARE(m.referees[1], QStringLiteral("裁判"));
+        QCOMPARE(m.team(Side::A).total, qint16(9));
+        QCOMPARE(m.team(Side::B).total, qint16(0));
+        QCOMPARE(m.period, qint16(7));
         QVERIFY(selected.isEmpty());
-        QCOMPARE(s.namesA[0], QStringLiteral("Name with | bar"));
-        QCOMPARE(s.foulsA[0], qint16(1));
-        QCOMPARE(s.pointsA[0], qint16(2));
-        QCOMPARE(s.numbersB[0], qint16(4));
-        QCOMPARE(s.foulsB[0], qint16(0));
-        QCOMPARE(s.pointsB[0], qint16(2));
+        QCOMPARE(m.team(Side::A).player(0).name, QStringLiteral("Name with | bar"));
+        QCOMPARE(m.team(Side::A).player(0).fouls, qint16(1));
+        QCOMPARE(m.team(Side::A).player(0).points, qint16(2));
+        QCOMPARE(m.team(Side::B).player(0).number, qint16(4));
+        QCOMPARE(m.team(Side::B).player(0).fouls, qint16(0));
+        QCOMPARE(m.team(Side::B).player(0).points, qint16(2));
     }
 
     void nameWithBarRoundTrips() {
-        MatchState s;
-        s.namesA[0] = QStringLiteral("A|B|C");
-        s.numbersA[0] = 12;
-        s.foulsA[0] = 3;
-        s.pointsA[0] = 8;
-        MatchState back;
-        ConsoleFields c;
-        QVERIFY(matchfile::apply(matchfile::lines(s, 1), back, c, {}).complete);
-        QCOMPARE(back.namesA[0], s.namesA[0]);
-        QCOMPARE(back.numbersA[0], qint16(12));
-        QCOMPARE(back.foulsA[0], qint16(3));
-        QCOMPARE(back.pointsA[0], qint16(8));
+        Match m;
+        m.team(Side::A).player(0) = {12, QStringLiteral("A|B|C"), 3, 8};
+        Match back;
+        QVERIFY(matchfile::apply(matchfile::lines(m), back, {}).complete);
+        const Player &player = back.team(Side::A).player(0);
+        QCOMPARE(player.name, m.team(Side::A).player(0).name);
+        QCOMPARE(player.number, qint16(12));
+        QCOMPARE(player.fouls, qint16(3));
+        QCOMPARE(player.points, qint16(8));
     }
 
     void loaderStopsAtFirstFailure_data() {
@@ -270,34 +258,33 @@ private slots:
     void loaderStopsAtFirstFailure() {
         QFETCH(QStringList, lines);
         QFETCH(int, failedLine);
-        MatchState s;
-        ConsoleFields c;
-        const auto r = matchfile::apply(lines, s, c, {});
+        Match m;
+        const auto r = matchfile::apply(lines, m, {});
         QVERIFY(!r.complete);
         QCOMPARE(r.failedLine, failedLine);
-        QCOMPARE(s.totalA, qint16(3)); // applied before the failure
-        QCOMPARE(s.totalB, qint16(0)); // never reached
+        QCOMPARE(m.team(Side::A).total, qint16(3)); // applied before the failure
+        QCOMPARE(m.team(Side::B).total, qint16(0)); // never reached
     }
 
     void writerOutputAlwaysLoads() {
-        // Extremes the record can hold still read back completely.
-        MatchState s;
-        s.title = QStringLiteral("line\r\nbreak");
-        s.totalA = -32768;
-        s.totalB = 32767;
+        // Extremes the match can hold still read back completely.
+        Match m;
+        m.title = QStringLiteral("line\r\nbreak");
+        m.period = -3;
+        m.team(Side::A).total = -32768;
+        m.team(Side::B).total = 32767;
         for (int i = 0; i < kRosterSlots; ++i) {
-            s.namesA[i] = QStringLiteral("|%1|").arg(i);
-            s.numbersA[i] = qint16(-32768 + i);
-            s.namesB[i] = QStringLiteral("名字%1").arg(i);
-            s.pointsB[i] = 32767;
+            m.team(Side::A).player(i).name = QStringLiteral("|%1|").arg(i);
+            m.team(Side::A).player(i).number = qint16(-32768 + i);
+            m.team(Side::B).player(i).name = QStringLiteral("名字%1").arg(i);
+            m.team(Side::B).player(i).points = 32767;
         }
-        MatchState back;
-        ConsoleFields c;
-        const QStringList lines = matchfile::lines(s, -3);
-        QVERIFY(matchfile::apply(codepage::decodeLines(codepage::encodeLines(lines)), back, c, {}).complete);
-        QCOMPARE(back.namesA[11], QStringLiteral("|11|"));
-        QCOMPARE(back.totalB, qint16(32767));
-        QCOMPARE(c.period, qint16(-3));
+        Match back;
+        const QStringList lines = matchfile::lines(m);
+        QVERIFY(matchfile::apply(codepage::decodeLines(codepage::encodeLines(lines)), back, {}).complete);
+        QCOMPARE(back.team(Side::A).player(11).name, QStringLiteral("|11|"));
+        QCOMPARE(back.team(Side::B).total, qint16(32767));
+        QCOMPARE(back.period, qint16(-3));
         QCOMPARE(back.title, QStringLiteral("line  break"));
     }
 
@@ -306,14 +293,15 @@ private slots:
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines.first(), QStringLiteral("allname=2026Scorewick"));
         QCOMPARE(lines.at(3), QStringLiteral("ballname1=篮球社团A队"));
-        MatchState s;
-        s.totalA = 5;
-        ConsoleFields c;
-        c.period = 2;
-        QVERIFY(matchfile::apply(lines, s, c, {}).complete);
-        QCOMPARE(s.gameTime, qint16(720));
-        QCOMPARE(s.totalA, qint16(5)); // no entry: the start value stays
-        QCOMPARE(c.period, qint16(2));
+        // The clock starts from 0, so that the time read is the file's.
+        Match m;
+        m.setGameTime(0);
+        m.team(Side::A).total = 5;
+        m.period = 2;
+        QVERIFY(matchfile::apply(lines, m, {}).complete);
+        QCOMPARE(m.gameClock.seconds(), qint16(720));
+        QCOMPARE(m.team(Side::A).total, qint16(5)); // no entry: the start value stays
+        QCOMPARE(m.period, qint16(2));
     }
 
     void settingsFormat() {
@@ -330,27 +318,24 @@ private slots:
         QCOMPARE(lines, (QStringList{"left=5055", "top=2850", "width=1234.5", "height=1.234568e+07",
                                      "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1",
                                      "consoleleft=14250", "consoletop=-300", "consolescreen=HDMI-1", "delovertime=300"}));
-        MatchState s;
         FakeTarget t;
-        displaysettings::apply(lines, s, t);
+        displaysettings::apply(lines, t);
         QCOMPARE(t.calls.first(), QStringLiteral("left 5055"));
         QCOMPARE(t.calls.last(), QStringLiteral("console 14250 -300 HDMI-1"));
-        QCOMPARE(s.scrwidth, QStringLiteral("1234.5"));
+        QVERIFY(t.calls.contains(QStringLiteral("width 1234.5")));
     }
 
     void settingsLoader() {
-        MatchState s;
         FakeTarget t;
         const displaysettings::Read read =
-            displaysettings::apply({"width=12000", "height=2000", "ch24=5", "chst1=0.7", "x=1"}, s, t);
+            displaysettings::apply({"width=12000", "height=2000", "ch24=5", "chst1=0.7", "x=1"}, t);
         QVERIFY(!read.unusable && !read.boardPlace);
         QCOMPARE(t.calls, (QStringList{"width 12000", "height 2000", "check 4 1", "check 0 0"}));
         // A value that is not a number no longer ends the load: the rest of the file applies,
         // and the board's place is the design's.
         FakeTarget rest;
-        QVERIFY(displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, s, rest).unusable);
+        QVERIFY(displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, rest).unusable);
         QCOMPARE(rest.calls, (QStringList{"check 1 0", "check 0 0", "left 5055", "top 2850", "width 9195", "height 4740"}));
-        QCOMPARE(s.scrtop, QStringLiteral("abc"));
     }
 
     // Values no desktop can show are not used; whatever follows them still applies. An unusable
@@ -393,9 +378,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(bool, unusable);
         QFETCH(QStringList, calls);
-        MatchState s;
         FakeTarget t;
-        const displaysettings::Read read = displaysettings::apply(lines + QStringList{"chst1=0"}, s, t);
+        const displaysettings::Read read = displaysettings::apply(lines + QStringList{"chst1=0"}, t);
         QCOMPARE(read.unusable, unusable);
         QCOMPARE(t.calls, calls);
     }
@@ -403,22 +387,25 @@ private slots:
     // In an overtime the match file keeps "sun=4" and gains the overtime's number after the
     // rows; it reads back into the same period.
     void overtimeEntryAfterTheRows() {
-        MatchState s = sampleState();
-        s.namesA[0] = QStringLiteral("张三");
-        const QStringList lines = matchfile::lines(s, 4, 2);
+        Match m = sampleMatch();
+        m.team(Side::A).player(0).name = QStringLiteral("张三");
+        m.period = 4;
+        m.overtime = 2;
+        const QStringList lines = matchfile::lines(m);
         QCOMPARE(lines.size(), 18);
         QCOMPARE(lines[15], QStringLiteral("sun=4"));
         QCOMPARE(lines[16], QStringLiteral("A=0|张三|0|0"));
         QCOMPARE(lines[17], QStringLiteral("overtime=2"));
-        QCOMPARE(matchfile::lines(s, 4, 0).size(), 17);
-        MatchState back;
-        ConsoleFields console;
+        Match regular = m;
+        regular.overtime = 0;
+        QCOMPARE(matchfile::lines(regular).size(), 17);
+        Match back;
         QList<int> selected;
-        QVERIFY(matchfile::apply(lines, back, console, [&](int p) { selected << p; }).complete);
-        QCOMPARE(console.period, qint16(4));
-        QCOMPARE(console.overtime, qint16(2));
+        QVERIFY(matchfile::apply(lines, back, [&](int p) { selected << p; }).complete);
+        QCOMPARE(back.period, qint16(4));
+        QCOMPARE(back.overtime, qint16(2));
         QCOMPARE(selected, (QList<int>{4, 6}));
-        QCOMPARE(matchfile::lines(back, console.period, console.overtime), lines);
+        QCOMPARE(matchfile::lines(back), lines);
     }
 
     // The file's keys name the match's fields: each key reads into its field and is written
@@ -455,20 +442,19 @@ private slots:
     void storageKeepsUnreadFile() {
         QTemporaryDir dir;
         MatchStorage storage{ProgramFolder(dir.path())};
-        MatchState s;
-        ConsoleFields c;
-        QVERIFY(storage.loadMatch(s, c, {}, QDate(2026, 5, 1))); // writes the default file
+        Match m;
+        QVERIFY(storage.loadMatch(m, {}, QDate(2026, 5, 1))); // writes the default file
         for (const char *sub : {"sound", "config", "data"})
             QVERIFY(QFileInfo(dir.filePath(sub)).isDir());
         const QByteArray broken = "allname=x\r\nalltime=oops\r\nnuma1=77\r\n";
         QVERIFY(saveFileAtomically(storage.folder().matchFile(), broken).isEmpty());
-        MatchState s2;
-        QVERIFY(!storage.loadMatch(s2, c, {}, QDate(2026, 5, 1)));
-        QVERIFY(storage.saveMatch(s2, c).isEmpty());
+        Match m2;
+        QVERIFY(!storage.loadMatch(m2, {}, QDate(2026, 5, 1)));
+        QVERIFY(storage.saveMatch(m2).isEmpty());
         QCOMPARE(readAll(storage.unreadCopy()), broken);
         QVERIFY(storage.unreadCopy().endsWith("config/config.db.unread"));
         // The next save replaces the match file only; the copy stays as it was.
-        QVERIFY(storage.saveMatch(s2, c).isEmpty());
+        QVERIFY(storage.saveMatch(m2).isEmpty());
         QCOMPARE(readAll(dir.filePath("config/config.db.unread")), broken);
         QVERIFY(readAll(storage.folder().matchFile()).startsWith("allname=x\r\n"));
     }

@@ -44,9 +44,8 @@ struct Loaded {
 };
 Loaded load(const QString &path) {
     const QStringList lines = codepage::decodeLines(readAll(path));
-    MatchState s;
-    ConsoleFields c;
-    return {matchfile::apply(lines, s, c, {}).complete && !lines.isEmpty(), int(lines.size())};
+    Match m;
+    return {matchfile::apply(lines, m, {}).complete && !lines.isEmpty(), int(lines.size())};
 }
 
 } // namespace
