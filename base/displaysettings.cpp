@@ -54,14 +54,16 @@ std::optional<float> side(const QString &text) {
 Read apply(const QStringList &lines, Target &target) {
     struct Place {
         QString key;
+        QString *text;
         void (Target::*set)(float);
         std::optional<float> (*read)(const QString &);
     };
+    Read read;
     const Place places[] = {
-        {QStringLiteral("left="), &Target::setScoreboardLeft, edge},
-        {QStringLiteral("top="), &Target::setScoreboardTop, edge},
-        {QStringLiteral("width="), &Target::setScoreboardWidth, side},
-        {QStringLiteral("height="), &Target::setScoreboardHeight, side},
+        {QStringLiteral("left="), &read.placeTexts[0], &Target::setScoreboardLeft, edge},
+        {QStringLiteral("top="), &read.placeTexts[1], &Target::setScoreboardTop, edge},
+        {QStringLiteral("width="), &read.placeTexts[2], &Target::setScoreboardWidth, side},
+        {QStringLiteral("height="), &read.placeTexts[3], &Target::setScoreboardHeight, side},
     };
     struct Box {
         QString key;
@@ -76,7 +78,6 @@ Read apply(const QStringList &lines, Target &target) {
     };
     const QString consoleLeftKey = QStringLiteral("consoleleft="), consoleTopKey = QStringLiteral("consoletop="),
                   consoleScreenKey = QStringLiteral("consolescreen=");
-    Read read;
     bool placeUnusable = false;
     std::optional<float> consoleLeft, consoleTop;
     QString consoleScreen;
@@ -101,6 +102,7 @@ Read apply(const QStringList &lines, Target &target) {
             if (!line.startsWith(p.key)) continue;
             matched = true;
             const QString value = line.mid(p.key.size());
+            *p.text = value;
             if (const auto twips = p.read(value)) {
                 (target.*p.set)(*twips);
                 if (p.set == &Target::setScoreboardLeft || p.set == &Target::setScoreboardTop)

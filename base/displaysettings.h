@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 #include <QStringList>
 
@@ -53,6 +54,8 @@ struct Read {
     // skipped and the rest of the file applies; an unusable window value puts all four window
     // values back to their defaults.
     bool unusable = false;
+    // The board's left, top, width and height as the file wrote them.
+    std::array<QString, 4> placeTexts;
 };
 
 // A window edge lies within this many twips of the desktop's origin, and a side is from one

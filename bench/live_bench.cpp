@@ -58,7 +58,7 @@ int main(int argc, char *argv[]) {
         arrived = 0;
         waitingFor = kClients;
         clock.start();
-        game.actions->scoringPress(n % 2 == 0 ? 8 : 7);
+        game.actions->correctTotal(Side::A, n % 2 == 0 ? 1 : -1);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);

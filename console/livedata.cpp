@@ -219,7 +219,6 @@ void LiveData::liveClick() {
 // alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
     const Match &match = m_game.model.match();
-    auto *consoleWindow = m_game.consoleWindow;
     QStringView arrow;
     switch (match.arrow) {
     case Arrow::TowardA: arrow = u"A"; break;

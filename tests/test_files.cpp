@@ -319,10 +319,11 @@ private slots:
                                      "chst1=1", "chst2=0", "haomach0=1", "haomach1=1", "ch24=1", "scale=1:1",
                                      "consoleleft=14250", "consoletop=-300", "consolescreen=HDMI-1", "delovertime=300"}));
         FakeTarget t;
-        displaysettings::apply(lines, t);
+        const displaysettings::Read read = displaysettings::apply(lines, t);
         QCOMPARE(t.calls.first(), QStringLiteral("left 5055"));
         QCOMPARE(t.calls.last(), QStringLiteral("console 14250 -300 HDMI-1"));
         QVERIFY(t.calls.contains(QStringLiteral("width 1234.5")));
+        QCOMPARE(read.placeTexts[2], QStringLiteral("1234.5"));
     }
 
     void settingsLoader() {
@@ -334,8 +335,10 @@ private slots:
         // A value that is not a number no longer ends the load: the rest of the file applies,
         // and the board's place is the design's.
         FakeTarget rest;
-        QVERIFY(displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, rest).unusable);
+        const displaysettings::Read unusable = displaysettings::apply({"chst2=0", "top=abc", "chst1=0"}, rest);
+        QVERIFY(unusable.unusable);
         QCOMPARE(rest.calls, (QStringList{"check 1 0", "check 0 0", "left 5055", "top 2850", "width 9195", "height 4740"}));
+        QCOMPARE(unusable.placeTexts[1], QStringLiteral("abc"));
     }
 
     // Values no desktop can show are not used; whatever follows them still applies. An unusable
