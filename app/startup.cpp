@@ -172,7 +172,8 @@ void Hooptally::build() {
     OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);
     consoleWindow->setMessageTimer(g.time.createTimer(consoleWindow, 3000, true));
     own(g.shortcuts, g, actions, typing, *g.shot, *g.horns);
-    own(g.live, g, clock, *g.shot);
+    QWidget *windowParent = consoleWindow;
+    own(g.live, g, clock, *g.shot, windowParent);
     g.board = new ScoreboardWindow(g.time);
 }
 
@@ -235,6 +236,13 @@ void Hooptally::wire() {
     QObject::connect(&actions->stack(), &QUndoStack::canUndoChanged, consoleWindow->undoButton, &QWidget::setEnabled);
     QObject::connect(&actions->stack(), &QUndoStack::canRedoChanged, consoleWindow->redoButton, &QWidget::setEnabled);
     QObject::connect(actions, &OperatorActions::announced, consoleWindow, &ConsoleWindow::announce);
+    // The live feed's panel and the teams' colours.
+    QObject::connect(consoleWindow->liveButton, &QAbstractButton::clicked, g.live, &LiveData::liveClick);
+    for (const Side side : kSides)
+        QObject::connect(consoleWindow->colourButtons[index(side)], &QAbstractButton::clicked, g.live,
+                         [&g, side] { g.live->colourClick(int(index(side))); });
+    QObject::connect(g.live, &LiveData::coloursChanged, consoleWindow, &ConsoleWindow::showTeamColours);
+    g.live->showColours();
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
     // The roster files keep a team's colour, which the live settings hold.

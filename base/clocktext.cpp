@@ -1,5 +1,7 @@
 #include "clocktext.h"
 
+#include <QLocale>
+
 namespace clocktext {
 namespace {
 
@@ -54,6 +56,10 @@ qint64 msUntilShotChange(qint64 remainingMs) {
     if (remainingMs <= 0) return 0;
     const qint64 boundary = (ceilDiv(remainingMs, 1000) - 1) * 1000;
     return qMax<qint64>(1, remainingMs - boundary);
+}
+
+QString dateText(QDate day) {
+    return QLocale::system().toString(day, QLocale::ShortFormat);
 }
 
 } // namespace clocktext

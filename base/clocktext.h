@@ -3,7 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <QDate>
+
 namespace clocktext {
+
+// The day as the board shows it: the system's short date.
+QString dateText(QDate day);
 
 // Whole-minute text: minutes and seconds, each with a leading zero below 10 ("12:00", "01:00").
 QString sstime(int seconds);

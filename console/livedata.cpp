@@ -1,7 +1,8 @@
 #include "livedata.h"
 
+#include "clocktext.h"
+
 #include "codepage.h"
-#include "consolewindow.h"
 #include "gameclock.h"
 #include "gamecontext.h"
 #include "jsontext.h"
@@ -10,7 +11,6 @@
 #include "periodtext.h"
 #include "savestatus.h"
 #include "savefile.h"
-#include "scoreboardwindow.h"
 #include "shotclock.h"
 #include "vb.h"
 
@@ -23,8 +23,8 @@
 #include <QTimer>
 #include <cstdio>
 
-LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot)
-    : QObject(game.consoleWindow), m_game(game), m_clock(clock), m_shot(shot),
+LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent)
+    : QObject(&game.model), m_game(game), m_windowParent(windowParent), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
               ++m_builds;
@@ -34,13 +34,10 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
-    connect(game.consoleWindow->liveButton, &QAbstractButton::clicked, this, &LiveData::liveClick);
     // The teams' colours: their buttons on the set-up panel show them, and follow the names.
     chooseColour = [this](const QColor &current) {
-        return QColorDialog::getColor(current, m_game.consoleWindow, QStringLiteral("球队颜色"));
+        return QColorDialog::getColor(current, m_windowParent, QStringLiteral("球队颜色"));
     };
-    for (int side = 0; side < 2; ++side)
-        connect(game.consoleWindow->colourButtons[side], &QAbstractButton::clicked, this, [this, side] { colourClick(side); });
     // The colour buttons show the colour of the team each side has now.
     connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
         if (changed & Aspect::Names) showColours();
@@ -95,8 +92,7 @@ void LiveData::colourClick(int side) {
 }
 
 void LiveData::showColours() {
-    for (int side = 0; side < 2; ++side)
-        m_game.consoleWindow->colourButtons[side]->setBackColor(vb::toBgr(QColor(teamColour(side))));
+    emit coloursChanged(teamColour(0), teamColour(1));
 }
 
 void LiveData::markChanged() {
@@ -209,7 +205,7 @@ QString LiveData::pageAddress(const QString &path) const {
 }
 
 void LiveData::liveClick() {
-    if (!m_panel) m_panel = new LivePanel(*this, m_game.consoleWindow);
+    if (!m_panel) m_panel = new LivePanel(*this, m_windowParent);
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
@@ -234,7 +230,7 @@ QByteArray LiveData::stateJson() const {
     j.key(u"shown").value(m_clock.shown());
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
-    j.key(u"date").value(m_game.board ? m_game.board->dateLabel->text() : QString());
+    j.key(u"date").value(m_game.board ? clocktext::dateText(QDate::currentDate()) : QString());
     j.key(u"overtime").value(periodtext::inOvertime(match));
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(match));

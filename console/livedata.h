@@ -20,7 +20,8 @@ class ShotClockControl;
 class LiveData : public QObject {
     Q_OBJECT
 public:
-    LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot);
+    // The colour dialog and the panel open over `windowParent`.
+    LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent);
 
     // The whole match as the feed serves it.
     QByteArray stateJson() const;
@@ -48,6 +49,8 @@ public:
     QString colourOfTeam(const QString &team) const { return m_settings.colours.value(team); }
     void setColourOfTeam(const QString &team, const QString &colour);
     void colourClick(int side);
+    // Tells the colours of the teams at both sides (coloursChanged).
+    void showColours();
     // Where a new colour comes from; tests replace it. An invalid colour changes nothing.
     std::function<QColor(const QColor &current)> chooseColour;
 
@@ -61,13 +64,15 @@ protected:
 
 signals:
     void changed();
+    // The colours of the teams at side A and side B, as "#rrggbb".
+    void coloursChanged(const QString &a, const QString &b);
 
 private:
     void saveSettings();
     void publish();
-    void showColours();
 
     GameContext &m_game;
+    QWidget *m_windowParent;
     GameClockControl &m_clock;
     ShotClockControl &m_shot;
     LiveFeed m_feed;

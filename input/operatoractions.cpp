@@ -122,7 +122,7 @@ void OperatorActions::log(const Step &step, const QString &action, const Match &
 }
 
 void OperatorActions::logEvent(const QString &action) {
-    log({}, action, m_game.model.match());
+    log({QString(), std::nullopt}, action, m_game.model.match());
 }
 
 void OperatorActions::forgetSteps() {
@@ -218,7 +218,7 @@ void OperatorActions::timeout(Side side) {
 }
 
 void OperatorActions::switchEnds() {
-    run({QStringLiteral("交换场地")}, [this] {
+    run({QStringLiteral("交换场地"), std::nullopt}, [this] {
         m_game.model.switchEnds();
         m_game.focusStartButton();
     });
@@ -232,7 +232,7 @@ void OperatorActions::arrowTo(Side side) {
 }
 
 void OperatorActions::arrowOff() {
-    run({QStringLiteral("球权 清除")}, [this] {
+    run({QStringLiteral("球权 清除"), std::nullopt}, [this] {
         m_game.model.clearArrow();
         m_game.focusStartButton();
     });
@@ -245,15 +245,15 @@ void OperatorActions::rosterSave() {
 }
 
 void OperatorActions::setupSave() {
-    run({QStringLiteral("比赛设置")}, [this] { m_handlers.setup.saveClick(); });
+    run({QStringLiteral("比赛设置"), std::nullopt}, [this] { m_handlers.setup.saveClick(); });
 }
 
 void OperatorActions::periodChosen(int period) {
-    run({QStringLiteral("选择节次")}, [this, period] { m_handlers.periods.periodChosen(period); });
+    run({QStringLiteral("选择节次"), std::nullopt}, [this, period] { m_handlers.periods.periodChosen(period); });
 }
 
 void OperatorActions::matchReset() {
-    Step step{QStringLiteral("比赛复位")};
+    Step step{QStringLiteral("比赛复位"), std::nullopt};
     step.reset = true;
     // The reset begins the new match's log; an undo of it brings the old log back.
     run(step, [this] {

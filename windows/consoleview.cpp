@@ -264,3 +264,8 @@ void ConsoleWindow::announce(const QString &text) {
     if (!statusNotice->isHidden()) statusNotice->raise(); // a save failure stays in front
     if (m_messageTimer) m_messageTimer->start(3000);
 }
+
+void ConsoleWindow::showTeamColours(const QString &a, const QString &b) {
+    colourButtons[0]->setBackColor(vb::toBgr(QColor(a)));
+    colourButtons[1]->setBackColor(vb::toBgr(QColor(b)));
+}

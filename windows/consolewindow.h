@@ -146,6 +146,8 @@ public:
     // Shows a message over the status bar for three seconds, counted on `timer`; a notice about
     // the files stays in front of it.
     void setMessageTimer(Timer *timer);
+    // The colour buttons of the set-up panel show the teams' colours ("#rrggbb").
+    void showTeamColours(const QString &a, const QString &b);
     void announce(const QString &text);
 
 signals:

@@ -1,4 +1,5 @@
 #include "scoreboardwindow.h"
+#include "clocktext.h"
 
 #include "timesource.h"
 #include "vb.h"
@@ -311,7 +312,7 @@ void ScoreboardWindow::frameLinesNormal() {
 }
 
 void ScoreboardWindow::refreshDate() {
-    dateLabel->setCaption(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    dateLabel->setCaption(clocktext::dateText(QDate::currentDate()));
 }
 
 void ScoreboardWindow::bringOnTop() {
