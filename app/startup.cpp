@@ -29,6 +29,7 @@
 #include "typingflag.h"
 #include "vb.h"
 #include "wavesoundplayer.h"
+#include "yesnopanel.h"
 
 #include <QDate>
 #include <QDir>
@@ -150,23 +151,34 @@ void Hooptally::build() {
     GameClockControl &clock = own(g.clock, g, clocks);
     own(g.shot, g, clocks);
     Periods &periods = own(g.periods, g);
-    g.horns = new Horns(*consoleWindow, g.sounds);
+    g.horns = new Horns(g.sounds, [consoleWindow](int index) { consoleWindow->showHornPlayed(index); },
+                        [consoleWindow] { consoleWindow->focusStartButton(); });
     own(g.timeSet, g, clock);
     own(g.switches, g);
-    ExitCommands &exits = own(g.exits, g);
+    QObject *owner = consoleWindow;
+    YesNoPanel &question = *consoleWindow->question;
+    std::function<void()> unloadBoard = [&g] {
+        if (!g.board) return;
+        g.board->close();
+        g.board->deleteLater();
+        g.board = nullptr;
+    };
+    ExitCommands &exits = own(g.exits, g, question, unloadBoard, owner);
     Points &points = own(g.points, g);
     consoleWindow->setLockoutTimer(g.time.createTimer(consoleWindow, 3000, true));
     Timeouts &timeouts = own(g.timeouts, g);
     Fouls &fouls = own(g.fouls, g);
     g.typingTimer = g.time.createTimer(consoleWindow, 20000);
     TypingFlag &typing = *(g.typing = new TypingFlag(g.typingTimer, consoleWindow));
-    SetupPanel &setup = own(g.setup, g, typing);
+    SetupPanel::Boxes setupBoxes{[consoleWindow](bool editing) { consoleWindow->showSetupEditing(editing); },
+                                 [consoleWindow] { return consoleWindow->enteredSetup(); }};
+    SetupPanel &setup = own(g.setup, g, typing, setupBoxes, owner);
     RosterEdits &rosterEdits = own(g.rosterEdits, g);
     own(g.rosterFiles, g, rosterEdits);
     Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens);
-    ColumnCommands &commands = own(g.commands, g, exits, screens, placement);
-    own(g.reports, g, exits);
+    ColumnCommands &commands = own(g.commands, g, exits, screens, placement, question, owner);
+    own(g.reports, g, exits, question, owner);
     OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
     std::function<void()> repaint = [this] { repaintAll(); };
     OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);
@@ -255,6 +267,41 @@ void Hooptally::wire() {
     consoleWindow->onMatchTabWhileStopped = [&g] {
         if (g.board) g.board->bringOnTop();
     };
+    // The command column, the exit, the report, the horns and the set-up panel: the console's
+    // controls to the parts, and the parts' states back to the console's looks.
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(consoleWindow->columnButtons[i], &QAbstractButton::clicked, g.commands,
+                         [&g, i] { g.commands->command(i); });
+    QObject::connect(g.commands, &ColumnCommands::boardHidden, consoleWindow, [&g](bool hidden) {
+        g.consoleWindow->showBoardHidden(hidden);
+        if (!g.board) return;
+        if (hidden) {
+            g.board->hide();
+        } else {
+            g.board->show();
+            g.board->bringOnTop();
+        }
+    });
+    ExitCommands *exits = g.exits;
+    QObject::connect(consoleWindow->columnButtons[3], &QAbstractButton::clicked, exits, &ExitCommands::exitClick);
+    QObject::connect(consoleWindow, &ConsoleWindow::closeRequested, exits, &ExitCommands::exitClick);
+    QObject::connect(consoleWindow->question->onok, &QAbstractButton::clicked, exits, &ExitCommands::confirm);
+    QObject::connect(consoleWindow->question->NOcommd, &QAbstractButton::clicked, exits, &ExitCommands::dismiss);
+    QObject::connect(consoleWindow->question->extra, &QAbstractButton::clicked, exits, &ExitCommands::extraClick);
+    QObject::connect(consoleWindow->exportButton, &QAbstractButton::clicked, g.reports, &ReportExport::exportReport);
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(consoleWindow->hornButtons[i], &QAbstractButton::clicked, consoleWindow,
+                         [&g, i] { g.horns->hornPressed(i); });
+    SetupPanel *setup = g.setup;
+    QObject::connect(consoleWindow, &ConsoleWindow::titleTyped, setup, &SetupPanel::titleTyped);
+    QObject::connect(consoleWindow, &ConsoleWindow::coachTyped, setup, &SetupPanel::coachTyped);
+    QObject::connect(consoleWindow, &ConsoleWindow::teamNameTyped, setup, &SetupPanel::teamNameTyped);
+    QList<QWidget *> typedBoxes = {consoleWindow->titleBox, consoleWindow->periodLengthBoxes[0],
+                                   consoleWindow->periodLengthBoxes[1], consoleWindow->overtimeLengthBoxes[0],
+                                   consoleWindow->overtimeLengthBoxes[1]};
+    for (QLineEdit *box : consoleWindow->nameBoxes)
+        typedBoxes << box;
+    g.typing->watch(typedBoxes);
     // A size change asks for a write of the settings, and the status bar shows the new size.
     QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
         g.saveDisplaySettings();

@@ -7,6 +7,7 @@ struct GameContext;
 class BoardPlacement;
 class Screens;
 class ExitCommands;
+class YesNoPanel;
 #include "positiondialog.h"
 
 // The command column's first three buttons: the scoreboard off and on, the position dialog,
@@ -14,7 +15,8 @@ class ExitCommands;
 class ColumnCommands : public QObject {
     Q_OBJECT
 public:
-    ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement);
+    ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement,
+                   YesNoPanel &question, QObject *parent);
 
     void command(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".
@@ -23,6 +25,8 @@ public:
     PositionDialog *positionDialog() const { return m_dialog; }
 
 signals:
+    // "关闭显示屏" hid the board, or "打开显示屏" brought it back.
+    void boardHidden(bool hidden);
     // The match was reset: both windows show the rosters anew.
     void matchWasReset();
 
@@ -31,6 +35,7 @@ private:
     Screens &m_screens;
     BoardPlacement &m_placement;
     ExitCommands &m_exits;
+    YesNoPanel &m_question;
     QPointer<PositionDialog> m_dialog;
     bool m_boardHidden = false; // by "关闭显示屏"
 };

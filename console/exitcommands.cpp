@@ -1,28 +1,22 @@
 #include "exitcommands.h"
 
-#include "consolewindow.h"
 #include "gamecontext.h"
-#include "scoreboardwindow.h"
 #include "yesnopanel.h"
 
 #include <QCoreApplication>
 
-ExitCommands::ExitCommands(GameContext &game) : QObject(game.consoleWindow), m_game(game) {
+ExitCommands::ExitCommands(GameContext &game, YesNoPanel &question, std::function<void()> unloadBoard,
+                           QObject *parent)
+    : QObject(parent), m_game(game), m_question(question), m_unloadBoard(std::move(unloadBoard)) {
     quit = [] { QCoreApplication::exit(0); };
-    auto *consoleWindow = game.consoleWindow;
-    connect(consoleWindow->columnButtons[3], &QAbstractButton::clicked, this, &ExitCommands::exitClick);
-    connect(consoleWindow, &ConsoleWindow::closeRequested, this, &ExitCommands::exitClick);
-    connect(consoleWindow->question->onok, &QAbstractButton::clicked, this, &ExitCommands::confirm);
-    connect(consoleWindow->question->NOcommd, &QAbstractButton::clicked, this, &ExitCommands::dismiss);
-    connect(consoleWindow->question->extra, &QAbstractButton::clicked, this, &ExitCommands::extraClick);
 }
 
 void ExitCommands::showNotice(const QString &text) {
     m_game.exitFlow.asked = false;
     m_game.exitFlow.reportToOpen.clear();
     m_notice = true;
-    m_game.consoleWindow->question->setQuestion(text);
-    m_game.consoleWindow->question->showQuestion();
+    m_question.setQuestion(text);
+    m_question.showQuestion();
     m_game.focusStartButton();
 }
 
@@ -30,8 +24,8 @@ void ExitCommands::exitClick() {
     m_notice = false;
     m_game.exitFlow.asked = true;
     m_game.exitFlow.reportToOpen.clear();
-    m_game.consoleWindow->question->setQuestion(QStringLiteral("是否真的要退出？"));
-    m_game.consoleWindow->question->showQuestion();
+    m_question.setQuestion(QStringLiteral("是否真的要退出？"));
+    m_question.showQuestion();
     m_game.focusStartButton();
 }
 
@@ -39,14 +33,14 @@ void ExitCommands::confirm() {
     GameContext::ExitFlow &c = m_game.exitFlow;
     if (m_notice) {
         m_notice = false;
-        m_game.consoleWindow->question->hide();
+        m_question.hide();
         m_game.focusStartButton();
         return;
     }
     if (!c.reportToOpen.isEmpty()) {
         if (openReport) openReport();
         c.reportToOpen.clear();
-        m_game.consoleWindow->question->hide();
+        m_question.hide();
         m_game.focusStartButton();
         return;
     }
@@ -56,16 +50,12 @@ void ExitCommands::confirm() {
         // and the program ends only once everything is on disk.
         m_game.autosave();
         m_game.finishSaves();
-        if (m_game.board) {
-            m_game.board->close();
-            m_game.board->deleteLater();
-            m_game.board = nullptr;
-        }
+        m_unloadBoard();
         quit();
         return;
     }
     if (matchReset) matchReset();
-    m_game.consoleWindow->question->hide();
+    m_question.hide();
     m_game.focusStartButton();
 }
 
@@ -77,7 +67,7 @@ void ExitCommands::extraClick() {
 
 void ExitCommands::dismiss() {
     m_notice = false;
-    m_game.consoleWindow->question->hide();
+    m_question.hide();
     m_game.exitFlow.asked = false;
     m_game.exitFlow.reportToOpen.clear();
     m_game.focusStartButton();

@@ -4,13 +4,15 @@
 #include <functional>
 
 struct GameContext;
+class YesNoPanel;
 
 // The exit: "退出系统" and every close request of the console ask in the yes/no panel; "确定"
 // saves the display settings, unloads the scoreboard and ends the program.
 class ExitCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ExitCommands(GameContext &game);
+    // `unloadBoard` closes the scoreboard for good before the program ends.
+    ExitCommands(GameContext &game, YesNoPanel &question, std::function<void()> unloadBoard, QObject *parent);
 
     void exitClick(); // the command column's exit button
     // Shows a message in the yes/no panel that "确定" and "取消" only put away.
@@ -30,5 +32,7 @@ public:
 
 private:
     GameContext &m_game;
+    YesNoPanel &m_question;
+    std::function<void()> m_unloadBoard;
     bool m_notice = false;
 };

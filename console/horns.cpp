@@ -1,18 +1,12 @@
 #include "horns.h"
 
-#include "consolewindow.h"
-#include "vb.h"
-
-Horns::Horns(ConsoleWindow &console, Signals &sounds) : m_console(console), m_signals(sounds) {
-    for (int i = 0; i < 4; ++i)
-        QObject::connect(console.hornButtons[i], &QAbstractButton::clicked, &console,
-                         [this, i] { hornPressed(i); });
-}
+Horns::Horns(Signals &sounds, std::function<void(int index)> showPlayed, std::function<void()> focusStartButton)
+    : m_signals(sounds), m_showPlayed(std::move(showPlayed)), m_focusStartButton(std::move(focusStartButton)) {}
 
 void Horns::hornPressed(int index) {
     if (index == 3) {
         m_signals.pauseSignal();
-        m_console.focusStartButton();
+        m_focusStartButton();
         return;
     }
     if (index < 0 || index > 3) return;
@@ -24,9 +18,6 @@ void Horns::hornPressed(int index) {
     m_signals.play(QStringLiteral("sound/%1%2.wav")
                        .arg(QLatin1String(names[index]))
                        .arg(recording, 2, 10, QLatin1Char('0')));
-    for (int i = 0; i < 3; ++i) {
-        m_console.hornButtons[i]->setBackColor(i == index ? vb::kRed : vb::kWhite);
-        m_console.hornButtons[i]->setForeColor(i == index ? vb::kLightGrey : vb::kBlack);
-    }
-    m_console.focusStartButton();
+    m_showPlayed(index);
+    m_focusStartButton();
 }

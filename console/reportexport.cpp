@@ -1,6 +1,5 @@
 #include "reportexport.h"
 
-#include "consolewindow.h"
 #include "exitcommands.h"
 #include "gamecontext.h"
 #include "matchfile.h"
@@ -13,12 +12,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
-ReportExport::ReportExport(GameContext &game, ExitCommands &exits)
-    : QObject(game.consoleWindow), m_game(game), m_exits(exits) {
+ReportExport::ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel &question, QObject *parent)
+    : QObject(parent), m_game(game), m_exits(exits), m_question(question) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
-    connect(game.consoleWindow->exportButton, &QAbstractButton::clicked, this,
-            &ReportExport::exportReport);
     exits.openReport = [this] { openReport(); };
     exits.openBoxScore = [this] { openBoxScore(); };
 }
@@ -49,11 +46,11 @@ void ReportExport::exportReport() {
     m_game.exitFlow.reportToOpen = name;
     // Which file, and where: the operator may want it on a stick or in a mail afterwards.
     const QFileInfo file(m_game.folder.path(name));
-    m_game.consoleWindow->question->setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
+    m_question.setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
                                   QDir::toNativeSeparators(file.absolutePath()));
-    m_game.consoleWindow->question->offer(QStringLiteral("打开比赛统计"));
+    m_question.offer(QStringLiteral("打开比赛统计"));
     m_game.focusStartButton();
-    m_game.consoleWindow->question->showQuestion();
+    m_question.showQuestion();
 }
 
 QString ReportExport::boxScoreName(const QString &report) {

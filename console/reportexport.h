@@ -6,13 +6,14 @@
 
 struct GameContext;
 class ExitCommands;
+class YesNoPanel;
 
 // "导出数据": writes the match report into data/ and asks whether to open it. A report that
 // could not be written is said so, and nothing is offered for opening.
 class ReportExport : public QObject {
     Q_OBJECT
 public:
-    ReportExport(GameContext &game, ExitCommands &exits);
+    ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel &question, QObject *parent);
 
     void exportReport();
 
@@ -29,4 +30,5 @@ private:
 
     GameContext &m_game;
     ExitCommands &m_exits;
+    YesNoPanel &m_question;
 };

@@ -139,6 +139,7 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     buildHornRow();
     buildStatusBar();
     connectIntents();
+    connectSetupIntents();
     question = new YesNoPanel(this);
     question->hide();
 

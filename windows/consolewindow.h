@@ -2,6 +2,7 @@
 
 #include "controlmeaning.h"
 #include "match.h"
+#include "matchmodel.h"
 #include "pushbutton.h"
 
 #include <QCheckBox>
@@ -150,6 +151,19 @@ public:
     void showTeamColours(const QString &a, const QString &b);
     void announce(const QString &text);
 
+    // The command column's, the horn row's and the set-up panel's looks, as the parts behind
+    // them decide.
+    // The board switch offers "打开显示屏" while the board is hidden, "关闭显示屏" while shown.
+    void showBoardHidden(bool hidden);
+    // The horn just played (0 to 2) in red, the other two in white.
+    void showHornPlayed(int index);
+    // The referees, the period and the lengths open for editing behind "保存信息", or locked
+    // behind "编辑信息".
+    void showSetupEditing(bool editing);
+    // The locked boxes as they are typed: trimmed referees, a length only where both of its
+    // boxes hold a number, and the period chosen in the set-up list.
+    MatchModel::Setup enteredSetup() const;
+
 signals:
     // Any request to close the console; the window itself stays.
     void closeRequested();
@@ -170,6 +184,10 @@ signals:
     void periodPicked(int number); // 1 to 4, 5 and on for the overtimes
     void scoreByNumberToggled(Side side, bool on);
     void shotClockSwitched(bool on);
+    // The set-up panel's boxes at every change, the program's own writes included.
+    void titleTyped(const QString &title);
+    void coachTyped(Side side, const QString &coach);
+    void teamNameTyped(Side side, const QString &name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -186,6 +204,7 @@ private:
     void buildHornRow();
     void buildStatusBar();
     void connectIntents();
+    void connectSetupIntents();
     void showClock(const GameClock &clock);
     void showShotClock(const ShotClock &shot);
     void showPicker(const Match &match, Side side);
