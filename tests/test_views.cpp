@@ -481,6 +481,73 @@ private slots:
                                 &arrow, &shot, &period, &byNumber, &shotSwitch})
             QCOMPARE(spy->count(), 0);
     }
+
+    // The set-up boxes report what is typed without any part behind them: the title as it
+    // stands, coaches and team names trimmed, each for its side.
+    void setupIntents() {
+        console->show();
+        QSignalSpy title(console.get(), &ConsoleWindow::titleTyped);
+        QSignalSpy coach(console.get(), &ConsoleWindow::coachTyped);
+        QSignalSpy team(console.get(), &ConsoleWindow::teamNameTyped);
+        const auto type = [](QLineEdit *box, const QString &text) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        };
+        type(console->titleBox, QStringLiteral(" Cup "));
+        QCOMPARE(title.last(), (QVariantList{QStringLiteral(" Cup ")}));
+        type(console->nameBoxes[1], QStringLiteral(" Wang "));
+        QCOMPARE(coach.last(), (QVariantList{QVariant::fromValue(Side::B), QStringLiteral("Wang")}));
+        type(console->nameBoxes[4], QStringLiteral("East "));
+        QCOMPARE(team.last(), (QVariantList{QVariant::fromValue(Side::A), QStringLiteral("East")}));
+        // The referees are taken only by "保存信息".
+        const int coaches = coach.count(), teams = team.count();
+        console->showSetupEditing(true);
+        type(console->nameBoxes[2], QStringLiteral("Zhao"));
+        QCOMPARE(coach.count(), coaches);
+        QCOMPARE(team.count(), teams);
+    }
+
+    void enteredSetup_data() {
+        QTest::addColumn<QStringList>("lengthBoxes"); // period minutes, seconds; overtime's
+        QTest::addColumn<int>("periodLength");        // -1: left as it was
+        QTest::addColumn<int>("overtimeLength");
+        QTest::newRow("both") << QStringList{"10", "30", "5", "0"} << 630 << 300;
+        QTest::newRow("seconds only") << QStringList{"0", "45", "0", "0"} << 45 << 0;
+        QTest::newRow("an empty box") << QStringList{"", "30", "4", ""} << -1 << -1;
+    }
+    // "编辑信息" opens the referees, the period and the lengths; "保存信息" locks them and the
+    // console hands over what they hold.
+    void enteredSetup() {
+        QFETCH(QStringList, lengthBoxes);
+        QFETCH(int, periodLength);
+        QFETCH(int, overtimeLength);
+        console->show();
+        const QList<QWidget *> locked = {console->nameBoxes[2], console->nameBoxes[3], console->setupPeriodList,
+                                         console->periodLengthBoxes[0], console->periodLengthBoxes[1],
+                                         console->overtimeLengthBoxes[0], console->overtimeLengthBoxes[1]};
+        for (QWidget *w : locked) QVERIFY(!w->isEnabled());
+        console->showSetupEditing(true);
+        for (QWidget *w : locked) QVERIFY(w->isEnabled());
+        QCOMPARE(console->saveSetupButton->caption(), QStringLiteral("保存信息"));
+        QTest::keyClicks(console->nameBoxes[2], QStringLiteral(" Zhao "));
+        QTest::keyClick(console->setupPeriodList, Qt::Key_Down);
+        QTest::keyClick(console->setupPeriodList, Qt::Key_Down);
+        const std::array<QLineEdit *, 4> boxes = {console->periodLengthBoxes[0], console->periodLengthBoxes[1],
+                                                  console->overtimeLengthBoxes[0], console->overtimeLengthBoxes[1]};
+        for (int i = 0; i < 4; ++i) {
+            boxes[std::size_t(i)]->clear();
+            QTest::keyClicks(boxes[std::size_t(i)], lengthBoxes[i]);
+        }
+        console->showSetupEditing(false);
+        for (QWidget *w : locked) QVERIFY(!w->isEnabled());
+        QCOMPARE(console->saveSetupButton->caption(), QStringLiteral("编辑信息"));
+        const MatchModel::Setup setup = console->enteredSetup();
+        QCOMPARE(setup.referees[0], QStringLiteral("Zhao"));
+        QCOMPARE(setup.referees[1], QString());
+        QCOMPARE(setup.period, 3);
+        QCOMPARE(setup.periodLength.value_or(-1), periodLength);
+        QCOMPARE(setup.overtimeLength.value_or(-1), overtimeLength);
+    }
 };
 
 QTEST_MAIN(TestViews)
