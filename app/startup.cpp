@@ -18,6 +18,7 @@
 #include "reportexport.h"
 #include "rosteredits.h"
 #include "rosterfiles.h"
+#include "rosterwindowhooks.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
 #include "setuppanel.h"
@@ -26,6 +27,7 @@
 #include "textboxes.h"
 #include "timeouts.h"
 #include "timesetdialog.h"
+#include "windowsettings.h"
 #include "typingflag.h"
 #include "vb.h"
 #include "wavesoundplayer.h"
@@ -142,8 +144,15 @@ void Hooptally::build() {
     m_console = std::make_unique<ConsoleWindow>();
     ConsoleWindow *consoleWindow = m_console.get();
     g.consoleWindow = consoleWindow;
+    // What the context reads of the windows.
+    g.focusStartButtonOfConsole = [consoleWindow] { consoleWindow->focusStartButton(); };
+    g.consoleOnScreen = [consoleWindow] { return consoleWindow->isVisible() && !consoleWindow->isMinimized(); };
+    g.windowSettings = [&g, consoleWindow]() -> std::optional<displaysettings::Values> {
+        if (!g.board) return std::nullopt;
+        return windowSettings(*consoleWindow, *g.board);
+    };
     g.saveStatus = new SaveStatus(consoleWindow->statusNotice, consoleWindow);
-    g.watchSaves();
+    g.watchSaves(consoleWindow);
     g.autosaveTimer = g.time.createTimer(consoleWindow, 1000);
     g.focusTimer = g.time.createTimer(consoleWindow, 500, true);
     g.hornGuard = g.time.createTimer(consoleWindow, 2000, true);
@@ -153,7 +162,7 @@ void Hooptally::build() {
     Periods &periods = own(g.periods, g);
     g.horns = new Horns(g.sounds, [consoleWindow](int index) { consoleWindow->showHornPlayed(index); },
                         [consoleWindow] { consoleWindow->focusStartButton(); });
-    own(g.timeSet, g, clock);
+    g.timeSet = new TimeSetLauncher(g.model, *consoleWindow);
     own(g.switches, g);
     QObject *owner = consoleWindow;
     YesNoPanel &question = *consoleWindow->question;
@@ -173,8 +182,8 @@ void Hooptally::build() {
     SetupPanel::Boxes setupBoxes{[consoleWindow](bool editing) { consoleWindow->showSetupEditing(editing); },
                                  [consoleWindow] { return consoleWindow->enteredSetup(); }};
     SetupPanel &setup = own(g.setup, g, typing, setupBoxes, owner);
-    RosterEdits &rosterEdits = own(g.rosterEdits, g);
-    own(g.rosterFiles, g, rosterEdits);
+    RosterEdits &rosterEdits = *(g.rosterEdits = new RosterEdits(g, *consoleWindow, rosterEditsWindow(*consoleWindow)));
+    g.rosterFiles = new RosterFiles(g, rosterEdits, rosterFilesWindow());
     Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens);
     ColumnCommands &commands = own(g.commands, g, exits, screens, placement, question, owner);
@@ -215,6 +224,28 @@ void Hooptally::wire() {
     QObject::connect(g.rosterEdits, &RosterEdits::rosterSaved, consoleWindow, [&g](Side side) {
         if (g.board) g.board->showRoster(g.model.match(), side);
     });
+    // The game-time dialog, the roster window and the focus timer, for
+    // windows/timesetdialog.cpp, scoring/rosteredits.cpp and scoring/rosterfiles.cpp.
+    QObject::connect(consoleWindow->changeTimeButton, &QAbstractButton::clicked, g.timeSet, &TimeSetLauncher::openDialog);
+    QObject::connect(g.timeSet, &TimeSetLauncher::timeChosen, g.clock, [&g](int seconds) {
+        g.clock->correct(seconds);
+        g.focusTimer->setEnabled(true);
+    });
+    QObject::connect(g.timeSet, &TimeSetLauncher::closed, consoleWindow, [&g] { g.focusStartButton(); });
+    QObject::connect(g.focusTimer, &Timer::timeout, g.timeSet, [&g] {
+        g.focusStartButton();
+        g.focusTimer->setEnabled(false);
+    });
+    QObject::connect(consoleWindow->rosterButtonA, &QAbstractButton::clicked, g.rosterEdits, [&g] { g.rosterEdits->open(Side::A); });
+    QObject::connect(consoleWindow->rosterButtonB, &QAbstractButton::clicked, g.rosterEdits, [&g] { g.rosterEdits->open(Side::B); });
+    for (const Side side : kSides) {
+        QObject::connect(consoleWindow->rosterButtons[index(side)], &QAbstractButton::clicked, g.rosterEdits,
+                         [&g, side] { g.rosterEdits->openRoster(side); });
+        QObject::connect(consoleWindow->substituteButtons[index(side)], &QAbstractButton::clicked, g.rosterEdits,
+                         [&g, side] { g.rosterEdits->openSubstitution(side); });
+    }
+    QObject::connect(g.rosterEdits, &RosterEdits::opened, g.rosterFiles,
+                     [&g](QDialog *window) { connectRosterWindow(*window, *g.rosterEdits, *g.rosterFiles); });
     // What the operator does on the console reaches the parts that carry it out.
     QObject::connect(consoleWindow, &ConsoleWindow::startPausePressed, g.clock, &GameClockControl::startOrPause);
     const auto showMatchTab = [consoleWindow] {

@@ -1,16 +1,12 @@
 #include "gamecontext.h"
 
 #include "boxscore.h"
-#include "consolewindow.h"
 #include "livesettings.h"
 #include "savestatus.h"
-#include "scoreboardwindow.h"
 #include "vb.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 const QString kMatchKey = QStringLiteral("match");
@@ -18,31 +14,20 @@ const QString kSettingsKey = QStringLiteral("settings");
 } // namespace
 
 void GameContext::focusStartButton() {
-    if (consoleWindow) consoleWindow->focusStartButton();
+    if (focusStartButtonOfConsole) focusStartButtonOfConsole();
 }
 
 std::optional<displaysettings::Values> GameContext::settingsNow() const {
-    if (!consoleWindow || !board) return std::nullopt;
-    displaysettings::Values v;
-    // The board's place, or the stored one while the board is shown elsewhere for now.
-    const QRect place = storedBoardPlace.value_or(board->geometry());
-    v.left = float(vb::twips(place.x()));
-    v.top = float(vb::twips(place.y()));
-    v.width = float(vb::twips(place.width()));
-    v.height = float(vb::twips(place.height()));
-    v.showRosters = consoleWindow->showRostersBox->isChecked();
-    v.showReferees = consoleWindow->showRefereesBox->isChecked();
-    v.scoreByNumberA = consoleWindow->scoreByNumber[0]->isChecked();
-    v.scoreByNumberB = consoleWindow->scoreByNumber[1]->isChecked();
-    v.shotClockOn = consoleWindow->shotClockSwitch->isChecked();
-    v.fit = board->scaledToFit();
-    v.consoleLeft = float(vb::twips(consoleWindow->x()));
-    v.consoleTop = float(vb::twips(consoleWindow->y()));
-    if (const QScreen *screen = QGuiApplication::screenAt(consoleWindow->frameGeometry().center()))
-        v.consoleScreen = screen->name();
-    else if (consoleWindow->screen())
-        v.consoleScreen = consoleWindow->screen()->name();
-    v.overtime = model.match().overtimeLength;
+    std::optional<displaysettings::Values> v = windowSettings ? windowSettings() : std::nullopt;
+    if (!v) return std::nullopt;
+    // The stored place while the board is shown elsewhere for now.
+    if (storedBoardPlace) {
+        v->left = float(vb::twips(storedBoardPlace->x()));
+        v->top = float(vb::twips(storedBoardPlace->y()));
+        v->width = float(vb::twips(storedBoardPlace->width()));
+        v->height = float(vb::twips(storedBoardPlace->height()));
+    }
+    v->overtime = model.match().overtimeLength;
     return v;
 }
 
@@ -71,7 +56,7 @@ void GameContext::autosave() {
     // Display settings that changed since their last write are written, so that a crash keeps
     // them as well as the match (the window manager's title bar moves the console without
     // telling the program otherwise).
-    if (consoleWindow && consoleWindow->isVisible() && !consoleWindow->isMinimized() && !storage.loadingSettings()) {
+    if (consoleOnScreen && consoleOnScreen() && !storage.loadingSettings()) {
         const auto v = settingsNow();
         if (v && v != m_settingsWritten) submitSettings(*v);
     }
@@ -121,8 +106,8 @@ void GameContext::finishSaves() {
     saver.waitForIdle();
 }
 
-void GameContext::watchSaves() {
-    QObject::connect(&saver, &BackgroundSaver::finished, consoleWindow,
+void GameContext::watchSaves(QObject *context) {
+    QObject::connect(&saver, &BackgroundSaver::finished, context,
                      [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
                          onSaved(key, outcome);
                      });

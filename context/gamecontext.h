@@ -11,6 +11,7 @@
 #include "timesource.h"
 
 #include <QRect>
+#include <functional>
 #include <optional>
 
 class ConsoleWindow;
@@ -55,6 +56,14 @@ struct GameContext {
     Timer *hornGuard = nullptr;     // no start/stop signal while enabled
     Timer *typingTimer = nullptr;   // the typing flag: enabled while a set-up box is edited
 
+    // What the context reads of the windows, given by the start-up once they exist: the focus
+    // back on the start/pause button, whether the console is on the screen (shown, not
+    // minimized), and the settings the windows hold (the board's place and scale, the five
+    // check boxes, the console's place and screen), empty while the board is not there.
+    std::function<void()> focusStartButtonOfConsole;
+    std::function<bool()> consoleOnScreen;
+    std::function<std::optional<displaysettings::Values>()> windowSettings;
+
     void focusStartButton();
     // Writes the display settings file from the scoreboard, the five check boxes and the
     // console's place.
@@ -78,8 +87,9 @@ struct GameContext {
     QList<boxscore::LogLine> logLines() const;
     // Waits until every file handed to the saver is on disk.
     void finishSaves();
-    // Connects the saver's results to the status bar; run once the console exists.
-    void watchSaves();
+    // Connects the saver's results to the status bar; run once the console exists, which is
+    // the connection's context.
+    void watchSaves(QObject *context);
 
 private:
     void onSaved(const QString &key, const BackgroundSaver::Outcome &outcome);

@@ -7,8 +7,8 @@
 #include <functional>
 
 struct GameContext;
+class QDialog;
 class RosterEdits;
-class RosterWindow;
 
 // The roster window's files: a roster imported from a spreadsheet's CSV file into the window's
 // rows (as if typed; nothing reaches the record before "保存"), the window's rows exported as
@@ -16,7 +16,17 @@ class RosterWindow;
 class RosterFiles : public QObject {
     Q_OBJECT
 public:
-    RosterFiles(GameContext &game, RosterEdits &edits);
+    // What the files do with the open roster window, as the start-up gives it: a notice, the
+    // team name read and written, the rows that hold a number or a name read, the rows filled
+    // from a file as if typed.
+    struct Window {
+        std::function<void(QDialog &window, const QString &text)> tell;
+        std::function<QString(QDialog &window)> teamName;
+        std::function<void(QDialog &window, const QString &name)> setTeamName;
+        std::function<QList<rostercsv::Player>(QDialog &window)> players;
+        std::function<void(QDialog &window, const QList<rostercsv::Player> &players)> fill;
+    };
+    RosterFiles(GameContext &game, RosterEdits &edits, Window hooks);
 
     void importClick();
     void exportClick();
@@ -42,11 +52,10 @@ signals:
     void colourRead(const QString &team, const QString &colour);
 
 private:
-    void fill(const QList<rostercsv::Player> &players);
-    QList<rostercsv::Player> rows() const;
-    RosterWindow *window() const;
+    QDialog *window() const;
 
     GameContext &m_game;
     RosterEdits &m_edits;
+    Window m_windowHooks;
     QString m_readColour; // of the file read last
 };

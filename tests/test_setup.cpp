@@ -69,7 +69,7 @@ class TestSetup : public QObject {
             return game().rosterEdits->substituting() && game().rosterEdits->editedSide() == side;
         }
         ConsoleWindow &c() { return consoleWindow(); }
-        RosterWindow *window() { return game().rosterEdits->window(); }
+        RosterWindow *window() { return qobject_cast<RosterWindow *>(game().rosterEdits->window()); }
         RosterWindow *open(int side, bool substitution = false) {
             click(substitution ? c().substituteButtons[side] : c().rosterButtons[side]);
             return window();

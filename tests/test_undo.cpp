@@ -143,7 +143,7 @@ private slots:
         case 8: click(c.arrowLabelA); break;
         case 9: {
             click(c.rosterButtons[0]);
-            RosterWindow *w = m.game().rosterEdits->window();
+            auto *w = qobject_cast<RosterWindow *>(m.game().rosterEdits->window());
             click(w->onCourtBoxes[0]);
             w->teamNameBox->setText("雄狮");
             click(w->saveButton);

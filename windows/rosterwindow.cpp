@@ -1,5 +1,6 @@
 #include "rosterwindow.h"
 
+#include "counts.h"
 #include "textboxes.h"
 #include "vb.h"
 
@@ -29,6 +30,11 @@ constexpr int kNumberLeft = 60, kNameLeft = 420, kNameWidth = 870, kTickLeft = 1
 constexpr int kWider = kFrameWidth - 2385;
 constexpr quint32 kSilver = 0x00C0C0C0;
 constexpr quint32 kLockedText = 0x00000000;
+
+qint16 whole(const QString &text) {
+    const int value = text.trimmed().toInt();
+    return qint16(qBound(-32768, value, 32767));
+}
 
 QLineEdit *box(QWidget *parent, int l, int t, int w, int h) {
     auto *e = new QLineEdit(parent);
@@ -191,6 +197,53 @@ void RosterWindow::untickIncompleteRows() {
         if (onCourtBoxes[r]->isChecked() &&
             (nameBoxes[r]->text().trimmed().isEmpty() || numberBoxes[r]->text().trimmed().isEmpty()))
             onCourtBoxes[r]->setChecked(false);
+    }
+}
+
+void RosterWindow::showTeam(const Team &team, bool substituting) {
+    if (const QWidget *console = parentWidget())
+        move(vb::onScreen(QPoint(console->x() + qRound(2400 / 15.0), console->y() + qRound(150 / 15.0)),
+                          frameGeometry().size()));
+    for (int r = 0; r < kRosterSlots; ++r)
+        setRow(r, {});
+    teamNameBox->setText(team.name);
+    coachBox->setText(team.coach);
+    int row = 0;
+    for (const Player &p : team.players) {
+        if (!p.filled()) continue;
+        setRow(row, {counts::shirt(p.number), p.name, QString::number(p.points), QString::number(p.fouls),
+                     row < kPlayersOnCourt});
+        ++row;
+    }
+    if (substituting) setSubstitutionMode();
+}
+
+QList<MatchModel::RosterRow> RosterWindow::savedRows() {
+    untickIncompleteRows();
+    QList<MatchModel::RosterRow> rows;
+    for (int r = 0; r < kRosterSlots; ++r) {
+        const Row line = row(r);
+        if (line.number.trimmed().isEmpty() || line.name.trimmed().isEmpty()) continue;
+        rows.append({whole(line.number), line.name.trimmed(), whole(line.points), whole(line.fouls), line.ticked});
+    }
+    return rows;
+}
+
+QList<rostercsv::Player> RosterWindow::players() const {
+    QList<rostercsv::Player> out;
+    for (int r = 0; r < kRosterSlots; ++r) {
+        const Row line = row(r);
+        if (!line.name.trimmed().isEmpty() || !line.number.trimmed().isEmpty())
+            out.append({line.number.trimmed(), line.name.trimmed()});
+    }
+    return out;
+}
+
+void RosterWindow::fillPlayers(const QList<rostercsv::Player> &players) {
+    for (int r = 0; r < kRosterSlots; ++r) {
+        const bool filled = r < players.size();
+        setRow(r, {filled ? players[r].number : QString(), filled ? players[r].name : QString(),
+                   QStringLiteral("0"), QStringLiteral("0"), filled && r < 5});
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "match.h"
+#include "matchmodel.h"
 #include "pushbutton.h"
+#include "rostercsv.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -16,7 +18,7 @@
 
 // The roster window: one side's team name, coach and twelve rows of number, name,
 // on-court tick, points and fouls. The window keeps what is typed to itself; only the save,
-// done by the roster editing, writes the record. It is made anew for every opening and removed
+// done by the roster editing with what savedRows() reads, writes the record. It is made anew for every opening and removed
 // when it closes. It is not modal: the console's clock and horns stay in reach while it is open.
 class RosterWindow : public QDialog {
     Q_OBJECT
@@ -32,6 +34,17 @@ public:
     void setSubstitutionMode();
     // Removes the tick of every row without a number or a name.
     void untickIncompleteRows();
+    // Shows a team beside the console the window was opened over: its name, coach and
+    // players in order, the first five ticked; for a substitution only the ticks can change.
+    void showTeam(const Team &team, bool substituting);
+    // What a save takes: the complete rows (a number and a name) in the window's order with
+    // their ticks; an incomplete row loses its tick.
+    QList<MatchModel::RosterRow> savedRows();
+    // The rows that hold a number or a name, as a roster file keeps them.
+    QList<rostercsv::Player> players() const;
+    // The rows as if typed from a file: numbers and names, points and fouls at 0, the first
+    // five ticked, the rest emptied.
+    void fillPlayers(const QList<rostercsv::Player> &players);
 
     QLabel *fieldLabels[2]{};
     QLineEdit *teamNameBox = nullptr;

@@ -1,10 +1,6 @@
 #include "timesetdialog.h"
 
-#include "consolewindow.h"
-#include "gameclock.h"
-#include "gamecontext.h"
-#include "periodtext.h"
-#include "timesource.h"
+#include "matchmodel.h"
 #include "vb.h"
 
 #include <QCloseEvent>
@@ -36,10 +32,10 @@ void fillBoxes(std::array<QLineEdit *, 2> &boxes, qint16 seconds, const QString 
 
 } // namespace
 
-TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent)
-    : QDialog(parent,
+TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
+    : QDialog(console,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_game(game), m_clock(clock) {
+      m_model(model) {
     setObjectName(QStringLiteral("timset"));
     setWindowTitle(QStringLiteral("修改比赛时间"));
     setModal(false);
@@ -86,17 +82,17 @@ TimeSetDialog::TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget
     connect(okButton, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
     connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::close);
 
-    move(vb::onScreen(game.consoleWindow->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
+    move(vb::onScreen(console->pos() + QPoint(vb::px(1900), vb::px(820)), frameGeometry().size()));
     fillGameTime();
 }
 
 void TimeSetDialog::fillGameTime() {
-    fillBoxes(timeBoxes, m_game.model.match().gameClock.seconds(), QStringLiteral("0"), QStringLiteral("0"));
+    fillBoxes(timeBoxes, m_model.match().gameClock.seconds(), QStringLiteral("0"), QStringLiteral("0"));
 }
 
 void TimeSetDialog::fillPeriodLength() {
     // In an overtime, the overtime's length.
-    fillBoxes(timeBoxes, m_game.model.match().fullLength(), QStringLiteral("00"), QStringLiteral("00"));
+    fillBoxes(timeBoxes, m_model.match().fullLength(), QStringLiteral("00"), QStringLiteral("00"));
 }
 
 void TimeSetDialog::rangeCheck() {
@@ -120,13 +116,12 @@ void TimeSetDialog::applyClick() {
     const int seconds = int(integerPart(timeBoxes[1]->text()).value_or(0));
     if (minutes == 0 && seconds == 0) return;
     hide();
-    m_clock.correct(minutes * 60 + seconds);
-    m_game.focusTimer->setEnabled(true);
+    emit timeChosen(minutes * 60 + seconds);
     close();
 }
 
 void TimeSetDialog::closeEvent(QCloseEvent *event) {
-    m_game.focusStartButton();
+    emit closing();
     event->accept();
 }
 
@@ -156,17 +151,15 @@ bool TimeSetDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-TimeSetLauncher::TimeSetLauncher(GameContext &game, GameClockControl &clock)
-    : QObject(game.consoleWindow), m_game(game), m_clock(clock) {
-    connect(game.consoleWindow->changeTimeButton, &QAbstractButton::clicked, this, &TimeSetLauncher::openDialog);
-    connect(game.focusTimer, &Timer::timeout, this, [this] {
-        m_game.focusStartButton();
-        m_game.focusTimer->setEnabled(false);
-    });
-}
+TimeSetLauncher::TimeSetLauncher(const MatchModel &model, QWidget &console)
+    : QObject(&console), m_model(model), m_console(console) {}
 
 void TimeSetLauncher::openDialog() {
-    if (!m_dialog) m_dialog = new TimeSetDialog(m_game, m_clock, m_game.consoleWindow);
+    if (!m_dialog) {
+        m_dialog = new TimeSetDialog(m_model, &m_console);
+        connect(m_dialog, &TimeSetDialog::timeChosen, this, &TimeSetLauncher::timeChosen);
+        connect(m_dialog, &TimeSetDialog::closing, this, &TimeSetLauncher::closed);
+    }
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();

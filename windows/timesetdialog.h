@@ -7,15 +7,15 @@
 #include <QPointer>
 #include <array>
 
-struct GameContext;
-class GameClockControl;
+class MatchModel;
 
 // The dialog that corrects the time left on the game clock. It does not block the
-// console: the clocks keep running while it is open.
+// console: the clocks keep running while it is open. It fills its boxes from the match and
+// reports the time chosen; the game clock takes it.
 class TimeSetDialog : public QDialog {
     Q_OBJECT
 public:
-    TimeSetDialog(GameContext &game, GameClockControl &clock, QWidget *parent);
+    TimeSetDialog(const MatchModel &model, QWidget *console);
 
     // Fill the boxes from the game clock, or from the period length.
     void fillGameTime();
@@ -34,6 +34,12 @@ public:
     // the inner close is taken as the one in progress and the outer one is then refused, so
     // the dialog would stay open. The close here only hands the focus back and is accepted.
 
+signals:
+    // "应用" with a time other than 0:00, in seconds; the dialog closes after it.
+    void timeChosen(int seconds);
+    // The dialog closes, by any of its ways.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,20 +47,24 @@ protected:
 private:
     void rangeCheck();
 
-    GameContext &m_game;
-    GameClockControl &m_clock;
+    const MatchModel &m_model;
 };
 
-// Opens the dialog from the console's `changeTimeButton` "修改"; one instance at a time.
+// Opens the dialog over the console ("修改" under its clock); one instance at a time. It
+// passes on what the open dialog reports.
 class TimeSetLauncher : public QObject {
     Q_OBJECT
 public:
-    TimeSetLauncher(GameContext &game, GameClockControl &clock);
+    TimeSetLauncher(const MatchModel &model, QWidget &console);
     void openDialog();
     TimeSetDialog *dialog() const { return m_dialog; }
 
+signals:
+    void timeChosen(int seconds);
+    void closed();
+
 private:
-    GameContext &m_game;
-    GameClockControl &m_clock;
+    const MatchModel &m_model;
+    QWidget &m_console;
     QPointer<TimeSetDialog> m_dialog;
 };
