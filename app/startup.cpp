@@ -27,10 +27,10 @@
 #include "textboxes.h"
 #include "timeouts.h"
 #include "timesetdialog.h"
-#include "windowsettings.h"
 #include "typingflag.h"
 #include "vb.h"
 #include "wavesoundplayer.h"
+#include "windowsettings.h"
 #include "yesnopanel.h"
 
 #include <QDate>
@@ -144,7 +144,7 @@ void Hooptally::build() {
     m_console = std::make_unique<ConsoleWindow>();
     ConsoleWindow *consoleWindow = m_console.get();
     g.consoleWindow = consoleWindow;
-    // What the context reads of the windows.
+    // What context/gamecontext.cpp reads of the windows.
     g.focusStartButtonOfConsole = [consoleWindow] { consoleWindow->focusStartButton(); };
     g.consoleOnScreen = [consoleWindow] { return consoleWindow->isVisible() && !consoleWindow->isMinimized(); };
     g.windowSettings = [&g, consoleWindow]() -> std::optional<displaysettings::Values> {

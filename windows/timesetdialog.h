@@ -32,7 +32,7 @@ public:
     void reject() override { close(); }
     // QDialog's own close handling runs reject(), which closes again from inside the close:
     // the inner close is taken as the one in progress and the outer one is then refused, so
-    // the dialog would stay open. The close here only hands the focus back and is accepted.
+    // the dialog would stay open. The close here only reports itself and is accepted.
 
 signals:
     // "应用" with a time other than 0:00, in seconds; the dialog closes after it.
