@@ -5,6 +5,7 @@
 #include "screens.h"
 #include "columncommands.h"
 #include "consolewindow.h"
+#include "controlmeaning.h"
 #include "displayswitches.h"
 #include "exitcommands.h"
 #include "fonts.h"
@@ -91,6 +92,29 @@ private:
     BoardPlacement::Stored &m_stored;
 };
 
+// The scoreboard window as the placement and the position dialog handle it: the program's
+// board, as long as there is one (the exit unloads it).
+class ScoreboardFrame : public BoardFrame {
+public:
+    explicit ScoreboardFrame(ScoreboardWindow *const &board) : m_board(board) {}
+    QWidget *window() const override { return m_board; }
+    float leftTwips() const override { return m_board->leftTwips(); }
+    float topTwips() const override { return m_board->topTwips(); }
+    float widthTwips() const override { return m_board->widthTwips(); }
+    float heightTwips() const override { return m_board->heightTwips(); }
+    void setLeftTwips(float twips) override { m_board->setLeftTwips(twips); }
+    void setTopTwips(float twips) override { m_board->setTopTwips(twips); }
+    void setWidthTwips(float twips) override { m_board->setWidthTwips(twips); }
+    void setHeightTwips(float twips) override { m_board->setHeightTwips(twips); }
+    bool scaledToFit() const override { return m_board->scaledToFit(); }
+    void setScaleToFit(bool fit) override { m_board->setScaleToFit(fit); }
+    QRect boardArea() const override { return m_board->boardArea->geometry(); }
+    void bringOnTop() override { m_board->bringOnTop(); }
+
+private:
+    ScoreboardWindow *const &m_board;
+};
+
 // Makes a part and keeps it where the program can reach it; returns it for the parts after it.
 template <typename T, typename... Uses> T &own(T *&slot, GameContext &context, Uses &...uses) {
     slot = new T(context, uses...);
@@ -163,7 +187,7 @@ void Hooptally::build() {
     g.horns = new Horns(g.sounds, [consoleWindow](int index) { consoleWindow->showHornPlayed(index); },
                         [consoleWindow] { consoleWindow->focusStartButton(); });
     g.timeSet = new TimeSetLauncher(g.model, *consoleWindow);
-    own(g.switches, g);
+    own(g.switches, g, consoleWindow->showRostersBox, consoleWindow->showRefereesBox, consoleWindow);
     QObject *owner = consoleWindow;
     YesNoPanel &question = *consoleWindow->question;
     std::function<void()> unloadBoard = [&g] {
@@ -185,17 +209,34 @@ void Hooptally::build() {
     RosterEdits &rosterEdits = *(g.rosterEdits = new RosterEdits(g, *consoleWindow, rosterEditsWindow(*consoleWindow)));
     g.rosterFiles = new RosterFiles(g, rosterEdits, rosterFilesWindow());
     Screens &screens = *(g.screens = new Screens(consoleWindow));
-    BoardPlacement &placement = own(g.placement, g, screens);
+    BoardPlacement &placement = own(g.placement, g, screens, consoleWindow);
     ColumnCommands &commands = own(g.commands, g, exits, screens, placement, question, owner);
     own(g.reports, g, exits, question, owner);
     OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
     std::function<void()> repaint = [this] { repaintAll(); };
     OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);
     consoleWindow->setMessageTimer(g.time.createTimer(consoleWindow, 3000, true));
-    own(g.shortcuts, g, actions, typing, *g.shot, *g.horns);
+    const auto &meaning = controlmeaning::kPointButtonMeaning;
+    const auto correction = [&](Side side, int points) {
+        for (int i = 0; i < controlmeaning::kPointButtons; ++i)
+            if (meaning[i].correction && meaning[i].side == side && meaning[i].points == points)
+                return consoleWindow->pointButtons[i];
+        return static_cast<PushButton *>(nullptr);
+    };
+    Shortcuts::Console keys{consoleWindow,
+                            consoleWindow->startButton,
+                            consoleWindow->hornButtons[3],
+                            correction(Side::A, 1),
+                            correction(Side::B, 1),
+                            correction(Side::A, -1),
+                            correction(Side::B, -1),
+                            [consoleWindow] { return consoleWindow->inputHeld(); },
+                            [&g]() -> QWidget * { return g.board; }};
+    own(g.shortcuts, g, actions, typing, *g.shot, *g.horns, keys);
     QWidget *windowParent = consoleWindow;
     own(g.live, g, clock, *g.shot, windowParent);
     g.board = new ScoreboardWindow(g.time);
+    placement.setBoard(std::make_unique<ScoreboardFrame>(g.board));
 }
 
 void Hooptally::wire() {
@@ -333,6 +374,11 @@ void Hooptally::wire() {
     for (QLineEdit *box : consoleWindow->nameBoxes)
         typedBoxes << box;
     g.typing->watch(typedBoxes);
+    // The display switches, the board's placement and its position dialog.
+    QObject::connect(g.switches, &DisplaySwitches::rostersShown, g.board, &ScoreboardWindow::setRostersShown);
+    QObject::connect(g.switches, &DisplaySwitches::refereesShown, g.board, &ScoreboardWindow::setRefereesShown);
+    QObject::connect(g.placement, &BoardPlacement::placeChosen, consoleWindow,
+                     [&g] { g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText()); });
     // A size change asks for a write of the settings, and the status bar shows the new size.
     QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
         g.saveDisplaySettings();

@@ -1,9 +1,7 @@
 #include "boardplacement.h"
 
-#include "consolewindow.h"
 #include "gamecontext.h"
 #include "savestatus.h"
-#include "scoreboardwindow.h"
 #include "vb.h"
 
 namespace {
@@ -13,13 +11,17 @@ constexpr int kTitleAllowance = 32;
 constexpr int kSmallestBoardWidth = BoardPlacement::kBoardWidth / 2;
 } // namespace
 
-BoardPlacement::BoardPlacement(GameContext &game, Screens &screens)
-    : QObject(game.consoleWindow), m_game(game), m_screens(screens) {
+BoardPlacement::BoardPlacement(GameContext &game, Screens &screens, QWidget *console)
+    : QObject(console), m_game(game), m_screens(screens), m_console(console) {
     connect(&screens, &Screens::changed, this, &BoardPlacement::screensChanged);
 }
 
+BoardPlacement::~BoardPlacement() = default;
+
+void BoardPlacement::setBoard(std::unique_ptr<BoardFrame> board) { m_board = std::move(board); }
+
 void BoardPlacement::start(const Stored &stored) {
-    ScoreboardWindow *board = m_game.board;
+    QWidget *board = m_board ? m_board->window() : nullptr;
     if (!board) return;
     m_unusable = stored.unusable;
     placeConsole(stored);
@@ -40,7 +42,7 @@ void BoardPlacement::start(const Stored &stored) {
 // The stored place, kept on the screen it was on (or the one that holds most of it); without
 // one, or with none of its screens present, the middle of the primary screen.
 void BoardPlacement::placeConsole(const Stored &stored) {
-    ConsoleWindow *console = m_game.consoleWindow;
+    QWidget *console = m_console;
     const QSize size = consoleFrame().size();
     const Screens::Screen primary = m_screens.primary();
     QPoint at = vb::within(primary.available.center() - QPoint(size.width() / 2, size.height() / 2), size,
@@ -59,8 +61,8 @@ void BoardPlacement::placeConsole(const Stored &stored) {
 // The console goes right of the board, below it, left of it or above it, the first of these
 // that lies wholly on a screen, its own screen tried first, then the board's, then the rest.
 bool BoardPlacement::moveConsoleClear() {
-    ConsoleWindow *console = m_game.consoleWindow;
-    const QRect b = m_game.board->frameGeometry();
+    QWidget *console = m_console;
+    const QRect b = m_board->window()->frameGeometry();
     const QRect frame = consoleFrame();
     const QSize size = frame.size();
     QList<Screens::Screen> order;
@@ -92,8 +94,8 @@ bool BoardPlacement::moveConsoleClear() {
 // Where no screen has room beside the board: the console takes its screen's top left corner
 // and the board, if it clears the console there, the bottom right one.
 void BoardPlacement::moveConsoleToCorner() {
-    ConsoleWindow *console = m_game.consoleWindow;
-    ScoreboardWindow *board = m_game.board;
+    QWidget *console = m_console;
+    QWidget *board = m_board ? m_board->window() : nullptr;
     const QRect area = m_screens.holding(board->frameGeometry()).value_or(m_screens.primary()).available;
     const QRect b = board->frameGeometry();
     console->move(area.topLeft());
@@ -106,7 +108,7 @@ void BoardPlacement::moveConsoleToCorner() {
 // board that scales may be made smaller (`mayShrink`) to fit where the console leaves room.
 // Without any room it takes the first screen's top left corner.
 void BoardPlacement::showAway(Away why, bool mayShrink) {
-    ScoreboardWindow *board = m_game.board;
+    QWidget *board = m_board ? m_board->window() : nullptr;
     if (!m_stored) m_stored = board->geometry();
     m_game.storedBoardPlace = m_stored;
     QList<Screens::Screen> order;
@@ -117,7 +119,7 @@ void BoardPlacement::showAway(Away why, bool mayShrink) {
     QRect place(shownOn.geometry.topLeft(), QSize(kBoardWidth, kBoardHeight));
     bool found = false;
     for (bool shrink : {false, true}) {
-        if (found || (shrink && !(mayShrink && board->scaledToFit()))) break;
+        if (found || (shrink && !(mayShrink && m_board->scaledToFit()))) break;
         for (const Screens::Screen &screen : order) {
             if (const auto free = freePlace(screen, shrink)) {
                 place = *free;
@@ -164,7 +166,7 @@ std::optional<QRect> BoardPlacement::freePlace(const Screens::Screen &screen, bo
 }
 
 QRect BoardPlacement::consoleFrame() const {
-    ConsoleWindow *console = m_game.consoleWindow;
+    QWidget *console = m_console;
     // A window not yet shown has no frame: room is left for a window manager's title bar and
     // borders.
     QSize size = console->frameGeometry().size();
@@ -175,7 +177,7 @@ QRect BoardPlacement::consoleFrame() const {
 bool BoardPlacement::coversConsole(const QRect &board) const { return board.intersects(consoleFrame()); }
 
 void BoardPlacement::screensChanged() {
-    ScoreboardWindow *board = m_game.board;
+    QWidget *board = m_board ? m_board->window() : nullptr;
     if (!board) return;
     if (m_stored) {
         if (m_screens.holding(*m_stored) && !coversConsole(*m_stored)) {
@@ -205,6 +207,7 @@ void BoardPlacement::operatorChose() {
     m_awayNote.clear();
     m_unusable = false;
     showNotice();
+    emit placeChosen();
 }
 
 void BoardPlacement::showNotice() {

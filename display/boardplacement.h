@@ -1,9 +1,11 @@
 #pragma once
 
+#include "boardframe.h"
 #include "screens.h"
 
 #include <QObject>
 #include <QRect>
+#include <memory>
 #include <optional>
 
 struct GameContext;
@@ -18,7 +20,14 @@ struct GameContext;
 class BoardPlacement : public QObject {
     Q_OBJECT
 public:
-    BoardPlacement(GameContext &game, Screens &screens);
+    // The console is the window the board keeps clear of; the board is handed in once it exists.
+    BoardPlacement(GameContext &game, Screens &screens, QWidget *console);
+    ~BoardPlacement() override;
+
+    void setBoard(std::unique_ptr<BoardFrame> board);
+    // The board while there is one.
+    BoardFrame *board() const { return m_board && m_board->window() ? m_board.get() : nullptr; }
+    QWidget *console() const { return m_console; }
 
     static constexpr int kBoardWidth = 576; // the board's design size, in pixels
     static constexpr int kBoardHeight = 288;
@@ -36,6 +45,10 @@ public:
     void operatorChose();
     bool displaced() const { return m_stored.has_value(); }
 
+signals:
+    // The operator saved a place for the board.
+    void placeChosen();
+
 private:
     enum class Away { MissingScreen, CoversConsole };
 
@@ -51,6 +64,8 @@ private:
 
     GameContext &m_game;
     Screens &m_screens;
+    QWidget *m_console;
+    std::unique_ptr<BoardFrame> m_board;
     std::optional<QRect> m_stored; // the stored place while the board is shown elsewhere
     QString m_awayNote;
     bool m_unusable = false;

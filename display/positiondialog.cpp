@@ -1,8 +1,6 @@
 #include "positiondialog.h"
 
-#include "consolewindow.h"
 #include "gamecontext.h"
-#include "scoreboardwindow.h"
 #include "textboxes.h"
 #include "vb.h"
 
@@ -32,7 +30,7 @@ QLabel *label(QWidget *parent, const QString &text, int l, int t) {
 } // namespace
 
 PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlacement &placement)
-    : QWidget(game.consoleWindow, Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
+    : QWidget(placement.console(), Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
       m_placement(placement) {
     setObjectName(QStringLiteral("frset"));
     setWindowTitle(QStringLiteral("显示屏调整"));
@@ -160,7 +158,8 @@ void PositionDialog::toScreenClick() {
     const auto area = chosenScreen();
     if (!area) return;
     // The board keeps its size, within the screen.
-    const QSize size = m_game.board ? m_game.board->size().boundedTo(area->size()) : area->size();
+    BoardFrame *board = m_placement.board();
+    const QSize size = board ? board->window()->size().boundedTo(area->size()) : area->size();
     fillBoxes(QRect(area->topLeft(), size));
 }
 
@@ -175,7 +174,7 @@ void PositionDialog::showForward() {
 }
 
 void PositionDialog::opening() {
-    ScoreboardWindow *board = m_game.board;
+    BoardFrame *board = m_placement.board();
     if (board) {
         m_left = qint32(std::lround(board->leftTwips()));
         m_width = qint32(std::lround(board->widthTwips()));
@@ -189,12 +188,12 @@ void PositionDialog::opening() {
     (m_fit ? scaleFit : scaleOne)->setChecked(true);
     // Not centred: right of the console's middle, and above its top by the dialog's excess of
     // width over height.
-    const QRect console = m_game.consoleWindow->frameGeometry();
+    const QRect console = m_placement.console()->frameGeometry();
     const int designWidth = vb::px(kDesignWidth), designHeight = vb::px(kDesignHeight);
     QPoint place(console.x() + (console.width() + designWidth) / 2, console.y() + designHeight - designWidth);
     // A console near the top of its screen would put the dialog partly above it: it is kept on
     // the screen, and otherwise where the formula puts it.
-    if (const QScreen *screen = m_game.consoleWindow->screen()) place = vb::within(place, size(), screen->availableGeometry());
+    if (const QScreen *screen = m_placement.console()->screen()) place = vb::within(place, size(), screen->availableGeometry());
     move(place);
 }
 
@@ -214,7 +213,8 @@ void PositionDialog::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void PositionDialog::fillBoardSize() {
-    const QRect board = m_game.board ? m_game.board->boardArea->geometry() : QRect(0, 0, 576, 288);
+    const BoardFrame *frame = m_placement.board();
+    const QRect board = frame ? frame->boardArea() : QRect(0, 0, 576, 288);
     const double left = vb::twips(board.x()), top = vb::twips(board.y());
     placeBoxes[0]->setText(QString::number(-left));
     placeBoxes[1]->setText(QString::number(-top));
@@ -224,7 +224,7 @@ void PositionDialog::fillBoardSize() {
 
 // Each box that holds a number sets its property, in the order left, top, width, height.
 void PositionDialog::applyBoxes() {
-    ScoreboardWindow *board = m_game.board;
+    BoardFrame *board = m_placement.board();
     if (!board) return;
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
@@ -257,12 +257,11 @@ void PositionDialog::save() {
     applyBoxes();
     m_placement.operatorChose(); // a place saved by the operator is the stored place now
     m_game.saveDisplaySettings();
-    if (m_game.board) m_game.consoleWindow->statusPanels[1]->setText(m_game.board->sizeStatusText());
     close();
 }
 
 void PositionDialog::cancel() {
-    if (ScoreboardWindow *board = m_game.board) {
+    if (BoardFrame *board = m_placement.board()) {
         board->setLeftTwips(float(m_left));
         board->setWidthTwips(float(m_width));
         board->setTopTwips(float(m_top));

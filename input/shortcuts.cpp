@@ -1,15 +1,10 @@
 #include "shortcuts.h"
 
-#include "consolewindow.h"
-#include "controlmeaning.h"
-#include "fouls.h"
 #include "gamecontext.h"
 #include "horns.h"
 #include "operatoractions.h"
-#include "points.h"
-#include "scoreboardwindow.h"
+#include "pushbutton.h"
 #include "shotclock.h"
-#include "timeouts.h"
 #include "typingflag.h"
 
 #include <QAbstractSpinBox>
@@ -38,19 +33,19 @@ bool takesText(const QWidget *w) {
 } // namespace
 
 Shortcuts::Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing,
-                     ShotClockControl &shot, Horns &horns)
-    : QObject(game.consoleWindow), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
-      m_horns(horns) {
+                     ShotClockControl &shot, Horns &horns, Console console)
+    : QObject(console.window), m_game(game), m_actions(actions), m_typing(typing), m_shot(shot),
+      m_horns(horns), m_console(std::move(console)) {
     qApp->installEventFilter(this);
 }
 
 // The console, the scoreboard and every window opened from the console; a popup (a list's
 // drop-down, a menu) keeps its keys.
 bool Shortcuts::isOwnWindow(const QWidget *window) const {
-    if (!window || !m_game.consoleWindow || window->windowType() == Qt::Popup) return false;
-    if (window == m_game.board) return true;
+    if (!window || !m_console.window || window->windowType() == Qt::Popup) return false;
+    if (window == m_console.board()) return true;
     for (const QWidget *w = window; w; w = w->parentWidget())
-        if (w == m_game.consoleWindow) return true;
+        if (w == m_console.window) return true;
     return false;
 }
 
@@ -58,12 +53,13 @@ bool Shortcuts::eventFilter(QObject *watched, QEvent *event) {
     // The board takes no focus; should a window manager activate it all the same, the console
     // gets the keyboard back once the activation is through. (The board, a tool window, is told
     // of every activation of the program's windows: only its own counts.)
-    if (event->type() == QEvent::WindowActivate && watched == m_game.board && m_game.consoleWindow) {
+    if (event->type() == QEvent::WindowActivate && watched == m_console.board() && m_console.window) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                ConsoleWindow *consoleWindow = m_game.consoleWindow;
-                if (!m_game.board || QApplication::activeWindow() != m_game.board) return;
+                QWidget *consoleWindow = m_console.window;
+                QWidget *board = m_console.board();
+                if (!board || QApplication::activeWindow() != board) return;
                 if (!consoleWindow->isVisible() || consoleWindow->isMinimized()) return;
                 consoleWindow->activateWindow();
                 // Where the window system still has the console focused, only the program had
@@ -93,24 +89,14 @@ bool Shortcuts::textBoxHasFocus() const {
 // anywhere else the bar presses it here, once per press (a held bar does not toggle the clock).
 bool Shortcuts::spaceBar(QKeyEvent *event) {
     if (textBoxHasFocus()) return false;
-    PushButton *ok = m_game.consoleWindow->startButton;
+    PushButton *ok = m_console.startButton;
     if (QApplication::focusWidget() == ok) return false;
     if (!event->isAutoRepeat()) ok->click();
     return true;
 }
 
-namespace {
-
-// The key of a team-foul correction button does what the button does.
-void correctTeamFouls(OperatorActions &actions, int button) {
-    const controlmeaning::CorrectionButton meaning = controlmeaning::correctionButton(button);
-    actions.correctTeamFouls(meaning.side, meaning.delta);
-}
-
-} // namespace
-
 bool Shortcuts::keyDown(QKeyEvent *event) {
-    ConsoleWindow *consoleWindow = m_game.consoleWindow;
+    const QWidget *consoleWindow = m_console.window;
     int key = event->key();
     // Shift, Ctrl and Alt are not looked at: Shift+1 and Shift+2 are still the digits.
     if (key == Qt::Key_Exclam)
@@ -131,7 +117,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
         m_horns.hornPressed(2);
         return false;
     case Qt::Key_F9:
-        if (consoleWindow->hornButtons[3]->isEnabled()) m_horns.hornPressed(3);
+        if (m_console.bell->isEnabled()) m_horns.hornPressed(3);
         return false;
     default:
         break;
@@ -139,7 +125,7 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // The console's other keys wait while it holds its input back; the window that holds it
     // keeps its own typing, the console's controls get nothing.
     const QWidget *focus = QApplication::focusWidget();
-    if (consoleWindow->inputHeld()) return !focus || focus->window() == consoleWindow;
+    if (m_console.inputHeld()) return !focus || focus->window() == consoleWindow;
     // Typing in a dialog's text box is typing as much as in a set-up box.
     const bool typing = m_typing.isSet() || (textBoxHasFocus() && focus->window() != consoleWindow);
 
@@ -182,19 +168,19 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     // Scoring and the possession arrow.
     if (!typing) {
         if (key == Qt::Key_1 && !keypad) {
-            consoleWindow->pointButtons[8]->click();
+            m_console.plusOneA->click();
             return false;
         }
         if (key == Qt::Key_2 && !keypad) {
-            consoleWindow->pointButtons[9]->click();
+            m_console.plusOneB->click();
             return false;
         }
         switch (key) {
         case Qt::Key_F1:
-            consoleWindow->pointButtons[7]->click();
+            m_console.minusOneA->click();
             return false;
         case Qt::Key_F2:
-            consoleWindow->pointButtons[6]->click();
+            m_console.minusOneB->click();
             return false;
         case Qt::Key_J:
             m_actions.arrowTo(Side::A);
@@ -222,17 +208,18 @@ bool Shortcuts::keyDown(QKeyEvent *event) {
     case Qt::Key_P:
         m_actions.switchEnds();
         break;
+    // The team fouls' corrections, each key that of the button that names it ("＋T" "－R", "＋U" "－I").
     case Qt::Key_T:
-        correctTeamFouls(m_actions, 0);
+        m_actions.correctTeamFouls(Side::A, 1);
         break;
     case Qt::Key_R:
-        correctTeamFouls(m_actions, 1);
+        m_actions.correctTeamFouls(Side::A, -1);
         break;
     case Qt::Key_I:
-        correctTeamFouls(m_actions, 2);
+        m_actions.correctTeamFouls(Side::B, -1);
         break;
     case Qt::Key_U:
-        correctTeamFouls(m_actions, 3);
+        m_actions.correctTeamFouls(Side::B, 1);
         break;
     default:
         break;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 struct GameContext;
+class QWidget;
+class PushButton;
 class OperatorActions;
 class TypingFlag;
 class ShotClockControl;
@@ -18,8 +21,21 @@ class QKeyEvent;
 class Shortcuts : public QObject {
     Q_OBJECT
 public:
+    // The console's window and the buttons whose clicks its keys stand for.
+    struct Console {
+        QWidget *window = nullptr;
+        PushButton *startButton = nullptr; // the space bar
+        PushButton *bell = nullptr;        // F9 rings only while it is enabled
+        // The totals' one-point corrections: 1, 2, F1, F2.
+        PushButton *plusOneA = nullptr, *plusOneB = nullptr, *minusOneA = nullptr, *minusOneB = nullptr;
+        // While it holds, only the space bar and the horns act (the roster window is open).
+        std::function<bool()> inputHeld;
+        // The scoreboard while there is one: its keys are the console's too.
+        std::function<QWidget *()> board;
+    };
+
     Shortcuts(GameContext &game, OperatorActions &actions, TypingFlag &typing, ShotClockControl &shot,
-              Horns &horns);
+              Horns &horns, Console console);
 
     // The console's key-down handling; returns whether the key was consumed.
     bool keyDown(QKeyEvent *event);
@@ -37,4 +53,5 @@ private:
     TypingFlag &m_typing;
     ShotClockControl &m_shot;
     Horns &m_horns;
+    Console m_console;
 };

@@ -321,6 +321,28 @@ void ScoreboardWindow::bringOnTop() {
     if (isVisible()) raise();
 }
 
+void ScoreboardWindow::setRostersShown(bool shown) {
+    if (shown) {
+        rosterCovers[0]->hide();
+        rosterCovers[1]->hide();
+        return;
+    }
+    // From the rule under the coaches down to the bottom of the outer frame, outside the centre
+    // column (the rule at 960, the column edges at 3090 and 5640, the frame 690 + 3615 twips).
+    const int top = 960 + 15, width = 3090 - 10, height = 690 + 3615;
+    rosterCovers[0]->setGeometry(vb::rect(0, top, width, height));
+    rosterCovers[0]->show();
+    rosterCovers[1]->setGeometry(vb::rect(5640 + 10, top, width, height));
+    rosterCovers[1]->show();
+    rosterCovers[0]->raise();
+    rosterCovers[1]->raise();
+}
+
+void ScoreboardWindow::setRefereesShown(bool shown) {
+    officialLabels[2]->setVisible(shown);
+    officialLabels[3]->setVisible(shown);
+}
+
 float ScoreboardWindow::leftTwips() const {
     return float(vb::twips(x()));
 }

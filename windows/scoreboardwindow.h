@@ -46,6 +46,9 @@ public:
     // Places the window in the always-on-top band again without moving or sizing it.
     void bringOnTop();
     // Frame lines red at the end of a period, green again at the reset.
+    // Without the rosters, black panels cover both of them and leave the centre column in view.
+    void setRostersShown(bool shown);
+    void setRefereesShown(bool shown);
     void frameLinesRed();
     void frameLinesNormal();
     void refreshDate();
