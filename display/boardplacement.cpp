@@ -42,7 +42,6 @@ void BoardPlacement::start(const Stored &stored) {
 // The stored place, kept on the screen it was on (or the one that holds most of it); without
 // one, or with none of its screens present, the middle of the primary screen.
 void BoardPlacement::placeConsole(const Stored &stored) {
-    QWidget *console = m_console;
     const QSize size = consoleFrame().size();
     const Screens::Screen primary = m_screens.primary();
     QPoint at = vb::within(primary.available.center() - QPoint(size.width() / 2, size.height() / 2), size,
@@ -55,13 +54,12 @@ void BoardPlacement::placeConsole(const Stored &stored) {
         if (!screen) screen = m_screens.holding(wanted);
         if (screen) at = vb::within(wanted.topLeft(), size, screen->available);
     }
-    console->move(at);
+    m_console->move(at);
 }
 
 // The console goes right of the board, below it, left of it or above it, the first of these
 // that lies wholly on a screen, its own screen tried first, then the board's, then the rest.
 bool BoardPlacement::moveConsoleClear() {
-    QWidget *console = m_console;
     const QRect b = m_board->window()->frameGeometry();
     const QRect frame = consoleFrame();
     const QSize size = frame.size();
@@ -83,7 +81,7 @@ bool BoardPlacement::moveConsoleClear() {
         for (QPoint at : candidates) {
             const QRect place(at, size);
             if (area.contains(place) && !place.intersects(b)) {
-                console->move(at);
+                m_console->move(at);
                 return true;
             }
         }
@@ -94,11 +92,10 @@ bool BoardPlacement::moveConsoleClear() {
 // Where no screen has room beside the board: the console takes its screen's top left corner
 // and the board, if it clears the console there, the bottom right one.
 void BoardPlacement::moveConsoleToCorner() {
-    QWidget *console = m_console;
-    QWidget *board = m_board ? m_board->window() : nullptr;
+    QWidget *board = m_board->window();
     const QRect area = m_screens.holding(board->frameGeometry()).value_or(m_screens.primary()).available;
     const QRect b = board->frameGeometry();
-    console->move(area.topLeft());
+    m_console->move(area.topLeft());
     const QPoint corner(area.right() - b.width() + 1, area.bottom() - b.height() + 1);
     if (!coversConsole(QRect(corner, b.size()))) board->move(corner);
 }
@@ -108,7 +105,7 @@ void BoardPlacement::moveConsoleToCorner() {
 // board that scales may be made smaller (`mayShrink`) to fit where the console leaves room.
 // Without any room it takes the first screen's top left corner.
 void BoardPlacement::showAway(Away why, bool mayShrink) {
-    QWidget *board = m_board ? m_board->window() : nullptr;
+    QWidget *board = m_board->window();
     if (!m_stored) m_stored = board->geometry();
     m_game.storedBoardPlace = m_stored;
     QList<Screens::Screen> order;
@@ -166,7 +163,7 @@ std::optional<QRect> BoardPlacement::freePlace(const Screens::Screen &screen, bo
 }
 
 QRect BoardPlacement::consoleFrame() const {
-    QWidget *console = m_console;
+    const QWidget *console = m_console;
     // A window not yet shown has no frame: room is left for a window manager's title bar and
     // borders.
     QSize size = console->frameGeometry().size();
