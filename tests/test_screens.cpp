@@ -305,6 +305,25 @@ private slots:
         QVERIFY(!old.board().scaledToFit());
     }
 
+    // The exit unloads the board before the program ends: a screen that comes or goes after it
+    // finds no board to place, and the console stays where it was.
+    void screensChangingAfterTheExit() {
+        AppFixture f({}, {"left=90000", "top=1500", "width=9000", "height=4500"}, true);
+        Screens &screens = *f.game().screens;
+        const QList<Screens::Screen> present = screens.list();
+        QVERIFY(f.game().storedBoardPlace);
+        settingsAtExit(f);
+        QCOMPARE(f.quits, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f.game().board);
+        const QPoint console = f.consoleWindow().pos();
+        QList<Screens::Screen> more = present;
+        more.append({"LED", QRect(5500, 0, 1920, 1080), QRect(5500, 0, 1920, 1080), false});
+        screens.setForTesting(more);
+        screens.setForTesting(present);
+        QCOMPARE(f.consoleWindow().pos(), console);
+    }
+
     // The console dragged off its screen stays on a present one.
     void consoleDragStaysOnAScreen() {
         AppFixture f;
