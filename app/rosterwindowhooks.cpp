@@ -37,8 +37,8 @@ RosterFiles::Window rosterFilesWindow() {
 void connectRosterWindow(QDialog &window, RosterEdits &edits, RosterFiles &files) {
     RosterWindow &r = roster(window);
     QObject::connect(r.saveButton, &QAbstractButton::clicked, &edits, &RosterEdits::saveClicked);
-    QObject::connect(r.importcommd, &QAbstractButton::clicked, &files, &RosterFiles::importClick);
-    QObject::connect(r.exportcommd, &QAbstractButton::clicked, &files, &RosterFiles::exportClick);
-    QObject::connect(r.tolibrarycommd, &QAbstractButton::clicked, &files, &RosterFiles::toLibraryClick);
-    QObject::connect(r.fromlibrarycommd, &QAbstractButton::clicked, &files, &RosterFiles::fromLibraryClick);
+    QObject::connect(r.importButton, &QAbstractButton::clicked, &files, &RosterFiles::importClick);
+    QObject::connect(r.exportButton, &QAbstractButton::clicked, &files, &RosterFiles::exportClick);
+    QObject::connect(r.toLibraryButton, &QAbstractButton::clicked, &files, &RosterFiles::toLibraryClick);
+    QObject::connect(r.fromLibraryButton, &QAbstractButton::clicked, &files, &RosterFiles::fromLibraryClick);
 }

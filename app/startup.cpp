@@ -357,8 +357,8 @@ void Hooptally::wire() {
     ExitCommands *exits = g.exits;
     QObject::connect(consoleWindow->columnButtons[3], &QAbstractButton::clicked, exits, &ExitCommands::exitClick);
     QObject::connect(consoleWindow, &ConsoleWindow::closeRequested, exits, &ExitCommands::exitClick);
-    QObject::connect(consoleWindow->question->onok, &QAbstractButton::clicked, exits, &ExitCommands::confirm);
-    QObject::connect(consoleWindow->question->NOcommd, &QAbstractButton::clicked, exits, &ExitCommands::dismiss);
+    QObject::connect(consoleWindow->question->yesButton, &QAbstractButton::clicked, exits, &ExitCommands::confirm);
+    QObject::connect(consoleWindow->question->noButton, &QAbstractButton::clicked, exits, &ExitCommands::dismiss);
     QObject::connect(consoleWindow->question->extra, &QAbstractButton::clicked, exits, &ExitCommands::extraClick);
     QObject::connect(consoleWindow->exportButton, &QAbstractButton::clicked, g.reports, &ReportExport::exportReport);
     for (int i = 0; i < 4; ++i)

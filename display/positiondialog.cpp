@@ -57,19 +57,19 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
         textboxes::limitTyping(box, 6);
         placeBoxes[i] = box;
     }
-    shicommd = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"),
+    tryOutButton = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"),
                                   2010, 990, 975, 555);
     vb::rule(this, 30, 2280, 4320, 2280, kRuleGrey);
-    ononecommd = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"),
+    designSizeButton = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"),
                                     720, 2370, 975, 405);
-    savccommd = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740,
+    saveButton = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740,
                                    2370, 975, 405);
-    outcommd = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760,
+    cancelButton = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760,
                                   2370, 975, 405);
-    connect(ononecommd, &QAbstractButton::clicked, this, &PositionDialog::fillBoardSize);
-    connect(shicommd, &QAbstractButton::clicked, this, &PositionDialog::tryOut);
-    connect(savccommd, &QAbstractButton::clicked, this, &PositionDialog::save);
-    connect(outcommd, &QAbstractButton::clicked, this, &PositionDialog::cancel);
+    connect(designSizeButton, &QAbstractButton::clicked, this, &PositionDialog::fillBoardSize);
+    connect(tryOutButton, &QAbstractButton::clicked, this, &PositionDialog::tryOut);
+    connect(saveButton, &QAbstractButton::clicked, this, &PositionDialog::save);
+    connect(cancelButton, &QAbstractButton::clicked, this, &PositionDialog::cancel);
 
     // Each box's value in pixels, small and grey beneath it, so that the unit is plain.
     for (int i = 0; i < 4; ++i) {

@@ -34,10 +34,10 @@ public:
 
     std::array<QLineEdit *, 4> placeBoxes{}; // left, top, width, height
     std::array<QLabel *, 5> captions{};
-    PushButton *shicommd = nullptr;
-    PushButton *ononecommd = nullptr;
-    PushButton *savccommd = nullptr;
-    PushButton *outcommd = nullptr;
+    PushButton *tryOutButton = nullptr;
+    PushButton *designSizeButton = nullptr;
+    PushButton *saveButton = nullptr;
+    PushButton *cancelButton = nullptr;
     // Beneath the design: the screens, and the two buttons that fill the boxes for one of them.
     QComboBox *screenList = nullptr;
     PushButton *toScreen = nullptr;   // "移到该屏幕"

@@ -50,16 +50,16 @@ class TestCommands : public QObject {
     // a row under it.
     static void checkPanelShowsItAll(YesNoPanel &panel) {
         const QRect whole = panel.rect();
-        const QRect text = panel.labtxt->geometry();
+        const QRect text = panel.questionText->geometry();
         QVERIFY(whole.contains(text));
-        const QSize needed = panel.labtxt->wordWrap() ? QSize(panel.labtxt->minimumSizeHint().width(),
-                                                              panel.labtxt->heightForWidth(text.width()))
-                                                      : panel.labtxt->sizeHint();
+        const QSize needed = panel.questionText->wordWrap() ? QSize(panel.questionText->minimumSizeHint().width(),
+                                                              panel.questionText->heightForWidth(text.width()))
+                                                      : panel.questionText->sizeHint();
         QVERIFY2(needed.width() <= text.width() && needed.height() <= text.height(),
                  qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(text.width()).arg(text.height())));
-        QList<PushButton *> buttons = {panel.onok};
+        QList<PushButton *> buttons = {panel.yesButton};
         if (panel.extra->isVisible()) buttons << panel.extra;
-        buttons << panel.NOcommd;
+        buttons << panel.noButton;
         for (int i = 0; i < buttons.size(); ++i) {
             QVERIFY(whole.contains(buttons[i]->geometry()));
             QVERIFY(buttons[i]->geometry().top() > text.bottom());
@@ -94,12 +94,12 @@ private slots:
         c.columnButtons[2]->setEnabled(true);
         f.game().commands->command(2);
         QCOMPARE(c.question->question(), QStringLiteral("是否清空所有数据？"));
-        click(c.question->NOcommd);
+        click(c.question->noButton);
         QCOMPARE(s.team(Side::A).total, qint16(52));
         // The exit question replaced by the reset question: "确定" resets, the program stays.
         f.game().exits->exitClick();
         f.game().commands->command(2);
-        click(c.question->onok);
+        click(c.question->yesButton);
         QCOMPARE(f.quits, 0);
         QVERIFY(c.question->isHidden());
         QCOMPARE(s.team(Side::A).total + s.team(Side::B).total + s.team(Side::A).teamFouls + s.team(Side::B).teamFouls + s.team(Side::A).timeouts + s.team(Side::B).timeouts, 0);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(d->placeBoxes[0]->text() + "," + d->placeBoxes[1]->text() + "," + d->placeBoxes[2]->text() + "," + d->placeBoxes[3]->text(),
                  QStringLiteral("5055,2850,9195,4740"));
         QCOMPARE(d->placeBoxes[1]->geometry(), vb::rect(2130, 660, 765, 315));
-        QCOMPARE(d->shicommd->geometry(), vb::rect(2010, 990, 975, 555));
+        QCOMPARE(d->tryOutButton->geometry(), vb::rect(2010, 990, 975, 555));
         click(c.columnButtons[1]); // an open dialog is only brought forward
         QCOMPARE(f.game().commands->positionDialog(), d);
 
@@ -175,18 +175,18 @@ private slots:
         d->placeBoxes[2]->clear();
         QTest::keyClicks(d->placeBoxes[2], "9x0.0-0");
         QCOMPARE(d->placeBoxes[2]->text(), QStringLiteral("9000"));
-        click(d->shicommd);
+        click(d->tryOutButton);
         QTRY_COMPARE(f.board().width(), 600);
         QVERIFY(f.lines("config/system.db").contains("width=9000"));
         // A Test that only moves the board stores nothing.
         d->placeBoxes[0]->setText("3000");
-        click(d->shicommd);
+        click(d->tryOutButton);
         QTRY_COMPARE(f.board().x(), 200);
         QVERIFY(f.lines("config/system.db").contains("left=5055"));
         // Cancel after several Tests: back to the opening geometry.
         d->placeBoxes[3]->setText("3000");
-        click(d->shicommd);
-        click(d->outcommd);
+        click(d->tryOutButton);
+        click(d->cancelButton);
         QTRY_VERIFY(!f.game().commands->positionDialog());
         QTRY_COMPARE(f.board().geometry(), QRect(337, 190, 613, 316));
         // Testing never stops the autosave.
@@ -197,11 +197,11 @@ private slots:
         // Defaults, an emptied box, Save: the file and the status text.
         click(c.columnButtons[1]);
         d = f.game().commands->positionDialog();
-        click(d->ononecommd);
+        click(d->designSizeButton);
         QCOMPARE(d->placeBoxes[2]->text(), QStringLiteral("8640"));
         QCOMPARE(f.board().width(), 613); // nothing moves before Test or Save
         d->placeBoxes[1]->clear();
-        click(d->savccommd);
+        click(d->saveButton);
         QTRY_COMPARE(f.board().geometry(), QRect(0, 190, 576, 288));
         const QStringList saved = f.lines("config/system.db");
         QCOMPARE(saved.mid(0, 4), (QStringList{"left=0", "top=2850", "width=8640", "height=4320"}));
@@ -246,12 +246,12 @@ private slots:
         QCOMPARE(f.read(name), expected);
 
         // "确定" opens it; the same day's second export replaces it.
-        click(f.consoleWindow().question->onok);
+        click(f.consoleWindow().question->yesButton);
         QCOMPARE(opened, f.path(name));
         QVERIFY(f.consoleWindow().question->isHidden());
         editMatch(f.game(), [&](auto &x) { x.team(Side::A).total = 53; });
         click(f.consoleWindow().exportButton);
-        click(f.consoleWindow().question->NOcommd);
+        click(f.consoleWindow().question->noButton);
         QVERIFY(f.read(name).contains(gb("总分:53")));
         // One report, and its box score beside it under the same name.
         QCOMPARE(QDir(f.path("data")).entryList({"*.txt"}, QDir::Files).size(), 1);
@@ -289,7 +289,7 @@ private slots:
         f.game().exits->exitClick();
         QVERIFY(!panel.extra->isVisible());
         checkPanelShowsItAll(panel);
-        click(panel.NOcommd);
+        click(panel.noButton);
     }
 
     // The panel shows a question whole, its buttons under it, however long its lines: a folder
@@ -391,7 +391,7 @@ private slots:
         QVERIFY(f.consoleWindow().question->isVisible());
         QVERIFY(f.consoleWindow().question->question().startsWith(QStringLiteral("导出失败：")));
         QVERIFY(f.game().exitFlow.reportToOpen.isEmpty());
-        click(f.consoleWindow().question->onok);
+        click(f.consoleWindow().question->yesButton);
         QVERIFY(!opened);
         QVERIFY(f.consoleWindow().question->isHidden());
         QCOMPARE(f.quits, 0);

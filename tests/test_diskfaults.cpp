@@ -388,7 +388,7 @@ private slots:
         f.time.advance(1000);
         editMatch(f.game(), [](Match &m) { m.team(Side::A).total = 5; });
         f.consoleWindow().columnButtons[3]->click();
-        f.consoleWindow().question->onok->click();
+        f.consoleWindow().question->yesButton->click();
         QCOMPARE(f.quits, 1);
         QVERIFY(f.lines("config/config.db").contains("numa1=5"));
     }

@@ -50,7 +50,7 @@ bool shownAwayClearOfTheConsole(AppFixture &f, const Screens::Screen &screen) {
 // Ends the program through the exit question; returns the display settings the exit wrote.
 QStringList settingsAtExit(AppFixture &f) {
     f.consoleWindow().close();
-    QTest::mouseClick(f.consoleWindow().question->onok, Qt::LeftButton);
+    QTest::mouseClick(f.consoleWindow().question->yesButton, Qt::LeftButton);
     return f.lines("config/system.db");
 }
 
@@ -115,7 +115,7 @@ private slots:
         // The operator saves a new place: that is the stored place from now on.
         click(f.consoleWindow().columnButtons[1]);
         PositionDialog *d = f.game().commands->positionDialog();
-        click(d->savccommd);
+        click(d->saveButton);
         QVERIFY(!f.game().storedBoardPlace);
         QVERIFY(f.lines("config/system.db").first() != QStringLiteral("left=90000"));
     }
@@ -240,16 +240,16 @@ private slots:
         click(d->fillScreen);
         QCOMPARE(boxes(), QStringLiteral("%1,%2,%3,%4").arg(second.x() * 15).arg(second.y() * 15)
                               .arg(second.width() * 15).arg(second.height() * 15));
-        click(d->shicommd);
+        click(d->tryOutButton);
         QTRY_COMPARE(f.board().geometry(), second);
-        click(d->outcommd);
+        click(d->cancelButton);
         QTRY_COMPARE(f.board().pos(), start);
         // Moved to the screen and saved: the settings hold it.
         click(f.consoleWindow().columnButtons[1]);
         d = f.game().commands->positionDialog();
         d->screenList->setCurrentIndex(1);
         click(d->toScreen);
-        click(d->savccommd);
+        click(d->saveButton);
         QTRY_COMPARE(f.board().pos(), second.topLeft());
         QCOMPARE(f.lines("config/system.db").first(), QStringLiteral("left=%1").arg(second.x() * 15));
     }
@@ -285,17 +285,17 @@ private slots:
         d->screenList->setCurrentIndex(0);
         click(d->fillScreen);
         d->scaleFit->setChecked(true);
-        click(d->shicommd);
+        click(d->tryOutButton);
         QTRY_VERIFY(board.scaledToFit());
         const QRect screen = f.game().screens->list().first().geometry;
         QTRY_COMPARE(board.geometry(), screen);
         QCOMPARE(board.scaleFactor(), qMin(screen.width() / 576.0, screen.height() / 288.0));
-        click(d->outcommd);
+        click(d->cancelButton);
         QTRY_VERIFY(!board.scaledToFit());
         click(f.consoleWindow().columnButtons[1]);
         d = f.game().commands->positionDialog();
         d->scaleFit->setChecked(true);
-        click(d->savccommd);
+        click(d->saveButton);
         QVERIFY(board.scaledToFit());
         QCOMPARE(f.lines("config/system.db").at(9), QStringLiteral("scale=fit"));
         // Read again at the next start; a file without the key is 1:1.

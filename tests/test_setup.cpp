@@ -484,7 +484,7 @@ private slots:
         RosterWindow *w = m.open(0);
         m.write("sheet.csv", bytes);
         m.game().rosterFiles->chooseFileToRead = [&] { return m.path("sheet.csv"); };
-        click(w->importcommd);
+        click(w->importButton);
         QMessageBox *box = w->notice();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
@@ -506,7 +506,7 @@ private slots:
         RosterWindow *w = m.open(0);
         m.write("sheet.csv", "号码,姓名\r\n9," + QByteArray(5000, 'a') + "\r\n");
         m.game().rosterFiles->chooseFileToRead = [&] { return m.path("sheet.csv"); };
-        click(w->importcommd);
+        click(w->importButton);
         QCOMPARE(w->row(0).name, QString(kLongestPlayerName, u'a'));
         QVERIFY(w->notice() && w->notice()->text().contains(QStringLiteral("第 2 行")));
         click(w->notice()->button(QMessageBox::Ok));
@@ -541,7 +541,7 @@ private slots:
         const QString sheet = m.path("sheet.csv");
         m.write("sheet.csv", "\xEF\xBB\xBF号码,姓名\r\n3,\"Wang, Lei\"\r\n14,赵敏\r\n14,重号\r\n");
         files.chooseFileToRead = [&] { return sheet; };
-        click(w->importcommd);
+        click(w->importButton);
         QCOMPARE(w->row(0).number + w->row(0).name, QStringLiteral("03Wang, Lei").mid(1));
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
         QVERIFY(w->row(0).ticked && w->row(2).name.isEmpty());
@@ -550,7 +550,7 @@ private slots:
         // Exported and read again: the same rows.
         const QString out = m.path("out.csv");
         files.chooseFileToWrite = [&](const QString &) { return out; };
-        click(w->exportcommd);
+        click(w->exportButton);
         QFile written(out);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
@@ -560,7 +560,7 @@ private slots:
         // Into the library under the team's name, and back into a cleared window.
         w->teamNameBox->setText(QStringLiteral("猛龙/二队"));
         m.game().live->setColourOfTeam(QStringLiteral("猛龙/二队"), "#123456");
-        click(w->tolibrarycommd);
+        click(w->toLibraryButton);
         QVERIFY(QFile::exists(m.path("data/teams/猛龙_二队.csv")));
         // The library keeps the team's colour, in a column of its own.
         QFile kept(m.path("data/teams/猛龙_二队.csv"));
@@ -572,7 +572,7 @@ private slots:
         for (int r = 0; r < 12; ++r) w->setRow(r, {});
         w->teamNameBox->clear();
         files.chooseFromList = [](const QStringList &teams) { return teams.first(); };
-        click(w->fromlibrarycommd);
+        click(w->fromLibraryButton);
         QCOMPARE(w->teamNameBox->text(), QStringLiteral("猛龙_二队"));
         QCOMPARE(m.game().live->colourOfTeam(QStringLiteral("猛龙_二队")), QStringLiteral("#123456"));
         QCOMPARE(w->row(1).name, QStringLiteral("赵敏"));
@@ -907,7 +907,7 @@ private slots:
         m.reset();
         AppFixture again({}, {}, false, [&](const QString &to) {
             QDir(to).mkpath("config");
-            for (const QString &file : {"config/system.db", "config/config.db"})
+            for (const char *file : {"config/system.db", "config/config.db"})
                 QFile::copy(root + "/" + file, to + "/" + file);
         });
         QDir(root).removeRecursively();

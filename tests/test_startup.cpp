@@ -307,7 +307,7 @@ private slots:
         QVERIFY(f.consoleWindow().question->isVisible()); // ...and asks
         QCOMPARE(f.consoleWindow().question->question(), QStringLiteral("是否真的要退出？"));
         QVERIFY(f.game().exitFlow.asked);
-        QTest::mouseClick(f.consoleWindow().question->NOcommd, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().question->noButton, Qt::LeftButton);
         QVERIFY(!f.consoleWindow().question->isVisible());
         QVERIFY(!f.game().exitFlow.asked);
         QCOMPARE(f.quits, 0);
@@ -318,7 +318,7 @@ private slots:
         f.consoleWindow().close();
         QVERIFY(f.consoleWindow().question->isVisible());
         f.board().move(100, 50);
-        QTest::mouseClick(f.consoleWindow().question->onok, Qt::LeftButton);
+        QTest::mouseClick(f.consoleWindow().question->yesButton, Qt::LeftButton);
         QCOMPARE(f.quits, 1);
         QVERIFY(f.game().board == nullptr);
         QCOMPARE(f.lines("config/system.db"),

@@ -250,7 +250,7 @@ private slots:
         editMatch(f.game(), [](Match &m) { m.periodLength = 45; });
         QTest::mouseClick(consoleWindow.changeTimeButton, Qt::LeftButton);
         dialog = f.game().timeSet->dialog();
-        QTest::mouseClick(dialog->motime, Qt::LeftButton);
+        QTest::mouseClick(dialog->periodLengthButton, Qt::LeftButton);
         QCOMPARE(dialog->timeBoxes[0]->text(), QStringLiteral("00"));
         QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("45"));
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
@@ -358,7 +358,7 @@ private slots:
         // "默认时间" gives the overtime's length in an overtime.
         QTest::mouseClick(f.consoleWindow().changeTimeButton, Qt::LeftButton);
         TimeSetDialog *dialog = f.game().timeSet->dialog();
-        QTest::mouseClick(dialog->motime, Qt::LeftButton);
+        QTest::mouseClick(dialog->periodLengthButton, Qt::LeftButton);
         QCOMPARE(dialog->timeBoxes[1]->text(), QStringLiteral("40"));
         dialog->close();
         // A period chosen in the list leaves the overtimes: the fourth runs out into the first.

@@ -154,7 +154,7 @@ private slots:
             c.periodList->setCurrentIndex(2);
             emit c.periodList->activated(2);
             break;
-        case 12: click(c.question->onok); break;
+        case 12: click(c.question->yesButton); break;
         }
         QCOMPARE(m.actions().stack().count(), steps + 1);
         const QStringList after = view(m);
@@ -208,7 +208,7 @@ private slots:
             m.game().periods->periodChosen(3);
             m.game().model.setGameClock(200);
             m.game().commands->command(2);
-            click(m.c().question->onok);
+            click(m.c().question->yesButton);
             QCOMPARE(m.c().clock->text(), QStringLiteral("12:00"));
             QCOMPARE(m.match().team(Side::A).total, qint16(0));
             m.actions().undo();
@@ -225,7 +225,7 @@ private slots:
             m.game().clock->startOrPause();
             m.time.advance(2000);
             m.game().commands->command(2);
-            click(m.c().question->onok);
+            click(m.c().question->yesButton);
             m.time.advance(1000);
             m.actions().undo();
             QCOMPARE(m.match().team(Side::A).total, qint16(10));

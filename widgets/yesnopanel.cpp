@@ -15,47 +15,47 @@ YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
     setGeometry(vb::rect(kLeft, kTop, kWidth, kHeight));
     m_height = height();
 
-    labtxt = new QLabel(QStringLiteral("是否清空所有数据？"), this);
-    labtxt->setObjectName(QStringLiteral("labtxt"));
-    labtxt->setFont(vb::font(kSong, 15.75, true));
-    labtxt->move(vb::px(540), vb::px(600));
-    labtxt->adjustSize();
-    m_question = labtxt->text();
+    questionText = new QLabel(QStringLiteral("是否清空所有数据？"), this);
+    questionText->setObjectName(QStringLiteral("labtxt"));
+    questionText->setFont(vb::font(kSong, 15.75, true));
+    questionText->move(vb::px(540), vb::px(600));
+    questionText->adjustSize();
+    m_question = questionText->text();
 
-    onok = new PushButton(QStringLiteral("确定"), this);
-    onok->setObjectName(QStringLiteral("onok"));
+    yesButton = new PushButton(QStringLiteral("确定"), this);
+    yesButton->setObjectName(QStringLiteral("onok"));
     extra = new PushButton(QString(), this);
     extra->setObjectName(QStringLiteral("extra"));
     extra->hide();
-    NOcommd = new PushButton(QStringLiteral("取消"), this);
-    NOcommd->setObjectName(QStringLiteral("NOcommd"));
+    noButton = new PushButton(QStringLiteral("取消"), this);
+    noButton->setObjectName(QStringLiteral("NOcommd"));
     placeButtons();
 }
 
 void YesNoPanel::setQuestion(const QString &question) {
     m_question = question;
     extra->hide();
-    labtxt->setWordWrap(false);
-    labtxt->setFont(vb::font(kSong, 15.75, true));
-    labtxt->move(vb::px(540), vb::px(600));
-    labtxt->setText(question);
-    labtxt->adjustSize();
+    questionText->setWordWrap(false);
+    questionText->setFont(vb::font(kSong, 15.75, true));
+    questionText->move(vb::px(540), vb::px(600));
+    questionText->setText(question);
+    questionText->adjustSize();
     m_height = vb::px(kHeight);
     // A longer message (a failure with its reason, a file and its folder) is wrapped in a
     // smaller font above the buttons instead of running out of the panel.
-    const int room = vb::px(kWidth) - 2 * labtxt->x();
-    if (labtxt->width() > room) {
-        labtxt->setFont(vb::font(kSong, 10.5, true));
-        labtxt->setWordWrap(true);
+    const int room = vb::px(kWidth) - 2 * questionText->x();
+    if (questionText->width() > room) {
+        questionText->setFont(vb::font(kSong, 10.5, true));
+        questionText->setWordWrap(true);
         // A folder has no blanks to break at: it may break after each of its separators.
         QString shown = question;
         shown.replace(u'/', QStringLiteral("/\u200B")).replace(u'\\', QStringLiteral("\\\u200B"));
-        labtxt->setText(shown);
+        questionText->setText(shown);
         const int width = vb::px(kWidth - 360);
-        const int textHeight = qMax(vb::px(kButtonsTop - 150 - 60), labtxt->heightForWidth(width));
-        labtxt->setGeometry(vb::px(180), vb::px(150), width, textHeight);
-        labtxt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_height = labtxt->geometry().bottom() + 1 + vb::px(60) + vb::px(kHeight - kButtonsTop);
+        const int textHeight = qMax(vb::px(kButtonsTop - 150 - 60), questionText->heightForWidth(width));
+        questionText->setGeometry(vb::px(180), vb::px(150), width, textHeight);
+        questionText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_height = questionText->geometry().bottom() + 1 + vb::px(60) + vb::px(kHeight - kButtonsTop);
     }
     placeButtons();
     if (isVisible()) showQuestion();
@@ -73,12 +73,12 @@ void YesNoPanel::placeButtons() {
     const int top = m_height - vb::px(kHeight - kButtonsTop);
     const int height = vb::px(kButtonHeight);
     if (extra->isHidden()) {
-        onok->setGeometry(vb::px(960), top, vb::px(885), height);
-        NOcommd->setGeometry(vb::px(2190), top, vb::px(885), height);
+        yesButton->setGeometry(vb::px(960), top, vb::px(885), height);
+        noButton->setGeometry(vb::px(2190), top, vb::px(885), height);
         return;
     }
     const int gap = vb::px(150);
-    QList<PushButton *> row = {onok, extra, NOcommd};
+    QList<PushButton *> row = {yesButton, extra, noButton};
     QList<int> widths;
     int total = 0;
     for (PushButton *b : row) {

@@ -21,10 +21,10 @@ public:
     void offer(const QString &caption);
     QString question() const { return m_question; }
 
-    QLabel *labtxt = nullptr;
-    PushButton *onok = nullptr;
+    QLabel *questionText = nullptr;
+    PushButton *yesButton = nullptr;
     PushButton *extra = nullptr; // hidden unless offered
-    PushButton *NOcommd = nullptr;
+    PushButton *noButton = nullptr;
 
 private:
     void placeButtons();

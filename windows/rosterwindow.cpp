@@ -150,7 +150,7 @@ RosterWindow::RosterWindow(QWidget *console)
     // Beneath the coach, above the clear buttons.
     const QString names[4] = {QStringLiteral("导入名单"), QStringLiteral("导出名单"), QStringLiteral("存入球队库"),
                               QStringLiteral("从球队库选择")};
-    PushButton **buttons[4] = {&importcommd, &exportcommd, &tolibrarycommd, &fromlibrarycommd};
+    PushButton **buttons[4] = {&importButton, &exportButton, &toLibraryButton, &fromLibraryButton};
     const char *objects[4] = {"importcommd", "exportcommd", "tolibrarycommd", "fromlibrarycommd"};
     for (int i = 0; i < 4; ++i)
         *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460 + kWider,
@@ -181,8 +181,8 @@ void RosterWindow::setRow(int r, const Row &row) {
 void RosterWindow::setSubstitutionMode() {
     saveButton->setCaption(QStringLiteral("换人"));
     for (QWidget *w : {static_cast<QWidget *>(teamNameBox), static_cast<QWidget *>(coachBox), static_cast<QWidget *>(clearAllButton),
-                       static_cast<QWidget *>(clearNumbersButton), static_cast<QWidget *>(importcommd),
-                       static_cast<QWidget *>(fromlibrarycommd)})
+                       static_cast<QWidget *>(clearNumbersButton), static_cast<QWidget *>(importButton),
+                       static_cast<QWidget *>(fromLibraryButton)})
         w->setEnabled(false);
     for (int r = 0; r < kRosterSlots; ++r) {
         numberBoxes[r]->setReadOnly(true);

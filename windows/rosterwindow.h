@@ -58,10 +58,10 @@ public:
     PushButton *saveButton = nullptr;
     PushButton *cancelButton = nullptr;
     // Rosters from and to files: a spreadsheet's CSV, and the team library.
-    PushButton *importcommd = nullptr;      // "导入名单"
-    PushButton *exportcommd = nullptr;      // "导出名单"
-    PushButton *tolibrarycommd = nullptr;   // "存入球队库"
-    PushButton *fromlibrarycommd = nullptr; // "从球队库选择"
+    PushButton *importButton = nullptr;      // "导入名单"
+    PushButton *exportButton = nullptr;      // "导出名单"
+    PushButton *toLibraryButton = nullptr;   // "存入球队库"
+    PushButton *fromLibraryButton = nullptr; // "从球队库选择"
     // The question of a clear while it is asked.
     QMessageBox *question() const { return m_question; }
     // Tells the operator something (a file that could not be read whole); the last notice.

@@ -70,15 +70,15 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
         connect(timeBoxes[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
     const auto makeButton = &PushButton::placed;
-    motime = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
+    periodLengthButton = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
                         1635, 375);
-    newtime = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
+    gameTimeButton = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
                          2190 + 30, 1635, 375);
     okButton = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
     cancelButton = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
                              2700, 1245, 465);
-    connect(motime, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
-    connect(newtime, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
+    connect(periodLengthButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
+    connect(gameTimeButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
     connect(okButton, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);
     connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::close);
 

@@ -23,8 +23,8 @@ public:
     void applyClick();
 
     std::array<QLineEdit *, 2> timeBoxes{};
-    PushButton *motime = nullptr;
-    PushButton *newtime = nullptr;
+    PushButton *periodLengthButton = nullptr;
+    PushButton *gameTimeButton = nullptr;
     PushButton *okButton = nullptr;
     PushButton *cancelButton = nullptr;
 
