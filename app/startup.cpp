@@ -25,6 +25,7 @@
 #include "setuppanel.h"
 #include "shortcuts.h"
 #include "shotclock.h"
+#include "stationwiring.h"
 #include "textboxes.h"
 #include "timeouts.h"
 #include "timesetdialog.h"
@@ -237,6 +238,8 @@ void Hooptally::build() {
     own(g.live, g, clock, *g.shot, windowParent);
     g.board = new ScoreboardWindow(g.time);
     placement.setBoard(std::make_unique<ScoreboardFrame>(g.board));
+    m_stations = std::make_unique<StationWiring>(g);
+    g.live->feed().setStationCommands(m_stations.get());
 }
 
 void Hooptally::wire() {

@@ -30,6 +30,7 @@ class OperatorActions;
 class LiveData;
 class RosterFiles;
 class Screens;
+class StationWiring;
 
 // The composition root's view of a running program: the shared context and every part, built
 // in the order of what each uses (see Hooptally::load). Only the start-up and the tests reach
@@ -104,6 +105,8 @@ private:
     TimeSource &m_time;
     SoundPlayer *m_player;
     SingleInstance m_instance;
+    // The stations' commands; it outlives the parts it calls and the feed that calls it.
+    std::unique_ptr<StationWiring> m_stations;
     std::unique_ptr<SoundPlayer> m_ownPlayer;
     std::unique_ptr<Program> m_game;
     std::unique_ptr<ConsoleWindow> m_console;

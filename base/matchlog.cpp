@@ -122,7 +122,7 @@ MatchLog::~MatchLog() {
 }
 
 QString MatchLog::header() {
-    return QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分");
+    return QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源");
 }
 
 QString MatchLog::csvLine(const Entry &e) {
@@ -135,7 +135,8 @@ QString MatchLog::csvLine(const Entry &e) {
                                 e.player,
                                 e.action,
                                 QString::number(e.totalA),
-                                QString::number(e.totalB)};
+                                QString::number(e.totalB),
+                                e.source};
     QStringList out;
     for (const QString &f : fields)
         out << csv::field(f);

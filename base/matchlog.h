@@ -36,6 +36,9 @@ public:
         QString player;
         QString action;             // "+2", "犯规", "暂停", "撤销 +3" …
         int totalA = 0, totalB = 0; // the totals of side A and side B as they stand now
+        // Who did it: "控制台" or a station's name. The last column, after those older
+        // versions wrote.
+        QString source = QStringLiteral("控制台");
     };
 
     // The log of the match in progress: its file (relative to the program folder, empty until

@@ -30,7 +30,9 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
               ++m_builds;
               return stateJson();
           },
-          game.time) {
+          game.time),
+      m_stations(game.time, game.folder.path(QStringLiteral("config/stations.db")), &game.saver) {
+    m_feed.serveStations(m_stations);
     QFile file(game.folder.path(QStringLiteral("config/live.db")));
     if (file.open(QIODevice::ReadOnly))
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));

@@ -2,6 +2,7 @@
 
 #include "livefeed.h"
 #include "livesettings.h"
+#include "stationregistry.h"
 
 #include <QObject>
 #include <QColor>
@@ -34,6 +35,8 @@ public:
     void setPort(quint16 port);
 
     LiveFeed &feed() { return m_feed; }
+    // The paired stations (config/stations.db) and the pairing of new ones.
+    StationRegistry &stations() { return m_stations; }
     const livesettings::Values &settings() const { return m_settings; }
     QString problem() const { return m_problem; }
     QString pageAddress(const QString &path) const;
@@ -76,6 +79,7 @@ private:
     GameClockControl &m_clock;
     ShotClockControl &m_shot;
     LiveFeed m_feed;
+    StationRegistry m_stations;
     livesettings::Values m_settings;
     QString m_problem;
     QString m_printedProblem; // what standard error was last told, so that it is told once

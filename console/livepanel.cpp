@@ -54,6 +54,7 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
     localNetwork = new QCheckBox(QStringLiteral("允许局域网访问"), this);
     layout->addWidget(enabled);
     layout->addWidget(localNetwork);
+    layout->addLayout(buildStations());
     connect(enabled, &QCheckBox::clicked, this, [this](bool on) { m_live.setOn(on); });
     connect(localNetwork, &QCheckBox::clicked, this,
             [this](bool open) { m_live.setLocalNetwork(open); });

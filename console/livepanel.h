@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 
@@ -12,7 +14,8 @@ class LiveData;
 
 // The small modeless panel of "直播数据": whether the feed runs (or why it does not), the full
 // addresses of its pages (selectable, each with a copy button), its port, how many clients are
-// connected, and switches for the feed and for the local network.
+// connected, switches for the feed and for the local network, and the stations: a pairing code,
+// the role of the next device, and the paired devices, each of which can be revoked.
 class LivePanel : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +38,20 @@ public:
     QCheckBox *enabled = nullptr;
     QCheckBox *localNetwork = nullptr;
 
+    // "新配对码" shows a code for two minutes in `pairCode` (its accessible name is the code too).
+    QPushButton *newCode = nullptr;
+    QLabel *pairCode = nullptr;
+    // The role of the next device: "24秒", "计时", "记录", in the order of StationRole.
+    std::array<QRadioButton *, 3> roles{};
+    // Name, role, last seen and a "撤销" button per paired station.
+    QTableWidget *stationList = nullptr;
+
 private:
     void refresh();
+    // The stations' part of the panel (livestations.cpp).
+    QLayout *buildStations();
+    void showCode();
+    void showStations();
     std::array<QLineEdit *, 4> addresses() const {
         return {overlayAddress, boardAddress, stateAddress, boxScoreAddress};
     }

@@ -1,13 +1,19 @@
 #include "livefeed.h"
 
 #include "httphead.h"
+#include "stationaccess.h"
+#include "stationcommands.h"
+#include "stationregistry.h"
 #include "timesource.h"
 #include "websocketframe.h"
 
 #include <QFile>
 #include <QHash>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -61,6 +67,12 @@ public:
         connect(this, &QIODevice::readyRead, this, &GuardedSocket::readFrames);
         readFrames();
     }
+    // The client's whole text messages go to `receive` (a station's commands) rather than being
+    // dropped.
+    void receiveMessages(std::function<void(const QByteArray &)> receive) {
+        m_receive = std::move(receive);
+        m_frames.keepMessages();
+    }
     void dropLater() {
         if (m_dropping) return;
         m_dropping = true;
@@ -91,6 +103,13 @@ private:
         using namespace websocketframe;
         for (const ClientReader::Answer &answer : m_frames.take(readAll()))
             write(serverFrame(answer.kind == ClientReader::Answer::Pong ? Pong : Close, answer.payload));
+        if (m_receive) {
+            const QPointer<GuardedSocket> alive(this);
+            for (const QByteArray &message : m_frames.takeMessages()) {
+                m_receive(message);
+                if (!alive || state() != ConnectedState) return;
+            }
+        }
         // After a close the connection ends, once what was written has gone out.
         if (m_frames.closed()) disconnectFromHost();
     }
@@ -103,6 +122,7 @@ private:
     qint64 m_unanswered = 0;
     bool m_dropping = false;
     websocketframe::ClientReader m_frames;
+    std::function<void(const QByteArray &)> m_receive;
 };
 
 // Looks at each new connection's first request before anyone else reads it: the WebSocket
@@ -122,6 +142,13 @@ public:
     GuardedSocket *upgradedSocket(const QWebSocket *client) const {
         return m_upgraded.value(peerOf(client));
     }
+    // The station a handshake to /station/ws was let in for.
+    std::optional<int> stationOf(const QWebSocket *client) const {
+        const auto it = m_stationOf.constFind(peerOf(client));
+        return it == m_stationOf.cend() ? std::nullopt : std::optional<int>(*it);
+    }
+    // Decides on each handshake to /station/ws from its head: the station it is for, or none.
+    std::function<std::optional<int>(const httphead::Head &)> admitStation;
 
     GuardedServer(QWebSocketServer &webSockets, TimeSource &time)
         : QTcpServer(nullptr), m_webSockets(webSockets), m_time(time) {}
@@ -172,10 +199,24 @@ private:
         }
         socket->setRouted();
         disconnect(socket, &QIODevice::readyRead, this, nullptr);
-        if (read.status == httphead::Status::Complete && httphead::asksForWebSocket(head, "/live")) {
+        const bool complete = read.status == httphead::Status::Complete;
+        const bool station = complete && httphead::asksForWebSocket(head, "/station/ws");
+        std::optional<int> admitted;
+        if (station && admitStation) admitted = admitStation(head);
+        if (station && !admitted) {
+            // Refused before any WebSocket exists: the same answer whatever was wrong.
+            socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        if (station || (complete && httphead::asksForWebSocket(head, "/live"))) {
             const auto peer = peerOf(socket);
             m_upgraded.insert(peer, socket);
-            connect(socket, &QObject::destroyed, this, [this, peer] { m_upgraded.remove(peer); });
+            if (admitted) m_stationOf.insert(peer, *admitted);
+            connect(socket, &QObject::destroyed, this, [this, peer] {
+                m_upgraded.remove(peer);
+                m_stationOf.remove(peer);
+            });
             m_webSockets.handleConnection(socket);
         } else {
             // A head that is not well formed is the HTTP server's to answer.
@@ -190,6 +231,7 @@ private:
     QWebSocketServer &m_webSockets;
     TimeSource &m_time;
     QHash<Peer, GuardedSocket *> m_upgraded;
+    QHash<Peer, int> m_stationOf;
     QList<GuardedSocket *> m_connections; // in the order they came
     int m_refused = 0;
 };
@@ -199,6 +241,24 @@ QHttpServerResponse page(const QString &resource) {
     if (!file.open(QIODevice::ReadOnly))
         return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), file.readAll());
+}
+
+// A field of a request, by its name in any case; several are joined with ", ".
+QByteArray field(const QHttpServerRequest &request, QByteArrayView name) {
+    QByteArray out;
+    for (const auto &[key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!out.isEmpty()) out += ", ";
+        out += value;
+    }
+    return out;
+}
+
+QHttpServerResponse json(QHttpServerResponder::StatusCode status, const QJsonObject &body) {
+    QHttpServerResponse response(QByteArrayLiteral("application/json"),
+                                 QJsonDocument(body).toJson(QJsonDocument::Compact), status);
+    response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return response;
 }
 
 } // namespace
@@ -225,6 +285,11 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         return tcp->errorString();
     }
     m_port = tcp->serverPort();
+    m_address = address.toString();
+    if (m_registry)
+        tcp->admitStation = [this](const httphead::Head &head) {
+            return admitStation(head.value("host"), head.value("origin"), head.value("cookie"));
+        };
     m_server = std::make_unique<QHttpServer>();
     m_server->route(QStringLiteral("/state.json"), QHttpServerRequest::Method::Get, [this] {
         return QHttpServerResponse(QByteArrayLiteral("application/json"), m_state());
@@ -239,6 +304,19 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
                                    file.readAll());
     });
+    if (m_registry) {
+        m_server->route(QStringLiteral("/pair"), QHttpServerRequest::Method::Post,
+                        [this](const QHttpServerRequest &request) { return pairAnswer(request); });
+        m_server->route(QStringLiteral("/station"), QHttpServerRequest::Method::Get, [] {
+            QHttpServerResponse response = page(QStringLiteral(":/live/station.html"));
+            // A page that gives commands is never shown inside another site's page.
+            response.setHeader(QByteArrayLiteral("X-Frame-Options"), QByteArrayLiteral("DENY"));
+            response.setHeader(QByteArrayLiteral("Content-Security-Policy"),
+                               QByteArrayLiteral("frame-ancestors 'none'"));
+            response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+            return response;
+        });
+    }
     for (const auto &[path, make] : m_pages) {
         auto page = make;
         m_server->route(path, QHttpServerRequest::Method::Get, [page] {
@@ -256,8 +334,9 @@ void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page) {
 }
 
 void LiveFeed::stop() {
-    const bool had = !m_clients.empty();
+    const bool had = !m_clients.empty() || !m_stations.empty();
     m_clients.clear();
+    m_stations.clear();
     m_server.reset();
     m_tcp = nullptr;
     m_port = 0;
@@ -269,7 +348,7 @@ bool LiveFeed::running() const {
 }
 
 int LiveFeed::clientCount() const {
-    return int(m_clients.size());
+    return int(m_clients.size() + m_stations.size());
 }
 
 int LiveFeed::connectionCount() const {
@@ -293,26 +372,64 @@ void LiveFeed::acceptWebSockets() {
             socket.release()->deleteLater();
             continue;
         }
-        if (int(m_clients.size()) >= kMaxClients) {
-            socket->close(QWebSocketProtocol::CloseCodeTooMuchData,
-                          QStringLiteral("too many clients"));
-            socket.release()->deleteLater();
-            continue;
-        }
         // The others first get what changed since their last message, so that the newcomer's
         // first message is the state everybody now has.
         publishIfChanged();
         if (m_last.isEmpty()) m_last = m_state();
         QWebSocket *client = socket.get();
+        auto *server = static_cast<GuardedServer *>(m_tcp.data());
+        const bool forStation = client->requestUrl().path() == QLatin1String("/station/ws");
+        const std::optional<int> station = forStation && server ? server->stationOf(client) : std::nullopt;
+        // A station revoked since its handshake, or one too many, is not let in.
+        const std::optional<Station> paired = station && m_registry ? m_registry->station(*station) : std::nullopt;
+        if (forStation && (!paired || int(m_stations.size()) >= kMaxStationConnections)) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
+            socket.release()->deleteLater();
+            continue;
+        }
+        if (!forStation && int(m_clients.size()) >= kMaxClients) {
+            socket->close(QWebSocketProtocol::CloseCodeTooMuchData,
+                          QStringLiteral("too many clients"));
+            socket.release()->deleteLater();
+            continue;
+        }
         connect(client, &QWebSocket::disconnected, this, &LiveFeed::dropClosed,
                 Qt::QueuedConnection);
-        auto *server = static_cast<GuardedServer *>(m_tcp.data());
         GuardedSocket *tcp = server ? server->upgradedSocket(client) : nullptr;
+        // Without its connection a station's commands cannot be read here: it is not kept.
+        if (forStation && !tcp) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
+            socket.release()->deleteLater();
+            continue;
+        }
+        if (forStation) {
+            const int id = paired->id;
+            QPointer<QTcpSocket> connection(tcp);
+            tcp->receiveMessages([this, id, connection](const QByteArray &message) {
+                if (connection) stationMessage(id, connection, message);
+            });
+        }
         if (tcp) {
             // The WebSocket passes on each bytesWritten of its connection, and nothing here
             // listens: without the relay, a write to many clients costs no signal per client.
             disconnect(tcp, &QAbstractSocket::bytesWritten, client, &QWebSocket::bytesWritten);
             tcp->serveClient();
+        }
+        if (forStation) {
+            const int id = paired->id;
+            m_stations.push_back({std::move(socket), tcp, id});
+            m_registry->seen(id);
+            // First who it is, then the state.
+            const QJsonObject hello{{QStringLiteral("station"),
+                                     QJsonObject{{QStringLiteral("name"), paired->name},
+                                                 {QStringLiteral("role"), roleName(paired->role)},
+                                                 {QStringLiteral("caption"), roleCaption(paired->role)}}}};
+            tcp->write(websocketframe::serverFrame(websocketframe::Text,
+                                                   QJsonDocument(hello).toJson(QJsonDocument::Compact)));
+            tcp->write(websocketframe::serverFrame(websocketframe::Text, m_last));
+            tcp->flush();
+            emit clientsChanged(clientCount());
+            continue;
         }
         m_clients.push_back({std::move(socket), tcp});
         client->sendTextMessage(QString::fromUtf8(m_last));
@@ -321,11 +438,14 @@ void LiveFeed::acceptWebSockets() {
 }
 
 void LiveFeed::dropClosed() {
-    const size_t before = m_clients.size();
+    const size_t before = m_clients.size() + m_stations.size();
     std::erase_if(m_clients, [](const Client &c) {
         return c.socket->state() == QAbstractSocket::UnconnectedState;
     });
-    if (m_clients.size() != before) emit clientsChanged(clientCount());
+    std::erase_if(m_stations, [](const StationClient &c) {
+        return c.socket->state() == QAbstractSocket::UnconnectedState;
+    });
+    if (m_clients.size() + m_stations.size() != before) emit clientsChanged(clientCount());
 }
 
 void LiveFeed::publishIfChanged() {
@@ -338,6 +458,12 @@ void LiveFeed::publishIfChanged() {
     // answers to pings, the closing frame). Each goes out at once rather than at the socket's
     // next turn of the event loop.
     const QByteArray frame = websocketframe::serverFrame(websocketframe::Text, state);
+    // The stations first: they are the ones waiting to see their command done.
+    for (const StationClient &station : m_stations) {
+        if (!station.tcp || station.tcp->state() != QAbstractSocket::ConnectedState) continue;
+        station.tcp->write(frame);
+        station.tcp->flush();
+    }
     for (const Client &client : m_clients) {
         if (client.tcp) {
             if (client.tcp->state() != QAbstractSocket::ConnectedState) continue;
@@ -347,5 +473,84 @@ void LiveFeed::publishIfChanged() {
             client.socket->sendTextMessage(QString::fromUtf8(state));
             client.socket->flush();
         }
+    }
+}
+
+void LiveFeed::serveStations(StationRegistry &registry) {
+    m_registry = &registry;
+    connect(&registry, &StationRegistry::revoked, this, &LiveFeed::closeStation);
+}
+
+std::optional<int> LiveFeed::admitStation(const QByteArray &host, const QByteArray &origin,
+                                          const QByteArray &cookies) const {
+    if (!m_registry || !stationaccess::hostAllowed(host, m_address) ||
+        !stationaccess::originAllowed(origin, host))
+        return std::nullopt;
+    const std::optional<Station> station =
+        m_registry->stationOfToken(stationaccess::tokenFromCookies(cookies));
+    if (!station) return std::nullopt;
+    return station->id;
+}
+
+QHttpServerResponse LiveFeed::pairAnswer(const QHttpServerRequest &request) {
+    using Status = QHttpServerResponder::StatusCode;
+    // One answer for every refusal, so that it tells nothing of why.
+    const auto refused = [] { return json(Status::Forbidden, {{QStringLiteral("error"), QStringLiteral("配对码无效")}}); };
+    const QByteArray host = field(request, "host");
+    const QByteArray origin = field(request, "origin");
+    // A page of another site, or of a name that only points here, pairs nothing; a client that
+    // is no browser sends no Origin.
+    if (!m_registry || !stationaccess::hostAllowed(host, m_address) ||
+        (!origin.isEmpty() && !stationaccess::originAllowed(origin, host)))
+        return refused();
+    QHostAddress peer = request.remoteAddress();
+    bool mapped = false;
+    const QHostAddress v4(peer.toIPv4Address(&mapped));
+    if (mapped) peer = v4;
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    const StationRegistry::Pairing pairing =
+        m_registry->pair(peer.toString(), body.value(QStringLiteral("code")).toString(),
+                         body.value(QStringLiteral("name")).toString());
+    if (pairing.result == StationRegistry::Pairing::TooManyTries)
+        return json(Status::TooManyRequests, {{QStringLiteral("error"), QStringLiteral("尝试次数过多，请一分钟后再试")}});
+    if (pairing.result != StationRegistry::Pairing::Paired) return refused();
+    QHttpServerResponse response = json(Status::Ok, {{QStringLiteral("name"), pairing.station.name},
+                                                     {QStringLiteral("role"), roleName(pairing.station.role)},
+                                                     {QStringLiteral("caption"), roleCaption(pairing.station.role)}});
+    response.setHeader(QByteArrayLiteral("Set-Cookie"), stationaccess::setCookie(pairing.token));
+    return response;
+}
+
+void LiveFeed::stationMessage(int id, QTcpSocket *tcp, const QByteArray &message) {
+    const std::optional<Station> station = m_registry ? m_registry->station(id) : std::nullopt;
+    if (!station) {
+        closeStation(id);
+        return;
+    }
+    m_registry->seen(id);
+    const StationCommands::Source from{id, station->name};
+    QByteArray reply;
+    if (m_commands) {
+        reply = runStationCommand(message, station->role, from, *m_commands);
+    } else {
+        reply = QJsonDocument(QJsonObject{{QStringLiteral("reply"),
+                                           QJsonObject{{QStringLiteral("ok"), false},
+                                                       {QStringLiteral("reason"), QStringLiteral("程序暂不接受命令")}}}})
+                    .toJson(QJsonDocument::Compact);
+    }
+    // What the command changed goes to everyone at once, then the sender hears how it went.
+    publishIfChanged();
+    if (tcp->state() != QAbstractSocket::ConnectedState) return;
+    tcp->write(websocketframe::serverFrame(websocketframe::Text, reply));
+    tcp->flush();
+}
+
+void LiveFeed::closeStation(int id) {
+    for (const StationClient &station : m_stations) {
+        if (station.station != id || !station.tcp) continue;
+        // The closing frame, then the connection ends as soon as it has gone out.
+        station.tcp->write(websocketframe::serverFrame(
+            websocketframe::Close, websocketframe::closePayload(QWebSocketProtocol::CloseCodePolicyViolated)));
+        station.tcp->disconnectFromHost();
     }
 }

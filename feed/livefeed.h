@@ -7,9 +7,14 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponse;
+class StationCommands;
+class StationRegistry;
 class QWebSocket;
 class QTcpServer;
 class QTcpSocket;
@@ -17,9 +22,14 @@ class QWebSocketServer;
 class TimeSource;
 
 // The live feed: an HTTP server with fixed paths only (/state.json, /overlay, /board and the
-// WebSocket /live), serving the match as JSON and the two pages the program carries. It only
-// reads: nothing a client sends can change the match, and no file is served from disk. Clients
-// are limited in number; one that does not read what it is sent is dropped.
+// WebSocket /live), serving the match as JSON and the two pages the program carries. These only
+// read: nothing their clients send can change the match, and no file is served from disk.
+// Clients are limited in number; one that does not read what it is sent is dropped.
+//
+// With stations served, paired devices also send commands: /pair exchanges a pairing code for a
+// token in a cookie, /station is their page and /station/ws their WebSocket, let in only with a
+// token that is still paired, from a page of this host, under a Host that is no borrowed name.
+// Stations get the same state as /live, at the same moment.
 class LiveFeed : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +45,8 @@ public:
     static constexpr int kMaxConnections = 256;
     // A message from a WebSocket client longer than this closes its connection.
     static constexpr int kMaxClientMessageBytes = 1024;
+    // Station connections open at once, of every station together.
+    static constexpr int kMaxStationConnections = 16;
 
     // `state` gives the whole match as JSON at this moment; `time` gives the clock and timers of
     // the connections' deadlines.
@@ -48,7 +60,9 @@ public:
     void stop();
     bool running() const;
     quint16 port() const { return m_port; }
+    // WebSocket clients, stations among them.
     int clientCount() const;
+    int stationConnectionCount() const { return int(m_stations.size()); }
     // Open TCP connections of every kind, and those turned away at the bound: refused, or
     // closed to make room for a new one.
     int connectionCount() const;
@@ -60,12 +74,23 @@ public:
     // Sends the state to every client if it changed since the last message.
     void publishIfChanged();
 
+    // Serves the stations of `registry` from the next start; their commands go to `commands`
+    // (none yet: each is refused).
+    void serveStations(StationRegistry &registry);
+    void setStationCommands(StationCommands *commands) { m_commands = commands; }
+
 signals:
     void clientsChanged(int count);
 
 private:
     void acceptWebSockets();
     void dropClosed();
+    // The station a WebSocket handshake to /station/ws may open for, or none.
+    std::optional<int> admitStation(const QByteArray &host, const QByteArray &origin,
+                                    const QByteArray &cookies) const;
+    QHttpServerResponse pairAnswer(const QHttpServerRequest &request);
+    void stationMessage(int station, QTcpSocket *tcp, const QByteArray &message);
+    void closeStation(int station);
 
     std::function<QByteArray()> m_state;
     TimeSource &m_time;
@@ -79,6 +104,15 @@ private:
     };
     QPointer<QTcpServer> m_tcp; // the connections' server, held by the HTTP server
     std::vector<Client> m_clients;
+    struct StationClient {
+        std::unique_ptr<QWebSocket> socket;
+        QPointer<QTcpSocket> tcp;
+        int station = 0;
+    };
+    std::vector<StationClient> m_stations;
+    QPointer<StationRegistry> m_registry;
+    StationCommands *m_commands = nullptr;
+    QString m_address; // as listened on, for the stations' Host check
     QByteArray m_last;
     quint16 m_port = 0;
     QAbstractSocket::SocketError m_startError = QAbstractSocket::UnknownSocketError;

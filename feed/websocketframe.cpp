@@ -169,6 +169,7 @@ bool ClientReader::frame(const Header &h, QByteArray payload, QList<Answer> &ans
         fail(InvalidText, answers);
         return false;
     }
+    if (h.fin && m_textMessage && m_keep) m_messages.append(std::exchange(m_text, {}));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <utility>
 
 // WebSocket frames as RFC 6455 writes them: the frame header read and written, the frames the
 // feed sends, and the reader of what a client sends.
@@ -51,8 +52,8 @@ void unmask(char *data, qsizetype size, quint32 mask);
 
 // What a server must do about the frames a client sends, as RFC 6455 asks: every frame masked,
 // no reserved bit or opcode, control frames final and within 125 bytes, fragments in order,
-// text in UTF-8, a close with a valid code. Messages themselves are read and dropped; a message
-// longer than the limit is refused.
+// text in UTF-8, a close with a valid code. Messages themselves are dropped unless they are to be
+// kept; a message longer than the limit is refused.
 class ClientReader {
 public:
     explicit ClientReader(quint64 maxMessage) : m_maxMessage(maxMessage) {}
@@ -66,6 +67,9 @@ public:
     // client's, or one for a fault) nothing more is read: the connection is to be closed.
     QList<Answer> take(QByteArrayView bytes);
     bool closed() const { return m_closed; }
+    // Whole text messages are kept from now on, for takeMessages(), in the order they came.
+    void keepMessages() { m_keep = true; }
+    QList<QByteArray> takeMessages() { return std::exchange(m_messages, {}); }
 
 private:
     // Handles one whole frame whose payload is unmasked; false once the connection closes.
@@ -79,6 +83,8 @@ private:
     quint64 m_messageSize = 0;
     QByteArray m_text; // a text message so far, checked as UTF-8 once whole
     bool m_closed = false;
+    bool m_keep = false;
+    QList<QByteArray> m_messages;
 };
 
 } // namespace websocketframe

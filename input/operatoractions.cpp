@@ -76,9 +76,26 @@ void OperatorActions::run(const Step &step, const std::function<void()> &handler
     emit matchChanged();
     const Snapshot after = snapshot();
     if (after.sameMatch(before)) return;
+    Step taken = step;
+    taken.station = m_station;
     // The player of a step is named as the slot held him before the step.
-    m_stack.push(new MatchStep(*this, step, describe(step, before.match), before, after));
+    const QString text = describe(step, before.match);
+    m_stack.push(new MatchStep(*this, taken, text, before, after));
     log(step, step.action, before.match);
+    if (m_station) emit announced(m_stationName + QStringLiteral("：") + text);
+}
+
+void OperatorActions::setSource(int station, const QString &name) {
+    m_station = station;
+    m_stationName = station ? name : QString();
+}
+
+bool OperatorActions::undoOwn(int station) {
+    if (!m_stack.canUndo()) return false;
+    const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index() - 1));
+    if (station == 0 || step->step.station != station) return false;
+    undo();
+    return true;
 }
 
 OperatorActions::Who OperatorActions::who(const Step &step, const Match &players) {
@@ -118,6 +135,7 @@ void OperatorActions::log(const Step &step, const QString &action, const Match &
     e.action = action;
     e.totalA = m.team(Side::A).total;
     e.totalB = m.team(Side::B).total;
+    if (m_station) e.source = m_stationName;
     m_game.log.add(m.team(Side::A).name, m.team(Side::B).name, e);
 }
 

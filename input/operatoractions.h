@@ -69,6 +69,12 @@ public:
     void redo();
     QUndoStack &stack() { return m_stack; }
 
+    // Who runs the actions until the next call: a station (its number and name) or, with 0,
+    // the console. Its steps and their log lines name it, and the status bar tells its steps.
+    void setSource(int station, const QString &name);
+    // Takes back the latest step, as undo() does, if `station` took it; false otherwise.
+    bool undoOwn(int station);
+
     // Writes a log line for something that is not an operator action (a period's start).
     void logEvent(const QString &action);
     // The ends were switched (by the operator or before the third period).
@@ -98,6 +104,7 @@ public:
         std::optional<Side> side;
         int slot = -1; // the player involved
         bool reset = false;
+        int station = 0; // the station that took it; 0 the console
     };
 
 private:
@@ -119,4 +126,6 @@ private:
     std::function<void()> m_repaint;
     QUndoStack m_stack;
     bool m_restoring = false;
+    int m_station = 0;
+    QString m_stationName;
 };

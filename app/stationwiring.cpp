@@ -1,0 +1,174 @@
+#include "stationwiring.h"
+
+#include "consolewindow.h"
+#include "controlmeaning.h"
+#include "fouls.h"
+#include "gameclock.h"
+#include "horns.h"
+#include "matchfile.h"
+#include "operatoractions.h"
+#include "points.h"
+#include "scoringwidgets.h"
+#include "shotclock.h"
+#include "startup.h"
+
+namespace {
+
+// The station is the source of the actions for the length of one command.
+class Acting {
+public:
+    Acting(OperatorActions &actions, const StationCommands::Source &from) : m_actions(actions) {
+        actions.setSource(from.station, from.name);
+    }
+    ~Acting() { m_actions.setSource(0, {}); }
+
+private:
+    OperatorActions &m_actions;
+};
+
+const QString kUnavailable = QStringLiteral("控制台上此操作现在不可用");
+
+int sideIndex(Side side) {
+    return side == Side::A ? 0 : 1;
+}
+
+} // namespace
+
+void StationWiring::tell(const Source &from, const QString &action) {
+    Acting acting(*m_game.actions, from);
+    m_game.actions->logEvent(action);
+    m_game.actions->say(from.name + QStringLiteral("：") + action);
+}
+
+QString StationWiring::shotPress(const Source &from, int index, const QString &action) {
+    ConsoleWindow *fr1 = m_game.fr1;
+    if (!fr1->Ch24->isChecked()) return QStringLiteral("24秒功能未启用");
+    if (fr1->inputHeld()) return QStringLiteral("控制台正在编辑名单");
+    if (!fr1->in14[size_t(index)]->isEnabled() || m_game.state.gameTime == 0) return kUnavailable;
+    m_game.shot->press(index);
+    tell(from, action);
+    return {};
+}
+
+QString StationWiring::shot24(const Source &from) {
+    return shotPress(from, 1, QStringLiteral("24秒 复位24"));
+}
+
+QString StationWiring::shot14(const Source &from) {
+    return shotPress(from, 0, QStringLiteral("24秒 复位14"));
+}
+
+QString StationWiring::runShotClock(const Source &from, bool run) {
+    if (run == m_game.shot->running())
+        return run ? QStringLiteral("24秒已在运行") : QStringLiteral("24秒已暂停");
+    // The console starts the shot clock only while the game clock is started.
+    if (run && !m_game.clock->pauseOffered()) return QStringLiteral("比赛时钟未启动");
+    return shotPress(from, run ? 2 : 5, run ? QStringLiteral("24秒 启动") : QStringLiteral("24秒 暂停"));
+}
+
+QString StationWiring::moveShotClock(const Source &from, int seconds) {
+    return seconds > 0 ? shotPress(from, 3, QStringLiteral("24秒 +1")) : shotPress(from, 4, QStringLiteral("24秒 -1"));
+}
+
+QString StationWiring::runClock(const Source &from, bool run) {
+    if (run == m_game.clock->pauseOffered())
+        return run ? QStringLiteral("比赛时钟已在运行") : QStringLiteral("比赛时钟已暂停");
+    if (m_game.clock->runOut() || !m_game.fr1->OK->isEnabled()) return kUnavailable;
+    // What the console's start/pause button runs (the space bar too); the shot clock follows.
+    Acting acting(*m_game.actions, from);
+    m_game.clock->startOrPause();
+    tell(from, run ? QStringLiteral("比赛时钟 开始") : QStringLiteral("比赛时钟 暂停"));
+    return {};
+}
+
+QString StationWiring::scorerCheck() const {
+    if (m_game.fr1->inputHeld()) return QStringLiteral("控制台正在编辑名单");
+    return {};
+}
+
+QString StationWiring::points(const Source &from, Side side, int points) {
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    for (int i = 0; i < controlmeaning::kPointButtons; ++i) {
+        const controlmeaning::PointButton button = controlmeaning::pointButton(i);
+        if (button.correction || button.side != side || button.points != points) continue;
+        if (!m_game.fr1->addcomd1[size_t(i)]->isEnabled()) return QStringLiteral("得分按钮锁定中");
+        Acting acting(*m_game.actions, from);
+        m_game.actions->scoringPress(i);
+        return {};
+    }
+    return kUnavailable;
+}
+
+QString StationWiring::pick(const Source &from, Side side, int slot) {
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    if (m_game.points->pickerMode(sideIndex(side)) != Picker::Points) return QStringLiteral("没有等待记给球员的得分");
+    if (!matchfile::toMatch(m_game.state, m_game.console).pickable(side, slot)) return QStringLiteral("没有这名球员");
+    Acting acting(*m_game.actions, from);
+    m_game.actions->pick(sideIndex(side), slot);
+    return {};
+}
+
+QString StationWiring::cancelPick(const Source &from, Side side) {
+    Q_UNUSED(from);
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    if (m_game.points->pickerMode(sideIndex(side)) == Picker::Closed) return QStringLiteral("没有打开的球员列表");
+    m_game.points->cancel(sideIndex(side));
+    return {};
+}
+
+QString StationWiring::foul(const Source &from, Side side, int slot) {
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    if (!m_game.fr1->a2[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
+    if (!matchfile::toMatch(m_game.state, m_game.console).pickable(side, slot)) return QStringLiteral("没有这名球员");
+    // "④犯规" and then the player, as on the console.
+    Acting acting(*m_game.actions, from);
+    m_game.fouls->openPicker(sideIndex(side));
+    m_game.actions->pick(sideIndex(side), slot);
+    return {};
+}
+
+QString StationWiring::timeout(const Source &from, Side side) {
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    if (!m_game.fr1->puascommd[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
+    Acting acting(*m_game.actions, from);
+    m_game.actions->timeout(sideIndex(side));
+    return {};
+}
+
+QString StationWiring::arrow(const Source &from, Side side) {
+    Acting acting(*m_game.actions, from);
+    side == Side::A ? m_game.actions->arrowToA() : m_game.actions->arrowToB();
+    return {};
+}
+
+QString StationWiring::horn(const Source &from, Horn which) {
+    switch (which) {
+    case Horn::ShotClock:
+        // The sound of the shot clock's expiry.
+        m_game.sounds.pauseSignal();
+        tell(from, QStringLiteral("鸣笛 24秒"));
+        return {};
+    case Horn::Bell:
+        if (!m_game.fr1->offsound[3]->isEnabled()) return QStringLiteral("计时中不能响铃");
+        m_game.horns->hornPressed(3);
+        tell(from, QStringLiteral("鸣笛 铃"));
+        return {};
+    case Horn::Offence:
+    case Horn::Defence:
+    case Horn::FullCourt: {
+        const int index = which == Horn::Offence ? 0 : which == Horn::Defence ? 1 : 2;
+        static const char16_t *const names[3] = {u"鸣笛 进攻号", u"鸣笛 防守号", u"鸣笛 全场号"};
+        m_game.horns->hornPressed(index);
+        tell(from, QString::fromUtf16(names[index]));
+        return {};
+    }
+    }
+    return kUnavailable;
+}
+
+QString StationWiring::undoOwn(const Source &from) {
+    if (const QString why = scorerCheck(); !why.isEmpty()) return why;
+    Acting acting(*m_game.actions, from);
+    if (!m_game.actions->undoOwn(from.station)) return QStringLiteral("没有可撤销的本机操作（之后已有其他操作，或已撤销）");
+    return {};
+}
