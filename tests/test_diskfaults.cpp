@@ -195,7 +195,7 @@ private slots:
                                 << "file=" + log;
         // The log's file has room left in its last block: the line that fills it is taken in part.
         QTest::newRow("match log") << "data" << "many scores" << log << "比赛记录无法写入：" + log + "："
-                                   << ",+1,133,48";
+                                   << ",+1,133,48,控制台";
     }
     void everyFileIsWrittenOnceSpaceComesBack() {
         QFETCH(QString, folder);

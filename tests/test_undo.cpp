@@ -311,17 +311,17 @@ private slots:
         QCOMPARE(QDir(m.path("data")).entryList({"*.csv"}).size(), 1);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList expected = {
-            "时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分",
-            "2026-05-01 19:30:00,[第一节],12:00,A,猛龙,,,+3,13,8",
-            "2026-05-01 19:30:01,[第一节],12:00,A,猛龙,7,张三,+3,13,8",
-            "2026-05-01 19:30:02,[第一节],12:00,B,飞鹰,12,钱七,犯规,13,8",
-            "2026-05-01 19:30:03,[第一节],12:00,,,,,[第一节]开始,13,8",
-            "2026-05-01 19:30:04,[第一节],11:59,B,飞鹰,,,暂停,13,8",
-            "2026-05-01 19:30:05,[第一节],11:59,,,,,交换场地,13,8",
-            "2026-05-01 19:30:06,[第一节],11:59,,,,,撤销 交换场地,13,8",
-            "2026-05-01 19:30:07,[第一节],11:59,,,,,恢复 交换场地,13,8",
-            "2026-05-01 19:30:08,[第一节],11:59,A,飞鹰,,,-1,13,7",
-            "2026-05-01 19:30:09,[第一节],11:59,B,猛龙队,,,+1,14,7",
+            "时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源",
+            "2026-05-01 19:30:00,[第一节],12:00,A,猛龙,,,+3,13,8,控制台",
+            "2026-05-01 19:30:01,[第一节],12:00,A,猛龙,7,张三,+3,13,8,控制台",
+            "2026-05-01 19:30:02,[第一节],12:00,B,飞鹰,12,钱七,犯规,13,8,控制台",
+            "2026-05-01 19:30:03,[第一节],12:00,,,,,[第一节]开始,13,8,控制台",
+            "2026-05-01 19:30:04,[第一节],11:59,B,飞鹰,,,暂停,13,8,控制台",
+            "2026-05-01 19:30:05,[第一节],11:59,,,,,交换场地,13,8,控制台",
+            "2026-05-01 19:30:06,[第一节],11:59,,,,,撤销 交换场地,13,8,控制台",
+            "2026-05-01 19:30:07,[第一节],11:59,,,,,恢复 交换场地,13,8,控制台",
+            "2026-05-01 19:30:08,[第一节],11:59,A,飞鹰,,,-1,13,7,控制台",
+            "2026-05-01 19:30:09,[第一节],11:59,B,猛龙队,,,+1,14,7,控制台",
         };
         QCOMPARE(QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts), expected);
     }
@@ -339,19 +339,19 @@ private slots:
         const QString first = MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1));
         QStringList lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
-        QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10"), qPrintable(lines.last()));
+        QVERIFY2(lines.last().endsWith(",A,飞鹰,,,+1,10,10,控制台"), qPrintable(lines.last()));
         m.game().commands->command(2);
         m.actions().matchReset();
         const QString second = "data/飞鹰VS猛龙(2026-5-1).csv";
         QCOMPARE(m.game().log.state().file, second);
         lines = logLines(m, second);
         QVERIFY(!lines.isEmpty());
-        QVERIFY(lines.last().endsWith(",比赛复位,0,0"));
+        QVERIFY(lines.last().endsWith(",比赛复位,0,0,控制台"));
         click(m.c().undoButton);
         QCOMPARE(m.game().log.state().file, first);
         lines = logLines(m, first);
         QVERIFY(!lines.isEmpty());
-        QVERIFY(lines.last().endsWith(",撤销 比赛复位,10,10"));
+        QVERIFY(lines.last().endsWith(",撤销 比赛复位,10,10,控制台"));
     }
 
     // A reset before any switch of ends keeps the team names in their places: the next match
@@ -392,10 +392,10 @@ private slots:
         QCOMPARE(m.game().log.state().file, second);
         const QStringList one = logLines(m, first), two = logLines(m, second);
         QCOMPARE(one.size(), 2);
-        QVERIFY2(one.last().endsWith(",+1,11,8"), qPrintable(one.last()));
+        QVERIFY2(one.last().endsWith(",+1,11,8,控制台"), qPrintable(one.last()));
         QCOMPARE(two.size(), 3);
-        QVERIFY2(two[1].endsWith(",比赛复位,0,0"), qPrintable(two[1]));
-        QVERIFY2(two[2].endsWith(",+1,1,0"), qPrintable(two[2]));
+        QVERIFY2(two[1].endsWith(",比赛复位,0,0,控制台"), qPrintable(two[1]));
+        QVERIFY2(two[2].endsWith(",+1,1,0,控制台"), qPrintable(two[2]));
     }
 
     // A new game time from the game-time dialog is a line with the time before and after it,
@@ -418,8 +418,8 @@ private slots:
         m.time.advance(500);
         const QStringList lines = logLines(m, MatchLog::csvName("猛龙", "飞鹰", QDate(2026, 5, 1)));
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[1], QStringLiteral("2026-05-01 20:00:00,[第一节],10:39,,,,,修改比赛时间 12:00 → 10:39,10,8"));
-        QCOMPARE(lines[2], QStringLiteral("2026-05-01 20:00:00,[第一节],49.0,,,,,修改比赛时间 10:39 → 49.0,10,8"));
+        QCOMPARE(lines[1], QStringLiteral("2026-05-01 20:00:00,[第一节],10:39,,,,,修改比赛时间 12:00 → 10:39,10,8,控制台"));
+        QCOMPARE(lines[2], QStringLiteral("2026-05-01 20:00:00,[第一节],49.0,,,,,修改比赛时间 10:39 → 49.0,10,8,控制台"));
         QCOMPARE(m.c().clock->text(), QStringLiteral("48.5"));
     }
 
@@ -463,9 +463,9 @@ private slots:
         QStringList totals;
         for (const QString &line : logLines(f, name).mid(1))
             totals << line.section(',', 7);
-        QStringList expected = {"+1,11,8", "+1,12,8", "+1,13,8"};
+        QStringList expected = {"+1,11,8,控制台", "+1,12,8,控制台", "+1,13,8,控制台"};
         if (lineAfter)
-            expected << "-1,12,8";
+            expected << "-1,12,8,控制台";
         QCOMPARE(totals, expected);
     }
 
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], MatchLog::header());
         // Swapped: the first total column is side B's team now.
-        QVERIFY2(lines[1].endsWith(",继续比赛,8,10"), qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(",继续比赛,8,10,控制台"), qPrintable(lines[1]));
         // A match without a log yet starts none.
         AppFixture fresh(rosterMatch());
         QVERIFY(!QFileInfo::exists(fresh.path("config/log.db")));
@@ -535,7 +535,7 @@ private slots:
         // Kept: the match goes on in the stored file, its columns as they were.
         const QStringList lines = logLines(f, expected);
         QCOMPARE(lines.size(), kept ? 3 : 2);
-        QVERIFY2(lines.last().endsWith(kept ? ",+1,8,11" : ",+1,11,8"), qPrintable(lines.last()));
+        QVERIFY2(lines.last().endsWith(kept ? ",+1,8,11,控制台" : ",+1,11,8,控制台"), qPrintable(lines.last()));
         QCOMPARE(QDir(f.path("data")).entryList(QDir::Files), QStringList{QFileInfo(expected).fileName()});
         // The notice goes with a click, as the other read notices do.
         if (!kept) {
@@ -596,10 +596,10 @@ private slots:
         const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], MatchLog::header());
-        QVERIFY(lines[1].endsWith(",+2,0,0"));
-        QVERIFY(lines[2].endsWith(",犯规,0,0"));
-        QVERIFY(lines[3].endsWith(",暂停,5,3"));
-        QVERIFY(lines[4].endsWith(",暂停,5,3"));
+        QVERIFY(lines[1].endsWith(",+2,0,0,控制台"));
+        QVERIFY(lines[2].endsWith(",犯规,0,0,控制台"));
+        QVERIFY(lines[3].endsWith(",暂停,5,3,控制台"));
+        QVERIFY(lines[4].endsWith(",暂停,5,3,控制台"));
         QCOMPARE(lines[5], QString());
     }
 
@@ -730,7 +730,7 @@ private slots:
         const QString name = m.game().log.state().file;
         QStringList actions;
         for (const QString &line : logLines(m, name).mid(1))
-            actions << line.section(',', 1, 1) + " " + line.section(',', 7, 7) + " " + line.section(',', 8);
+            actions << line.section(',', 1, 1) + " " + line.section(',', 7, 7) + " " + line.section(',', 8, 9);
         QCOMPARE(actions, (QStringList{"[第四节] [第四节]开始 10,8", "[第四节] +2 10,10", "[第四节] +2 10,10",
                                        "[第四节] [第四节]结束 10,10", "[加时] [加时]开始 10,10", "[加时] +1 11,10",
                                        "[加时] +1 11,10", "[加时] [加时]结束 11,10", "[加时2] [加时2]开始 11,10",
@@ -773,7 +773,7 @@ private slots:
                                               QString(66, '-')}));
     }
 
-    // A field with a comma or a quote is quoted, and the line keeps its ten columns.
+    // A field with a comma or a quote is quoted, and the line keeps its eleven columns.
     void logQuotesFieldsWithCommas() {
         MatchLog::Entry e;
         e.team = QStringLiteral("Red, \"Bulls\"");
@@ -791,7 +791,7 @@ private slots:
             else if (c == u',' && !quoted)
                 ++fields;
         }
-        QCOMPARE(fields, 10);
+        QCOMPARE(fields, 11);
     }
 };
 
