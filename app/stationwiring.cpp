@@ -41,10 +41,10 @@ void StationWiring::tell(const Source &from, const QString &action) {
 }
 
 QString StationWiring::shotPress(const Source &from, int index, const QString &action) {
-    ConsoleWindow *fr1 = m_game.fr1;
-    if (!fr1->Ch24->isChecked()) return QStringLiteral("24秒功能未启用");
-    if (fr1->inputHeld()) return QStringLiteral("控制台正在编辑名单");
-    if (!fr1->in14[size_t(index)]->isEnabled() || m_game.state.gameTime == 0) return kUnavailable;
+    ConsoleWindow *console = m_game.consoleWindow;
+    if (!console->shotClockSwitch->isChecked()) return QStringLiteral("24秒功能未启用");
+    if (console->inputHeld()) return QStringLiteral("控制台正在编辑名单");
+    if (!console->shotClockButtons[size_t(index)]->isEnabled() || m_game.state.gameTime == 0) return kUnavailable;
     m_game.shot->press(index);
     tell(from, action);
     return {};
@@ -73,7 +73,7 @@ QString StationWiring::moveShotClock(const Source &from, int seconds) {
 QString StationWiring::runClock(const Source &from, bool run) {
     if (run == m_game.clock->pauseOffered())
         return run ? QStringLiteral("比赛时钟已在运行") : QStringLiteral("比赛时钟已暂停");
-    if (m_game.clock->runOut() || !m_game.fr1->OK->isEnabled()) return kUnavailable;
+    if (m_game.clock->runOut() || !m_game.consoleWindow->startButton->isEnabled()) return kUnavailable;
     // What the console's start/pause button runs (the space bar too); the shot clock follows.
     Acting acting(*m_game.actions, from);
     m_game.clock->startOrPause();
@@ -82,7 +82,7 @@ QString StationWiring::runClock(const Source &from, bool run) {
 }
 
 QString StationWiring::scorerCheck() const {
-    if (m_game.fr1->inputHeld()) return QStringLiteral("控制台正在编辑名单");
+    if (m_game.consoleWindow->inputHeld()) return QStringLiteral("控制台正在编辑名单");
     return {};
 }
 
@@ -91,7 +91,7 @@ QString StationWiring::points(const Source &from, Side side, int points) {
     for (int i = 0; i < controlmeaning::kPointButtons; ++i) {
         const controlmeaning::PointButton button = controlmeaning::pointButton(i);
         if (button.correction || button.side != side || button.points != points) continue;
-        if (!m_game.fr1->addcomd1[size_t(i)]->isEnabled()) return QStringLiteral("得分按钮锁定中");
+        if (!m_game.consoleWindow->pointButtons[size_t(i)]->isEnabled()) return QStringLiteral("得分按钮锁定中");
         Acting acting(*m_game.actions, from);
         m_game.actions->scoringPress(i);
         return {};
@@ -118,7 +118,7 @@ QString StationWiring::cancelPick(const Source &from, Side side) {
 
 QString StationWiring::foul(const Source &from, Side side, int slot) {
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (!m_game.fr1->a2[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
+    if (!m_game.consoleWindow->foulButtons[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
     if (!matchfile::toMatch(m_game.state, m_game.console).pickable(side, slot)) return QStringLiteral("没有这名球员");
     // "④犯规" and then the player, as on the console.
     Acting acting(*m_game.actions, from);
@@ -129,7 +129,7 @@ QString StationWiring::foul(const Source &from, Side side, int slot) {
 
 QString StationWiring::timeout(const Source &from, Side side) {
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (!m_game.fr1->puascommd[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
+    if (!m_game.consoleWindow->timeoutButtons[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
     Acting acting(*m_game.actions, from);
     m_game.actions->timeout(sideIndex(side));
     return {};
@@ -149,7 +149,7 @@ QString StationWiring::horn(const Source &from, Horn which) {
         tell(from, QStringLiteral("鸣笛 24秒"));
         return {};
     case Horn::Bell:
-        if (!m_game.fr1->offsound[3]->isEnabled()) return QStringLiteral("计时中不能响铃");
+        if (!m_game.consoleWindow->hornButtons[3]->isEnabled()) return QStringLiteral("计时中不能响铃");
         m_game.horns->hornPressed(3);
         tell(from, QStringLiteral("鸣笛 铃"));
         return {};

@@ -45,7 +45,7 @@ struct Answer {
 struct StationMatch : AppFixture {
     StationMatch()
         : AppFixture({"ballname1=猛龙", "ballname2=飞鹰", "A=7|张三|0|0", "A=11|李四|0|0", "B=5|赵六|0|0"}) {
-        fr1().tabClick(1);
+        consoleWindow().tabClick(1);
         game().actions->now = [] { return QDateTime(QDate(2026, 5, 1), QTime(19, 30)); };
     }
     LiveData &live() { return *game().live; }
@@ -334,7 +334,7 @@ private slots:
         QFETCH(QString, probe);
         QFETCH(QString, after);
         StationMatch m;
-        m.fr1().Ch24->setChecked(true);
+        m.consoleWindow().shotClockSwitch->setChecked(true);
         m.game().clock->startOrPause();
         m.time.advance(4000);
         m.player.played.clear();
@@ -350,7 +350,7 @@ private slots:
         if (probe == "shot")
             value = state["shotClock"]["shown"].toString() + (m.game().shot->running() ? " running" : " stopped");
         else if (probe == "console shot")
-            value = m.fr1().lab24->text();
+            value = m.consoleWindow().shotClock->text();
         else if (probe == "clock")
             value = m.game().clock->running() ? "running" : "stopped";
         else if (probe == "sound")
@@ -383,11 +383,11 @@ private slots:
         QVERIFY(scorer.send(R"({"do":"pick","side":"A","slot":1})")["ok"].toBool());
         QCOMPARE(m.game().state.totalA, qint16(2));
         QCOMPARE(m.game().state.pointsA[1], qint16(2));
-        QVERIFY(m.fr1().St1Message->isVisible());
-        QCOMPARE(m.fr1().St1Message->text(), QStringLiteral("记录台：猛龙 11 李四 +2"));
+        QVERIFY(m.consoleWindow().statusMessage->isVisible());
+        QCOMPARE(m.consoleWindow().statusMessage->text(), QStringLiteral("记录台：猛龙 11 李四 +2"));
         m.time.advance(3000);
-        QVERIFY(!m.fr1().St1Message->isVisible());
-        QTest::mouseClick(m.fr1().undocommd, Qt::LeftButton);
+        QVERIFY(!m.consoleWindow().statusMessage->isVisible());
+        QTest::mouseClick(m.consoleWindow().undoButton, Qt::LeftButton);
         QCOMPARE(m.game().state.pointsA[1], qint16(0));
         QCOMPARE(m.game().state.totalA, qint16(2)); // the press before the pick stays
         QStringList lines = m.logLines();
@@ -401,8 +401,8 @@ private slots:
         QCOMPARE(m.game().state.totalA, qint16(0));
         // After a console action the station's earlier one is not the latest: refused.
         QVERIFY(scorer.send(R"({"do":"timeout","side":"B"})")["ok"].toBool());
-        QTest::mouseClick(m.fr1().addcomd1[0], Qt::LeftButton);
-        QTest::mouseClick(m.fr1().picker(0)->cancel, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[0], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().picker(0)->cancel, Qt::LeftButton);
         QVERIFY(!scorer.send(R"({"do":"undo"})")["ok"].toBool());
         QCOMPARE(m.game().state.timeoutsB, qint16(1));
         QCOMPARE(m.game().state.totalA, qint16(1));
@@ -411,7 +411,7 @@ private slots:
     // A change reaches every station at once with the same state the feed's clients get.
     void everyStationHearsEveryChange() {
         StationMatch m;
-        m.fr1().Ch24->setChecked(true);
+        m.consoleWindow().shotClockSwitch->setChecked(true);
         StationClient shot(QString::fromLatin1(m.origin())), scorer(QString::fromLatin1(m.origin()));
         QVERIFY(shot.open(m.port(), m.paired(StationRole::ShotClock, "24")));
         QVERIFY(scorer.open(m.port(), m.paired(StationRole::Scorer, "记录")));
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(scorer.state(), shot.state());
         QTRY_COMPARE_WITH_TIMEOUT(QJsonDocument::fromJson(liveStates.last()).object(), shot.state(), 5000);
         // The console's action too.
-        QTest::mouseClick(m.fr1().addcomd1[8], Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(shot.state()["sides"][0]["total"].toInt(), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(scorer.state()["sides"][0]["total"].toInt(), 1, 5000);
     }
