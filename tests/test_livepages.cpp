@@ -4,6 +4,8 @@
 #include "support/matchedit.h"
 
 #include "livedata.h"
+#include "operatoractions.h"
+#include "stationregistry.h"
 #include "gameclock.h"
 #include "scoringwidgets.h"
 
@@ -333,6 +335,84 @@ private slots:
         })())js");
         browser.screenshot().save(QDir::temp().filePath(QStringLiteral("hooptally-board-%1.png").arg(QTest::currentDataTag())));
         QCOMPARE(problems, QStringLiteral("none"));
+    }
+
+    // Two phones as a table crew holds them: one pairs as "24秒" and one as "记录". The shot
+    // clock's page resets to 14 while the clock runs and the scorer credits a player; both show
+    // on the board, and "撤销" sends the shot clock's page back to pairing.
+    void stationPagesPairAndCommand() {
+        Match m;
+        m.consoleWindow().shotClockSwitch->setChecked(true);
+        m.game().clock->startOrPause();
+        m.time.advance(5000);
+        QCOMPARE(m.board().shotClock->text(), QStringLiteral("19"));
+        StationRegistry &stations = m.game().live->stations();
+        const auto pair = [&](Browser &browser, StationRole role, const QString &name) {
+            stations.setNextRole(role);
+            const QString code = stations.newCode();
+            if (!browser.start(m.page("/station"), QSize(390, 844))) return false;
+            // A phone's screen: the browser's own windows are no narrower than 500 pixels.
+            browser.call("Emulation.setDeviceMetricsOverride",
+                         {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}});
+            QDeadlineTimer deadline(20000);
+            while (browser.eval("String(document.getElementById('pairForm').hidden)") != "false" && !deadline.hasExpired())
+                QTest::qWait(50);
+            // Typed and sent as a person would, through the form.
+            browser.eval(QStringLiteral("document.getElementById('code').value='%1';"
+                                        "document.getElementById('name').value='%2';"
+                                        "document.getElementById('pairButton').click()").arg(code, name));
+            while (!browser.eval(text("station")).contains(roleCaption(role)) && !deadline.hasExpired())
+                QTest::qWait(50);
+            return browser.eval(text("station")) == name + " · " + roleCaption(role);
+        };
+        Browser shot, scorer;
+        QVERIFY(pair(shot, StationRole::ShotClock, "24秒台"));
+        QVERIFY(pair(scorer, StationRole::Scorer, "记录台"));
+        // The state on top, the same on both.
+        QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("19"), 10000);
+        QCOMPARE(shot.eval(text("teamA")), QStringLiteral("猛龙"));
+        QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("totalA")), QStringLiteral("10"), 10000);
+        QCOMPARE(scorer.eval("String(getComputedStyle(document.getElementById('shotControls')).display)"), QStringLiteral("none"));
+        // Buttons a thumb hits: at least 12 mm, 76 CSS pixels on a phone.
+        QVERIFY(shot.eval("document.getElementById('shot14').getBoundingClientRect().height").toDouble() >= 76);
+        QVERIFY(scorer.eval("document.getElementById('pointsA2').getBoundingClientRect().width").toDouble() >= 76);
+        QCOMPARE(shot.eval("document.documentElement.scrollWidth <= innerWidth"), QStringLiteral("true"));
+
+        shot.eval("document.getElementById('shot14').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(m.board().shotClock->text(), QStringLiteral("14"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("14"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("shot")), QStringLiteral("14"), 10000);
+        m.time.advance(2000);
+        QCOMPARE(m.board().shotClock->text(), QStringLiteral("12"));
+        shot.eval("document.getElementById('shot24').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(m.board().shotClock->text(), QStringLiteral("24"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("24"), 10000);
+        // The page's 24 is drawn where the button is: light figures on the button's colour.
+        const QImage phone = shot.screenshot();
+        phone.save(QDir::temp().filePath("hooptally-station-shot.png"));
+        QCOMPARE(phone.width(), 390);
+        const double x = shot.eval("(r=>r.left+8)(document.getElementById('shot24').getBoundingClientRect())").toDouble();
+        const double y = shot.eval("(r=>r.top+8)(document.getElementById('shot24').getBoundingClientRect())").toDouble();
+        QCOMPARE(phone.pixelColor(int(x), int(y)).name(), QStringLiteral("#2d3640"));
+
+        scorer.eval("document.getElementById('pointsA2').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(scorer.eval("String(document.getElementById('picker').hidden)"), QStringLiteral("false"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("pick0")), QStringLiteral("7 张三"), 10000);
+        scorer.eval("document.getElementById('pick0').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(m.game().state.pointsA[0], qint16(4 + 2), 10000);
+        QCOMPARE(m.game().state.totalA, qint16(12));
+        QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("totalA")), QStringLiteral("12"), 10000);
+        QCOMPARE(m.board().totalLabels[0]->text(), QStringLiteral("12"));
+        scorer.screenshot().save(QDir::temp().filePath("hooptally-station-scorer.png"));
+        // The console takes the scorer's pick back.
+        QTest::mouseClick(m.consoleWindow().undoButton, Qt::LeftButton);
+        QCOMPARE(m.game().state.pointsA[0], qint16(4));
+
+        // "撤销": the shot clock's page is cut off and asks to pair again.
+        stations.revoke(stations.stations().first().id);
+        QTRY_COMPARE_WITH_TIMEOUT(shot.eval("String(document.getElementById('pairForm').hidden)"), QStringLiteral("false"), 10000);
+        QVERIFY(shot.eval(text("message")).contains(QStringLiteral("撤销")));
+        QCOMPARE(m.game().live->feed().stationConnectionCount(), 1);
     }
 
     // The box score of the game in progress, in a window an A4 page wide: the chart is drawn,
