@@ -69,11 +69,14 @@ bool sameText(QStringView a, QStringView b) {
 }
 
 // A name as the console and the log show it: one line of printable characters, not too long.
+// It comes from a device, so it holds no markup for the console's labels and does not start as
+// a spreadsheet's formula would in the log.
 QString cleanName(const QString &name) {
     QString out;
     for (const QChar c : name)
-        if (c.isPrint()) out += c;
+        if (c != u'<' && c != u'>') out += c.isPrint() || c.isSurrogate() ? c : QChar(u' ');
     out = out.simplified();
+    while (!out.isEmpty() && QStringView(u"=+-@").contains(out.front())) out = out.mid(1).trimmed();
     if (out.size() > StationRegistry::kMaxNameLength) out.truncate(StationRegistry::kMaxNameLength);
     // A cut must not leave half a surrogate pair behind.
     if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);

@@ -222,6 +222,31 @@ private slots:
         QVERIFY(m.stations().stationOfToken(token).has_value());
     }
 
+    // A device's name is kept as one short line that neither the console's labels nor a
+    // spreadsheet opening the log take for anything but text.
+    void namesAreCleaned_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plain") << "Table tablet" << "Table tablet";
+        QTest::newRow("blanks and tabs") << "  Table\t\ttablet \r\n" << "Table tablet";
+        QTest::newRow("markup") << "<img src=x>记录" << "img src=x记录";
+        QTest::newRow("formula") << "=HYPERLINK(\"http://x\")" << "HYPERLINK(\"http://x\")";
+        QTest::newRow("signs before a formula") << "+-@ =1+1" << "1+1";
+        QTest::newRow("too long") << QString(30, u'长') << QString(StationRegistry::kMaxNameLength, u'长');
+        QTest::newRow("cut inside a pair") << QString(23, u'a') + "𠀀" << QString(23, u'a');
+        QTest::newRow("nothing left") << "<>" << "设备1";
+    }
+    void namesAreCleaned() {
+        QFETCH(QString, given);
+        QFETCH(QString, kept);
+        FakeTimeSource time;
+        QTemporaryDir dir;
+        StationRegistry registry(time, dir.filePath("stations.db"), nullptr);
+        const StationRegistry::Pairing p = registry.pair("192.0.2.1", registry.newCode(), given);
+        QCOMPARE(p.result, StationRegistry::Pairing::Paired);
+        QCOMPARE(p.station.name, kept);
+    }
+
     // Ten thousand guessed codes from one address pair nothing: five are looked at a minute.
     void guessedCodesPairNothing() {
         StationMatch m;
