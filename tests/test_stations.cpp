@@ -433,6 +433,29 @@ private slots:
         QCOMPARE(m.game().state.totalA, qint16(1));
     }
 
+    // The clocks' actions are no steps to take back, yet the log and the status bar name the
+    // station that took them.
+    void clockActionsAreLoggedWithTheStation() {
+        StationMatch m;
+        m.consoleWindow().shotClockSwitch->setChecked(true);
+        StationClient timer(QString::fromLatin1(m.origin()));
+        QVERIFY(timer.open(m.port(), m.paired(StationRole::Timer, "计时台")));
+        QVERIFY(timer.send(R"({"do":"clock","run":true})")["ok"].toBool());
+        QVERIFY(m.game().clock->running());
+        QVERIFY(m.game().shot->running()); // the shot clock follows, as on the console
+        m.time.advance(3000);
+        QVERIFY(timer.send(R"({"do":"shot14"})")["ok"].toBool());
+        QCOMPARE(m.consoleWindow().statusMessage->text(), QStringLiteral("计时台：24秒 复位14"));
+        QVERIFY(!m.game().actions->stack().canUndo());
+        QCOMPARE(m.logLines().mid(1), (QStringList{"2026-05-01 19:30:00,[第一节],12:00,,,,,[第一节]开始,0,0,计时台",
+                                                   "2026-05-01 19:30:00,[第一节],12:00,,,,,比赛时钟 开始,0,0,计时台",
+                                                   "2026-05-01 19:30:00,[第一节],11:57,,,,,24秒 复位14,0,0,计时台"}));
+        // The console's own actions after it are the console's again.
+        QTest::mouseClick(m.consoleWindow().startButton, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
+        QVERIFY(m.logLines().last().endsWith(",+1,1,0,控制台"));
+    }
+
     // A change reaches every station at once with the same state the feed's clients get.
     void everyStationHearsEveryChange() {
         StationMatch m;
