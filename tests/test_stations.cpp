@@ -456,6 +456,26 @@ private slots:
         QVERIFY(m.logLines().last().endsWith(",+1,1,0,控制台"));
     }
 
+    // While the roster window is open the console holds back all but its clock and horns, and
+    // so do the stations.
+    void rosterWindowHoldsTheStationsBackAsTheConsole() {
+        StationMatch m;
+        m.consoleWindow().shotClockSwitch->setChecked(true);
+        StationClient timer(QString::fromLatin1(m.origin())), scorer(QString::fromLatin1(m.origin()));
+        QVERIFY(timer.open(m.port(), m.paired(StationRole::Timer, "计时台")));
+        QVERIFY(scorer.open(m.port(), m.paired(StationRole::Scorer, "记录台")));
+        QTest::mouseClick(m.consoleWindow().rosterButtons[0], Qt::LeftButton);
+        QVERIFY(m.consoleWindow().inputHeld());
+        QCOMPARE(scorer.send(R"({"do":"points","side":"A","n":2})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
+        QCOMPARE(scorer.send(R"({"do":"timeout","side":"A"})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
+        QCOMPARE(m.game().state.totalA, qint16(0));
+        QCOMPARE(m.game().state.timeoutsA, qint16(0));
+        QVERIFY(timer.send(R"({"do":"clock","run":true})")["ok"].toBool());
+        QVERIFY(timer.send(R"({"do":"horn","which":"full"})")["ok"].toBool());
+        QCOMPARE(timer.send(R"({"do":"shot14"})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
+        QVERIFY(m.game().clock->running());
+    }
+
     // A change reaches every station at once with the same state the feed's clients get.
     void everyStationHearsEveryChange() {
         StationMatch m;
