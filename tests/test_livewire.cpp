@@ -123,6 +123,48 @@ private slots:
         QCOMPARE(h.length, length);
         QCOMPARE(websocketframe::writeHeader(h), bytes);
     }
+
+    // A station's commands: whole text messages, fragments joined, in the order they came;
+    // pings, pongs and binary messages are no commands, and nothing is kept unless asked for.
+    void keptMessages_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QList<QByteArray>>("frames");
+        QTest::addColumn<QList<QByteArray>>("messages");
+        const auto frame = [](quint8 first, const QByteArray &payload) {
+            websocketframe::Header h;
+            h.fin = first & 0x80;
+            h.opcode = first & 0x0f;
+            h.masked = true;
+            h.mask = 0x01020304;
+            h.length = quint64(payload.size());
+            QByteArray masked = payload;
+            websocketframe::unmask(masked.data(), masked.size(), h.mask);
+            return websocketframe::writeHeader(h) + masked;
+        };
+        using L = QList<QByteArray>;
+        QTest::newRow("one") << true << L{frame(0x81, "{\"do\":\"shot24\"}")} << L{"{\"do\":\"shot24\"}"};
+        QTest::newRow("two in one read") << true << L{frame(0x81, "a") + frame(0x81, "b")} << L{"a", "b"};
+        QTest::newRow("fragments with a ping between")
+            << true << L{frame(0x01, "{\"do\":"), frame(0x89, "p"), frame(0x80, "\"undo\"}")} << L{"{\"do\":\"undo\"}"};
+        QTest::newRow("a frame cut in two reads") << true << L{frame(0x81, "hello").first(4), frame(0x81, "hello").mid(4)} << L{"hello"};
+        QTest::newRow("binary") << true << L{frame(0x82, "a")} << L{};
+        QTest::newRow("not asked for") << false << L{frame(0x81, "a")} << L{};
+        QTest::newRow("not UTF-8") << true << L{frame(0x81, "\xff")} << L{};
+    }
+    void keptMessages() {
+        QFETCH(bool, keep);
+        QFETCH(QList<QByteArray>, frames);
+        QFETCH(QList<QByteArray>, messages);
+        websocketframe::ClientReader reader(1024);
+        if (keep) reader.keepMessages();
+        QList<QByteArray> got;
+        for (const QByteArray &bytes : frames) {
+            reader.take(bytes);
+            got += reader.takeMessages();
+        }
+        QCOMPARE(got, messages);
+        QVERIFY(reader.takeMessages().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLiveWire)
