@@ -2,13 +2,10 @@
 
 #include "consolewindow.h"
 #include "controlmeaning.h"
-#include "fouls.h"
 #include "gameclock.h"
 #include "horns.h"
-#include "matchfile.h"
 #include "operatoractions.h"
 #include "points.h"
-#include "scoringwidgets.h"
 #include "shotclock.h"
 #include "startup.h"
 
@@ -28,23 +25,19 @@ private:
 
 const QString kUnavailable = QStringLiteral("控制台上此操作现在不可用");
 
-int sideIndex(Side side) {
-    return side == Side::A ? 0 : 1;
-}
-
 } // namespace
 
 void StationWiring::tell(const Source &from, const QString &action) {
     Acting acting(*m_game.actions, from);
     m_game.actions->logEvent(action);
-    m_game.actions->say(from.name + QStringLiteral("：") + action);
+    m_game.consoleWindow->announce(from.name + QStringLiteral("：") + action);
 }
 
 QString StationWiring::shotPress(const Source &from, int index, const QString &action) {
-    ConsoleWindow *console = m_game.consoleWindow;
-    if (!console->shotClockSwitch->isChecked()) return QStringLiteral("24秒功能未启用");
-    if (console->inputHeld()) return QStringLiteral("控制台正在编辑名单");
-    if (!console->shotClockButtons[size_t(index)]->isEnabled() || m_game.state.gameTime == 0) return kUnavailable;
+    const Match &m = m_game.model.match();
+    if (!m.shotClock.enabled) return QStringLiteral("24秒功能未启用");
+    if (m_game.consoleWindow->inputHeld()) return QStringLiteral("控制台正在编辑名单");
+    if (!m.shotClock.inPlay || m.gameClock.seconds() == 0) return kUnavailable;
     m_game.shot->press(index);
     tell(from, action);
     return {};
@@ -59,10 +52,11 @@ QString StationWiring::shot14(const Source &from) {
 }
 
 QString StationWiring::runShotClock(const Source &from, bool run) {
-    if (run == m_game.shot->running())
+    const Match &m = m_game.model.match();
+    if (run == m.shotClock.running)
         return run ? QStringLiteral("24秒已在运行") : QStringLiteral("24秒已暂停");
     // The console starts the shot clock only while the game clock is started.
-    if (run && !m_game.clock->pauseOffered()) return QStringLiteral("比赛时钟未启动");
+    if (run && !m.gameClock.pauseOffered) return QStringLiteral("比赛时钟未启动");
     return shotPress(from, run ? 2 : 5, run ? QStringLiteral("24秒 启动") : QStringLiteral("24秒 暂停"));
 }
 
@@ -71,9 +65,10 @@ QString StationWiring::moveShotClock(const Source &from, int seconds) {
 }
 
 QString StationWiring::runClock(const Source &from, bool run) {
-    if (run == m_game.clock->pauseOffered())
+    const GameClock &clock = m_game.model.match().gameClock;
+    if (run == clock.pauseOffered)
         return run ? QStringLiteral("比赛时钟已在运行") : QStringLiteral("比赛时钟已暂停");
-    if (m_game.clock->runOut() || !m_game.consoleWindow->startButton->isEnabled()) return kUnavailable;
+    if (clock.runOut || !m_game.consoleWindow->startButton->isEnabled()) return kUnavailable;
     // What the console's start/pause button runs (the space bar too); the shot clock follows.
     Acting acting(*m_game.actions, from);
     m_game.clock->startOrPause();
@@ -91,9 +86,10 @@ QString StationWiring::points(const Source &from, Side side, int points) {
     for (int i = 0; i < controlmeaning::kPointButtons; ++i) {
         const controlmeaning::PointButton button = controlmeaning::pointButton(i);
         if (button.correction || button.side != side || button.points != points) continue;
+        // The console's rest of three seconds after a press holds for the stations too.
         if (!m_game.consoleWindow->pointButtons[size_t(i)]->isEnabled()) return QStringLiteral("得分按钮锁定中");
         Acting acting(*m_game.actions, from);
-        m_game.actions->scoringPress(i);
+        m_game.actions->addPoints(side, points);
         return {};
     }
     return kUnavailable;
@@ -101,43 +97,44 @@ QString StationWiring::points(const Source &from, Side side, int points) {
 
 QString StationWiring::pick(const Source &from, Side side, int slot) {
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (m_game.points->pickerMode(sideIndex(side)) != Picker::Points) return QStringLiteral("没有等待记给球员的得分");
-    if (!matchfile::toMatch(m_game.state, m_game.console).pickable(side, slot)) return QStringLiteral("没有这名球员");
+    const Match &m = m_game.model.match();
+    if (m.picker(side) != Picker::Points) return QStringLiteral("没有等待记给球员的得分");
+    if (!m.pickable(side, slot)) return QStringLiteral("没有这名球员");
     Acting acting(*m_game.actions, from);
-    m_game.actions->pick(sideIndex(side), slot);
+    m_game.actions->pick(side, slot);
     return {};
 }
 
 QString StationWiring::cancelPick(const Source &from, Side side) {
     Q_UNUSED(from);
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (m_game.points->pickerMode(sideIndex(side)) == Picker::Closed) return QStringLiteral("没有打开的球员列表");
-    m_game.points->cancel(sideIndex(side));
+    if (m_game.model.match().picker(side) == Picker::Closed) return QStringLiteral("没有打开的球员列表");
+    m_game.points->cancel(side);
     return {};
 }
 
 QString StationWiring::foul(const Source &from, Side side, int slot) {
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (!m_game.consoleWindow->foulButtons[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
-    if (!matchfile::toMatch(m_game.state, m_game.console).pickable(side, slot)) return QStringLiteral("没有这名球员");
+    if (!m_game.consoleWindow->foulButtons[index(side)]->isEnabled()) return kUnavailable;
+    if (!m_game.model.match().pickable(side, slot)) return QStringLiteral("没有这名球员");
     // "④犯规" and then the player, as on the console.
     Acting acting(*m_game.actions, from);
-    m_game.fouls->openPicker(sideIndex(side));
-    m_game.actions->pick(sideIndex(side), slot);
+    m_game.points->openFoulPicker(side);
+    m_game.actions->pick(side, slot);
     return {};
 }
 
 QString StationWiring::timeout(const Source &from, Side side) {
     if (const QString why = scorerCheck(); !why.isEmpty()) return why;
-    if (!m_game.consoleWindow->timeoutButtons[size_t(sideIndex(side))]->isEnabled()) return kUnavailable;
+    if (!m_game.consoleWindow->timeoutButtons[index(side)]->isEnabled()) return kUnavailable;
     Acting acting(*m_game.actions, from);
-    m_game.actions->timeout(sideIndex(side));
+    m_game.actions->timeout(side);
     return {};
 }
 
 QString StationWiring::arrow(const Source &from, Side side) {
     Acting acting(*m_game.actions, from);
-    side == Side::A ? m_game.actions->arrowToA() : m_game.actions->arrowToB();
+    m_game.actions->arrowTo(side);
     return {};
 }
 

@@ -399,14 +399,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(scorer.eval("String(document.getElementById('picker').hidden)"), QStringLiteral("false"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("pick0")), QStringLiteral("7 张三"), 10000);
         scorer.eval("document.getElementById('pick0').click()");
-        QTRY_COMPARE_WITH_TIMEOUT(m.game().state.pointsA[0], qint16(4 + 2), 10000);
-        QCOMPARE(m.game().state.totalA, qint16(12));
+        QTRY_COMPARE_WITH_TIMEOUT(m.game().model.match().team(Side::A).player(0).points, qint16(4 + 2), 10000);
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(12));
         QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("totalA")), QStringLiteral("12"), 10000);
         QCOMPARE(m.board().totalLabels[0]->text(), QStringLiteral("12"));
         scorer.screenshot().save(QDir::temp().filePath("hooptally-station-scorer.png"));
         // The console takes the scorer's pick back.
         QTest::mouseClick(m.consoleWindow().undoButton, Qt::LeftButton);
-        QCOMPARE(m.game().state.pointsA[0], qint16(4));
+        QCOMPARE(m.game().model.match().team(Side::A).player(0).points, qint16(4));
 
         // "撤销": the shot clock's page is cut off and asks to pair again.
         stations.revoke(stations.stations().first().id);

@@ -406,15 +406,15 @@ private slots:
         QVERIFY(scorer.open(m.port(), m.paired(StationRole::Scorer, "记录台")));
         QVERIFY(scorer.send(R"({"do":"points","side":"A","n":2})")["ok"].toBool());
         QVERIFY(scorer.send(R"({"do":"pick","side":"A","slot":1})")["ok"].toBool());
-        QCOMPARE(m.game().state.totalA, qint16(2));
-        QCOMPARE(m.game().state.pointsA[1], qint16(2));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(2));
+        QCOMPARE(m.game().model.match().team(Side::A).player(1).points, qint16(2));
         QVERIFY(m.consoleWindow().statusMessage->isVisible());
         QCOMPARE(m.consoleWindow().statusMessage->text(), QStringLiteral("记录台：猛龙 11 李四 +2"));
         m.time.advance(3000);
         QVERIFY(!m.consoleWindow().statusMessage->isVisible());
         QTest::mouseClick(m.consoleWindow().undoButton, Qt::LeftButton);
-        QCOMPARE(m.game().state.pointsA[1], qint16(0));
-        QCOMPARE(m.game().state.totalA, qint16(2)); // the press before the pick stays
+        QCOMPARE(m.game().model.match().team(Side::A).player(1).points, qint16(0));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(2)); // the press before the pick stays
         QStringList lines = m.logLines();
         QCOMPARE(lines.value(0), MatchLog::header());
         QVERIFY(lines.value(0).endsWith(",来源"));
@@ -423,14 +423,14 @@ private slots:
                                             "2026-05-01 19:30:00,[第一节],12:00,A,猛龙,11,李四,撤销 +2,2,0,控制台"}));
         // Its own last action is the press: the station takes it back.
         QVERIFY(scorer.send(R"({"do":"undo"})")["ok"].toBool());
-        QCOMPARE(m.game().state.totalA, qint16(0));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(0));
         // After a console action the station's earlier one is not the latest: refused.
         QVERIFY(scorer.send(R"({"do":"timeout","side":"B"})")["ok"].toBool());
         QTest::mouseClick(m.consoleWindow().pointButtons[0], Qt::LeftButton);
         QTest::mouseClick(m.consoleWindow().picker(0)->cancel, Qt::LeftButton);
         QVERIFY(!scorer.send(R"({"do":"undo"})")["ok"].toBool());
-        QCOMPARE(m.game().state.timeoutsB, qint16(1));
-        QCOMPARE(m.game().state.totalA, qint16(1));
+        QCOMPARE(m.game().model.match().team(Side::B).timeouts, qint16(1));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(1));
     }
 
     // The clocks' actions are no steps to take back, yet the log and the status bar name the
@@ -468,8 +468,8 @@ private slots:
         QVERIFY(m.consoleWindow().inputHeld());
         QCOMPARE(scorer.send(R"({"do":"points","side":"A","n":2})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
         QCOMPARE(scorer.send(R"({"do":"timeout","side":"A"})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
-        QCOMPARE(m.game().state.totalA, qint16(0));
-        QCOMPARE(m.game().state.timeoutsA, qint16(0));
+        QCOMPARE(m.game().model.match().team(Side::A).total, qint16(0));
+        QCOMPARE(m.game().model.match().team(Side::A).timeouts, qint16(0));
         QVERIFY(timer.send(R"({"do":"clock","run":true})")["ok"].toBool());
         QVERIFY(timer.send(R"({"do":"horn","which":"full"})")["ok"].toBool());
         QCOMPARE(timer.send(R"({"do":"shot14"})")["reason"].toString(), QStringLiteral("控制台正在编辑名单"));
