@@ -239,10 +239,9 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
                                    file.readAll());
     });
-    for (const auto &[path, make] : m_pages) {
-        auto page = make;
-        m_server->route(path, QHttpServerRequest::Method::Get, [page] {
-            return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), page());
+    for (const Page &p : std::as_const(m_pages)) {
+        m_server->route(p.path, QHttpServerRequest::Method::Get, [make = p.make, type = p.type] {
+            return QHttpServerResponse(type, make());
         });
     }
     m_tcp = tcp.get();
@@ -251,8 +250,8 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     return {};
 }
 
-void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page) {
-    m_pages.append({path, std::move(page)});
+void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page, const QByteArray &type) {
+    m_pages.append({path, std::move(page), type});
 }
 
 void LiveFeed::stop() {
