@@ -85,7 +85,7 @@ void LivePanel::refresh() {
 }
 
 void LivePanel::addSection(QWidget *section) {
-    section->setParent(this);
     layout()->addWidget(section);
+    section->show();
     adjustSize();
 }

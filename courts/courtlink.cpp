@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "savefile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <cstdlib>
@@ -39,7 +40,12 @@ CourtLink::CourtLink(ProgramFolder folder, BackgroundSaver &saver, TimeSource &t
                      QString version, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_saver(saver), m_time(time),
       m_inputs(std::move(inputs)), m_version(std::move(version)) {
-    if (!m_inputs.wallClock) m_inputs.wallClock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // The wall clock as it stood at the start, carried on by the program's own clock: the
+    // values sent keep step with the clocks they describe.
+    if (!m_inputs.wallClock)
+        m_inputs.wallClock = [&time, base = QDateTime::currentMSecsSinceEpoch() - time.clock().nowMs()] {
+            return base + time.clock().nowMs();
+        };
     QFile file(m_folder.path(courtsettings::kFile));
     if (file.open(QIODevice::ReadOnly)) m_settings = courtsettings::parse(codepage::decodeLines(file.readAll()));
     QFile journal(m_folder.path(kJournalFile));
@@ -163,6 +169,7 @@ void CourtLink::publishState() {
     m_sentShotMs = shotMs;
     m_sentAt = now;
     m_lastStateMs = m_time.clock().nowMs();
+    ++m_statesSent;
 }
 
 void CourtLink::addLogLine(const QString &logFile, const MatchLog::Entry &line) {

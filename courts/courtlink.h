@@ -63,6 +63,8 @@ public:
 
     // The state as it would be published now.
     QJsonObject stateMessage() const;
+    // How many state messages were handed to the broker.
+    int statesSent() const { return m_statesSent; }
 
 signals:
     void statusChanged();
@@ -92,4 +94,5 @@ private:
     bool m_forceState = true;
     QHash<qint64, qint64> m_inFlight; // message id to event number
     QString m_problem;
+    int m_statesSent = 0;
 };

@@ -21,7 +21,10 @@ QString topic(const QString &event, const QString &court, const QString &leaf) {
 
 QStringList lines(const Values &v) {
     QStringList out;
-    out << QStringLiteral("broker=%1:%2").arg(v.host).arg(v.port) << QStringLiteral("event=") + v.event
+    // An IPv6 address in brackets, so that its colons are not taken for the port's.
+    const QString host = v.host.contains(u':') ? u'[' + v.host + u']' : v.host;
+    out << (v.host.isEmpty() ? QStringLiteral("broker=") : QStringLiteral("broker=%1:%2").arg(host).arg(v.port))
+        << QStringLiteral("event=") + v.event
         << QStringLiteral("court=") + v.court << QStringLiteral("user=") + v.user
         << QStringLiteral("password=") + v.password << QStringLiteral("tls=%1").arg(v.tls ? 1 : 0)
         << QStringLiteral("cafile=") + v.caFile << QStringLiteral("deskport=%1").arg(v.deskPort)
@@ -41,6 +44,7 @@ Values parse(const QStringList &lines) {
             // host:port, or a host alone on the standard port; [v6]:port for an IPv6 address.
             QString host = value.trimmed();
             quint16 port = 1883;
+            if (host.isEmpty()) continue;
             const qsizetype colon = host.lastIndexOf(u':');
             if (colon > 0 && (host.count(u':') == 1 || host.startsWith(u'['))) {
                 const uint p = host.mid(colon + 1).toUInt(&ok);

@@ -22,8 +22,12 @@ bool EventJournal::acknowledge(qint64 seq) {
 }
 
 void EventJournal::trim() {
-    while (int(m_events.size()) > kKeptEvents && m_events.front().acknowledged)
-        m_events.pop_front();
+    // The oldest acknowledged events go; one still waiting stays wherever it stands.
+    auto it = m_events.begin();
+    while (int(m_events.size()) > kKeptEvents && int(m_events.size()) > m_waiting) {
+        while (!it->acknowledged) ++it;
+        it = m_events.erase(it);
+    }
 }
 
 QByteArray EventJournal::bytes(qint64 next, const std::vector<Event> &events) {

@@ -55,7 +55,7 @@ void MqttClient::Shared::run() {
             std::lock_guard lock(mutex);
             if (stopping) break;
         }
-        mosquitto *m = mosquitto_new(id.isEmpty() ? nullptr : id.constData(), true, this);
+        mosquitto *m = mosquitto_new(id.isEmpty() ? nullptr : id.constData(), !options.keepSession || id.isEmpty(), this);
         if (!m) break;
         // The event thread publishes on it; the library guards its queues then.
         mosquitto_threaded_set(m, true);

@@ -28,6 +28,9 @@ public:
         // Subscribed with QoS 1 on every connection.
         QStringList subscriptions;
         int keepAliveSeconds = 5;
+        // A session the broker keeps while the client is away (it holds QoS 1 messages for
+        // it); needs a client id.
+        bool keepSession = false;
     };
     static constexpr int kFirstRetryMs = 1000;
     static constexpr int kLongestRetryMs = 10000;
