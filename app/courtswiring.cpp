@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-CourtsWiring::CourtsWiring(Program &g) : QObject(g.fr1), m_program(g) {
+CourtsWiring::CourtsWiring(Program &g) : QObject(g.consoleWindow), m_program(g) {
     CourtLink::Inputs inputs;
     inputs.state = [&g] { return g.live->stateJson(); };
     inputs.clockRemainingMs = [&g] { return g.clock->remainingMs(); };
@@ -30,7 +30,7 @@ CourtsWiring::CourtsWiring(Program &g) : QObject(g.fr1), m_program(g) {
     g.log.onLine = [&link](const QString &file, const MatchLog::Entry &line) { link.addLogLine(file, line); };
     // The live panel is made at its first opening (by the live data's own handler, which runs
     // first); its courts section is added then.
-    connect(g.fr1->livecommd, &QAbstractButton::clicked, this, [this] {
+    connect(g.consoleWindow->liveButton, &QAbstractButton::clicked, this, [this] {
         LivePanel *panel = m_program.live->panel();
         if (panel && !panel->findChild<CourtsPanel *>()) panel->addSection(new CourtsPanel(*m_link, panel));
     });

@@ -100,18 +100,18 @@ struct Court : AppFixture {
                          QFile f(root + "/config/courts.db");
                          if (f.open(QIODevice::WriteOnly)) f.write(coded(courts));
                      }) {
-        fr1().tabClick(1);
+        consoleWindow().tabClick(1);
     }
     CourtLink &link() { return game().courts->link(); }
-    void point() { QTest::mouseClick(fr1().addcomd1[8], Qt::LeftButton); }
-    void teamFoulB() { QTest::mouseClick(fr1().set00[3], Qt::LeftButton); }
+    void point() { QTest::mouseClick(consoleWindow().pointButtons[8], Qt::LeftButton); }
+    void teamFoulB() { QTest::mouseClick(consoleWindow().correctionButtons[3], Qt::LeftButton); }
     // The program ends and starts again on the same folder, as after a crash or a reboot.
     void restart() {
         app.reset();
         app = std::make_unique<Hooptally>(ProgramFolder(dir.path()), time, &player);
         started = app->load() == Hooptally::Start::Started;
         game().exits->quit = [] {};
-        fr1().tabClick(1);
+        consoleWindow().tabClick(1);
     }
 };
 
@@ -522,7 +522,7 @@ private slots:
         Broker broker;
         QVERIFY(broker.start());
         Court m(courtFile(broker, "c1", {"password=s3cret"}));
-        QTest::mouseClick(m.fr1().livecommd, Qt::LeftButton);
+        QTest::mouseClick(m.consoleWindow().liveButton, Qt::LeftButton);
         CourtsPanel *panel = m.game().live->panel()->findChild<CourtsPanel *>();
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
