@@ -80,6 +80,13 @@ public:
         m_process.waitForFinished(5000);
     }
 
+    // As in a crash: nothing is saved beyond the last autosave.
+    void kill() {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
     // Adds a user to a password file in the broker's folder.
     bool addUser(const QString &file, const QString &user, const QString &password) {
         QProcess p;
