@@ -162,9 +162,12 @@ void MqttClient::stop() {
         shared->current = nullptr;
     }
     shared->wake.notify_all();
-    // A connection that is up says goodbye within a moment; one still being made (a broker
-    // that does not answer) is left to end on its own thread, which holds what it uses.
-    shared->finished.wait_for(lock, std::chrono::milliseconds(2000), [&] { return shared->done; });
+    // A connection that is up says goodbye within a moment, waited for so that it goes out
+    // before the program ends. Anything else (a connection still being made to a broker that
+    // does not answer, a pause before the next try) ends on its own thread, which holds what
+    // it uses: the event thread does not wait for it.
+    if (m_connected)
+        shared->finished.wait_for(lock, std::chrono::milliseconds(2000), [&] { return shared->done; });
     if (m_connected) {
         m_connected = false;
         emit connectedChanged(false);
