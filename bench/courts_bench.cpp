@@ -76,7 +76,8 @@ int runCourt(int argc, char *argv[]) {
                 }
             });
         }
-        QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); });
+        // Without asking the console (whose close asks the operator first).
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); });
     }).detach();
     return app.exec();
 }
@@ -153,6 +154,7 @@ int main(int argc, char *argv[]) {
     }
     prepareBenchPlatform();
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int count = argc > 1 ? qBound(1, QString::fromLocal8Bit(argv[1]).toInt(), 64) : 32;
     const int outageSeconds = argc > 2 ? qMax(5, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
 
@@ -261,7 +263,9 @@ int main(int argc, char *argv[]) {
                           u'|' + QString::number(e.value(QLatin1String("totalB")).toInt());
         if (events == c->logLines()) ++equal;
         else
-            std::fprintf(stderr, "%s: desk %d events, log %d lines\n", qPrintable(c->name), int(events.size()),
+            std::fprintf(stderr, "%s: desk %d events (complete to %lld, state names %lld), log %d lines\n",
+                         qPrintable(c->name), int(events.size()), (long long)desk.courts().at(c->name).complete,
+                         (long long)desk.courts().at(c->name).state.value(QLatin1String("lastSeq")).toDouble(),
                          int(c->logLines().size()));
     }
     std::printf("outage %d s, %d courts restarted: caught up %s in %.1f s\n", outageSeconds, restarted,
