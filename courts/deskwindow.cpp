@@ -30,6 +30,8 @@ DeskWindow::DeskWindow(CourtDesk &desk, TimeSource &time, QWidget *parent) : QWi
                                       QStringLiteral("最新事件")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    // Each column as wide as its texts (whole team names), the last event taking the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     QFont big = font();
     big.setPointSize(14);
