@@ -63,8 +63,16 @@ void MqttClient::Shared::run() {
         mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
         if (!user.isEmpty())
             mosquitto_username_pw_set(m, user.constData(), password.isEmpty() ? nullptr : password.constData());
+        // Asked for, TLS is used or nothing is: never a plain connection in its place. Without
+        // a CA file the system's certificates are trusted.
+        int tls = MOSQ_ERR_SUCCESS;
         if (options.tls)
-            mosquitto_tls_set(m, caFile.isEmpty() ? nullptr : caFile.constData(), nullptr, nullptr, nullptr, nullptr);
+            tls = caFile.isEmpty() ? mosquitto_int_option(m, MOSQ_OPT_TLS_USE_OS_CERTS, 1)
+                                   : mosquitto_tls_set(m, caFile.constData(), nullptr, nullptr, nullptr, nullptr);
+        if (tls != MOSQ_ERR_SUCCESS) {
+            const QString why = QStringLiteral("TLS: ") + QString::fromUtf8(mosquitto_strerror(tls));
+            post([why](MqttClient *r) { emit r->refused(why); });
+        }
         if (!will.isEmpty())
             mosquitto_will_set(m, will.constData(), int(options.willPayload.size()), options.willPayload.constData(), 1,
                                options.willRetain);
@@ -92,7 +100,8 @@ void MqttClient::Shared::run() {
             of(userdata)->post([topic, payload](MqttClient *r) { emit r->received(topic, payload); });
         });
         bool wasUp = false;
-        if (mosquitto_connect(m, host.constData(), options.port, options.keepAliveSeconds) == MOSQ_ERR_SUCCESS) {
+        if (tls == MOSQ_ERR_SUCCESS &&
+            mosquitto_connect(m, host.constData(), options.port, options.keepAliveSeconds) == MOSQ_ERR_SUCCESS) {
             for (;;) {
                 if (mosquitto_loop(m, 1000, 1) != MOSQ_ERR_SUCCESS) break;
                 std::lock_guard lock(mutex);

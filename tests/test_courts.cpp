@@ -558,6 +558,18 @@ private slots:
         QVERIFY(panel->password->text().isEmpty());
     }
 
+    // TLS asked for with a CA file that cannot be read: the court says so and stays out,
+    // rather than talking to the broker in clear.
+    void tlsIsNeverLeftOut() {
+        Broker broker;
+        QVERIFY(broker.start());
+        Court m(courtFile(broker, "c1", {"tls=1", "cafile=/nonexistent/ca.crt"}));
+        QTRY_VERIFY_WITH_TIMEOUT(m.link().problem().startsWith(QStringLiteral("TLS")), 10000);
+        m.point();
+        QVERIFY(!m.link().connected());
+        QCOMPARE(m.link().waiting(), 1);
+    }
+
     // With no broker answering the court plays on: the events wait and are counted.
     void withoutABrokerTheCourtPlaysOn() {
         QTcpServer closed;
