@@ -141,6 +141,27 @@ struct BareCourt {
     }
 };
 
+// A program folder of its own with the built program, its font and the courts settings given.
+bool programFolder(const QTemporaryDir &dir, const QStringList &courts) {
+    const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+    if (!QFile::copy(built.filePath("hooptally"), dir.filePath("hooptally"))) return false;
+    QFile::copy(built.filePath("DS-DIGIB.ttf"), dir.filePath("DS-DIGIB.ttf"));
+    QDir(dir.path()).mkpath("config");
+    QFile live(dir.filePath("config/live.db"));
+    QFile file(dir.filePath("config/courts.db"));
+    return live.open(QIODevice::WriteOnly) && live.write("port=0\r\n") > 0 && file.open(QIODevice::WriteOnly) &&
+           file.write(coded(courts)) > 0;
+}
+void startProgram(QProcess &p, const QTemporaryDir &dir, const QStringList &arguments = {}) {
+    p.setProgram(dir.filePath("hooptally"));
+    p.setArguments(arguments);
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start();
+}
+
 QByteArray stateOf(const QString &a, const QString &b, int totalA, int totalB, bool running) {
     QJsonObject clock{{"running", running}, {"shown", "07:11"}};
     QJsonArray sides{QJsonObject{{"team", a}, {"total", totalA}}, QJsonObject{{"team", b}, {"total", totalB}}};
@@ -291,24 +312,10 @@ private slots:
         Broker broker;
         QVERIFY(broker.start());
         QTemporaryDir dir;
-        const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
-        QVERIFY(QFile::copy(built.filePath("hooptally"), dir.filePath("hooptally")));
-        QFile::copy(built.filePath("DS-DIGIB.ttf"), dir.filePath("DS-DIGIB.ttf"));
-        QDir(dir.path()).mkpath("config");
-        QFile live(dir.filePath("config/live.db"));
-        QVERIFY(live.open(QIODevice::WriteOnly) && live.write("port=0\r\n") > 0);
-        live.close();
-        QFile courts(dir.filePath("config/courts.db"));
-        QVERIFY(courts.open(QIODevice::WriteOnly) && courts.write(coded(courtFile(broker, "c7"))) > 0);
-        courts.close();
+        QVERIFY(programFolder(dir, courtFile(broker, "c7")));
         Watcher watcher(broker, {"hooptally/cup/c7/status"});
         QProcess court;
-        court.setProgram(dir.filePath("hooptally"));
-        court.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        court.setProcessEnvironment(env);
-        court.start();
+        startProgram(court, dir);
         QVERIFY(QTest::qWaitFor([&] {
             const auto s = watcher.on("status");
             return !s.isEmpty() && s.last()["status"] == "online";
@@ -514,6 +521,37 @@ private slots:
             browser.screenshot().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-page.png");
             w.grab().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-window.png");
         }
+    }
+
+    // "hooptally --desk" is the desk: no console, the courts of the event on its own port.
+    void theDeskMode() {
+        Broker broker;
+        QVERIFY(broker.start());
+        FakeTimeSource time;
+        BareCourt court(broker, "court-9", time, stateOf("猛龙", "飞鹰", 4, 6, false));
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QTemporaryDir dir;
+        QVERIFY(programFolder(dir, courtFile(broker, "", {QStringLiteral("deskport=%1").arg(port)})));
+        QProcess desk;
+        startProgram(desk, dir, {"--desk"});
+        QNetworkAccessManager net;
+        QJsonArray courts;
+        QVERIFY(QTest::qWaitFor([&] {
+            QNetworkReply *reply = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/courts.json").arg(port))));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            done.wait(2000);
+            courts = QJsonDocument::fromJson(reply->readAll()).object()["courts"].toArray();
+            reply->deleteLater();
+            return !courts.isEmpty();
+        }, kWaitMs));
+        QCOMPARE(courts[0].toObject()["court"].toString(), QStringLiteral("court-9"));
+        QCOMPARE(courts[0].toObject().value("state")["sides"][1]["total"].toInt(), 6);
+        QVERIFY(!QFile::exists(dir.filePath("config/config.db"))); // no match of its own
+        desk.kill();
+        desk.waitForFinished(5000);
     }
 
     // The live panel's section: the link's status ("赛场网络：已连接"; in red the events still
