@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -50,6 +51,14 @@ CourtLink::CourtLink(ProgramFolder folder, BackgroundSaver &saver, TimeSource &t
     if (file.open(QIODevice::ReadOnly)) m_settings = courtsettings::parse(codepage::decodeLines(file.readAll()));
     QFile journal(m_folder.path(kJournalFile));
     if (journal.open(QIODevice::ReadOnly)) m_journal = EventJournal::parse(journal.readAll());
+    m_onDisk = m_journal.nextSeq() - 1;
+    // An event goes out once it is on disk, so that no number anyone has seen can be handed out
+    // again after the program was killed. A disk that cannot be written holds nothing back.
+    connect(&m_saver, &BackgroundSaver::finished, this, [this](const QString &key, const BackgroundSaver::Outcome &outcome) {
+        if (key != kJournalSaverKey) return;
+        m_onDisk = std::max(m_onDisk, outcome.note.toLongLong());
+        sendWaiting();
+    });
     m_stateTimer = time.createTimer(this, kStateIntervalMs, true);
     connect(m_stateTimer, &Timer::timeout, this, &CourtLink::publishState);
     connect(&m_client, &MqttClient::connectedChanged, this, &CourtLink::onConnected);
@@ -135,7 +144,7 @@ QJsonObject CourtLink::stateMessage() const {
     addValue("shotClock", m_inputs.shotRemainingMs);
     state.insert(QStringLiteral("event"), m_settings.event);
     state.insert(QStringLiteral("court"), m_settings.court);
-    state.insert(QStringLiteral("lastSeq"), double(m_journal.nextSeq() - 1));
+    state.insert(QStringLiteral("lastSeq"), double(m_onDisk));
     state.insert(QStringLiteral("firstSeq"), double(m_journal.firstSeq()));
     return state;
 }
@@ -189,26 +198,37 @@ void CourtLink::addLogLine(const QString &logFile, const MatchLog::Entry &line) 
                   {QStringLiteral("log"), logFile}};
     m_journal.add(seq, compact(o));
     saveJournal();
-    publishEvent(m_journal.events().back());
-    // The state names the last number, so a subscriber sees a gap even without a later event.
-    m_forceState = true;
-    noteChange();
     emit statusChanged();
 }
 
-void CourtLink::publishEvent(const EventJournal::Event &event) {
-    const qint64 id = m_client.publish(topic(QStringLiteral("events")), event.json, 1, false);
-    if (id >= 0) m_inFlight.insert(id, event.seq);
+void CourtLink::sendWaiting() {
+    if (!m_client.connected()) return;
+    const qint64 before = m_sentUpTo;
+    // In order, each once per connection, and none before it is on disk.
+    for (const EventJournal::Event &e : m_journal.events()) {
+        if (e.seq <= m_sentUpTo || e.seq > m_onDisk) continue;
+        if (!e.acknowledged) {
+            const qint64 id = m_client.publish(topic(QStringLiteral("events")), e.json, 1, false);
+            if (id < 0) break;
+            m_inFlight.insert(id, e.seq);
+        }
+        m_sentUpTo = e.seq;
+    }
+    // The state names the last number, so a subscriber sees a gap even without a later event.
+    if (m_sentUpTo != before) {
+        m_forceState = true;
+        noteChange();
+    }
 }
 
 void CourtLink::onConnected(bool up) {
     m_inFlight.clear();
+    m_sentUpTo = 0;
     if (up) {
         m_problem.clear();
         m_client.publish(topic(QStringLiteral("status")), statusMessage(QStringLiteral("online"), m_version), 1, true);
         // What the broker has not acknowledged goes again, in order, before anything new.
-        for (const EventJournal::Event &e : m_journal.events())
-            if (!e.acknowledged) publishEvent(e);
+        sendWaiting();
         m_forceState = true;
         publishState();
     }
@@ -233,15 +253,16 @@ void CourtLink::onReceived(const QString &topic, const QByteArray &payload) {
     const qint64 first = qint64(from.toDouble());
     // Answered from the court's own log; unacknowledged events are on their way already.
     for (const EventJournal::Event &e : m_journal.events())
-        if (e.seq >= first && e.acknowledged)
+        if (e.seq >= first && e.acknowledged && e.seq <= m_onDisk)
             m_client.publish(this->topic(QStringLiteral("events")), e.json, 1, false);
 }
 
 void CourtLink::saveJournal() {
     const QString path = m_folder.path(kJournalFile);
     const qint64 next = m_journal.nextSeq();
-    // The copy shares the events' bytes; they are encoded and written on the saver's thread.
+    // The copy shares the events' bytes; they are encoded and written on the saver's thread. The
+    // note names the last event the file now holds.
     m_saver.submit(kJournalSaverKey, [path, next, events = m_journal.snapshot()] {
-        return BackgroundSaver::Outcome{saveFileAtomically(path, EventJournal::bytes(next, events)), {}};
+        return BackgroundSaver::Outcome{saveFileAtomically(path, EventJournal::bytes(next, events)), QString::number(next - 1)};
     });
 }

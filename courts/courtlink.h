@@ -16,8 +16,8 @@
 // The court's link to the tournament's broker (config/courts.db): the match's state, retained,
 // at most ten times a second and only when it changed (a running clock is sent with its value
 // and the moment of that value, so that subscribers count it down themselves); each line of
-// the match log as a numbered event, kept on disk until the broker has acknowledged it and
-// sent again after every reconnect; "online" and, as the last will, "offline". The game never
+// the match log as a numbered event, sent once it is on disk, kept there until the broker has
+// acknowledged it and sent again after every reconnect; "online" and, as the last will, "offline". The game never
 // waits for it: without a broker the court plays on and the events wait.
 class CourtLink : public QObject {
     Q_OBJECT
@@ -72,7 +72,7 @@ signals:
 private:
     void start();
     void publishState();
-    void publishEvent(const EventJournal::Event &event);
+    void sendWaiting();
     void onConnected(bool up);
     void onAcknowledged(qint64 id);
     void onReceived(const QString &topic, const QByteArray &payload);
@@ -93,6 +93,8 @@ private:
     qint64 m_sentClockMs = 0, m_sentShotMs = 0, m_sentAt = 0;
     bool m_forceState = true;
     QHash<qint64, qint64> m_inFlight; // message id to event number
+    qint64 m_onDisk = 0;   // every event up to this number is in the file
+    qint64 m_sentUpTo = 0; // every event up to this number went out on this connection
     QString m_problem;
     int m_statesSent = 0;
 };

@@ -9,8 +9,9 @@
 // One client of an MQTT broker, on a thread of its own (libmosquitto): name lookup, connecting,
 // reading and writing happen there, so the event thread never waits for the network. A
 // connection that drops, or never comes, is tried again after a pause that doubles from one
-// second up to ten. Each connection is a new session: what the broker did not acknowledge
-// before a drop is the owner's to send again (it hears of every acknowledgement).
+// second up to ten. Unless asked to keep its session, each connection is a new one: what the
+// broker did not acknowledge before a drop is the owner's to send again (it hears of every
+// acknowledgement).
 class MqttClient : public QObject {
     Q_OBJECT
 public:

@@ -24,6 +24,7 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -241,8 +242,8 @@ private slots:
         Court m(courtFile(broker, "c1"));
         QVERIFY(QTest::qWaitFor([&] { return m.link().connected(); }, kWaitMs));
         m.point();
-        m.time.advance(CourtLink::kStateIntervalMs);
         QVERIFY(QTest::qWaitFor([&] { return m.link().waiting() == 0; }, kWaitMs));
+        m.time.advance(CourtLink::kStateIntervalMs);
 
         Watcher late(broker, {"hooptally/cup/+/state"});
         QVERIFY(QTest::qWaitFor([&] { return !late.on("state").isEmpty(); }, kWaitMs));
@@ -266,6 +267,8 @@ private slots:
 
         // The clock runs: one message with its value and moment, then nothing for ten seconds.
         m.game().clock->startOrPause();
+        // (The period's start is an event: its number goes out in a state too.)
+        QVERIFY(QTest::qWaitFor([&] { return m.link().waiting() == 0; }, kWaitMs));
         m.time.advance(CourtLink::kStateIntervalMs);
         const int running = m.link().statesSent();
         for (int i = 0; i < 100; ++i) m.time.advance(100);
@@ -304,6 +307,41 @@ private slots:
         QCOMPARE(watcher.numbers(), expected);
         QCOMPARE(eventLines(watcher.on("events")), logLines(m).mid(first - 1));
         QVERIFY(QTest::qWaitFor([&] { return m.link().waiting() == 0; }, kWaitMs));
+    }
+
+    // An event goes out only once it is in the court's file: a number someone has seen is
+    // never handed out again after a kill. Until then the state names the number before it.
+    void anEventGoesOutOnceOnDisk() {
+        Broker broker;
+        QVERIFY(broker.start());
+        Court m(courtFile(broker, "c1"));
+        Watcher watcher(broker, {"hooptally/cup/c1/events", "hooptally/cup/c1/state"});
+        QVERIFY(QTest::qWaitFor([&] { return m.link().connected() && watcher.client.connected(); }, kWaitMs));
+        QTest::qWait(200); // the subscriptions' acknowledgements
+        const qint64 before = m.link().journal().nextSeq() - 1;
+        // The saver's thread is held up, as by a slow disk.
+        QSemaphore gate;
+        struct Release {
+            QSemaphore &gate;
+            ~Release() { gate.release(); }
+        } release{gate};
+        m.game().saver.submit("held", [&gate] {
+            gate.acquire();
+            return BackgroundSaver::Outcome{};
+        });
+        m.point();
+        m.time.advance(CourtLink::kStateIntervalMs);
+        QVERIFY(QTest::qWaitFor([&] {
+            const auto states = watcher.on("state");
+            return !states.isEmpty() && states.last()["sides"][0]["total"].toInt() == 1;
+        }, kWaitMs));
+        QCOMPARE(watcher.on("state").last()["lastSeq"].toInt(), int(before));
+        QVERIFY(!watcher.numbers().contains(before + 1));
+        QCOMPARE(m.link().waiting(), 1);
+        gate.release();
+        QVERIFY(QTest::qWaitFor([&] { return watcher.numbers().contains(before + 1); }, kWaitMs));
+        m.time.advance(CourtLink::kStateIntervalMs);
+        QVERIFY(QTest::qWaitFor([&] { return watcher.on("state").last()["lastSeq"].toInt() == before + 1; }, kWaitMs));
     }
 
     // A court whose process is killed is said "offline" by the broker, from the court's last
@@ -408,9 +446,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return court.link->connected(); }, kWaitMs));
         court.event("+1", 1, 0);
         court.event("+2", 3, 0);
-        court.link->noteChange();
-        time.advance(CourtLink::kStateIntervalMs);
         QVERIFY(QTest::qWaitFor([&] { return court.link->waiting() == 0; }, kWaitMs));
+        time.advance(CourtLink::kStateIntervalMs);
 
         courtsettings::Values s = courtsettings::parse(courtFile(broker, "c1"));
         CourtDesk desk(s);
@@ -447,6 +484,7 @@ private slots:
         }, kWaitMs));
         courts[0]->event("+2", 12, 8);
         for (auto &c : courts) c->link->noteChange();
+        QVERIFY(QTest::qWaitFor([&] { return courts[0]->link->waiting() == 0; }, kWaitMs));
         time.advance(CourtLink::kStateIntervalMs);
 
         QTemporaryDir deskDir;
