@@ -158,7 +158,8 @@ int main(int argc, char *argv[]) {
     const int count = argc > 1 ? qBound(1, QString::fromLocal8Bit(argv[1]).toInt(), 64) : 32;
     const int outageSeconds = argc > 2 ? qMax(5, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
 
-    Broker broker;
+    // Room for every court's waiting events in the desk's queue, as in packaging/mosquitto/.
+    Broker broker(QStringLiteral("allow_anonymous true\nmax_queued_messages 100000"));
     if (Broker::executable().isEmpty() || !broker.start()) {
         std::fprintf(stderr, "no broker: install Debian's mosquitto\n");
         return 1;

@@ -6,10 +6,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUuid>
+#include <algorithm>
 
 CourtDesk::CourtDesk(courtsettings::Values settings, std::function<qint64()> wallClock, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_wallClock(std::move(wallClock)) {
     if (!m_wallClock) m_wallClock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // What is still missing is asked for again while nothing arrives.
+    m_check.setInterval(kQuietMs);
+    connect(&m_check, &QTimer::timeout, this, &CourtDesk::checkAll);
+    m_check.start();
     connect(&m_client, &MqttClient::received, this, &CourtDesk::take);
     connect(&m_client, &MqttClient::connectedChanged, this, [this](bool up) {
         // After a reconnect, whatever came meanwhile is asked for again.
@@ -68,18 +73,23 @@ void CourtDesk::take(const QString &topic, const QByteArray &payload) {
 void CourtDesk::askForMissing(Court &court, qint64 lastNamed) {
     if (lastNamed <= court.complete || !m_client.connected()) return;
     const qint64 t = now();
-    // A gap behind a later number is asked for at once (once for the same start in a while);
-    // numbers the state names that have not come are waited for while events still arrive.
-    const bool gap = !court.events.empty() && court.events.rbegin()->first > court.complete + 1;
-    const bool askedLately = t - court.askedAt < kAskAgainMs;
-    if (gap ? askedLately && court.askedFrom == court.complete + 1
-            : askedLately || t - court.lastEventAt < kAskAgainMs)
-        return;
+    // One ask at a time, and none while the court's events still arrive: a court that comes
+    // back sends what waited, and an answer takes a moment. Asked too soon, the same events
+    // would come again and again.
+    if (t - court.askedAt < kAskAgainMs || t - court.lastEventAt < kQuietMs) return;
     court.askedAt = t;
     court.askedFrom = court.complete + 1;
     const QJsonObject ask{{QStringLiteral("resend_from"), double(court.askedFrom)}};
     m_client.publish(courtsettings::topic(m_settings.event, court.name, QStringLiteral("cmd")),
                      QJsonDocument(ask).toJson(QJsonDocument::Compact), 1, false);
+}
+
+void CourtDesk::checkAll() {
+    for (auto &[name, court] : m_courts) {
+        qint64 last = qint64(court.state.value(QLatin1String("lastSeq")).toDouble());
+        if (!court.events.empty()) last = std::max(last, court.events.rbegin()->first);
+        askForMissing(court, last);
+    }
 }
 
 qint64 CourtDesk::clockRemainingMs(const Court &court, qint64 now) {

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -27,8 +28,10 @@ public:
         qint64 askedFrom = 0;
         qint64 lastEventAt = -1'000'000;
     };
-    // A court is asked again for the same events after this long.
+    // A court is asked again after this long, and only once its events have stopped coming
+    // for a while.
     static constexpr int kAskAgainMs = 2000;
+    static constexpr int kQuietMs = 500;
 
     // `wallClock` gives ms since the epoch (tests set it).
     explicit CourtDesk(courtsettings::Values settings, std::function<qint64()> wallClock = {},
@@ -57,9 +60,11 @@ signals:
 
 private:
     void askForMissing(Court &court, qint64 lastNamed);
+    void checkAll();
 
     courtsettings::Values m_settings;
     std::function<qint64()> m_wallClock;
     MqttClient m_client;
     std::map<QString, Court> m_courts;
+    QTimer m_check;
 };

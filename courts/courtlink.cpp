@@ -252,9 +252,15 @@ void CourtLink::onReceived(const QString &topic, const QByteArray &payload) {
     if (!from.isDouble()) return;
     const qint64 first = qint64(from.toDouble());
     // Answered from the court's own log; unacknowledged events are on their way already.
-    for (const EventJournal::Event &e : m_journal.events())
-        if (e.seq >= first && e.acknowledged && e.seq <= m_onDisk)
+    // At most a batch per ask: a subscriber asks again for the rest once it has these.
+    int sent = 0;
+    for (const EventJournal::Event &e : m_journal.events()) {
+        if (sent >= kResendBatch) break;
+        if (e.seq >= first && e.acknowledged && e.seq <= m_onDisk) {
             m_client.publish(this->topic(QStringLiteral("events")), e.json, 1, false);
+            ++sent;
+        }
+    }
 }
 
 void CourtLink::saveJournal() {

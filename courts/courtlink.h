@@ -30,6 +30,8 @@ public:
         std::function<qint64()> wallClock;
     };
     static constexpr int kStateIntervalMs = 100;
+    // Events sent again for one ask on "cmd", at most.
+    static constexpr int kResendBatch = 200;
     // A running clock whose value drifts this far from what subscribers count is sent again
     // (the time was set while it ran).
     static constexpr int kClockDriftMs = 250;

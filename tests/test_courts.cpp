@@ -444,27 +444,32 @@ private slots:
         FakeTimeSource time;
         BareCourt court(broker, "c1", time, stateOf("A", "B", 3, 0, false));
         QVERIFY(QTest::qWaitFor([&] { return court.link->connected(); }, kWaitMs));
+        // More than one answer holds: the desk asks again for the rest.
+        const int made = CourtLink::kResendBatch * 2 + 50;
         court.event("+1", 1, 0);
-        court.event("+2", 3, 0);
+        for (int i = 2; i <= made; ++i) court.event("+2", 1 + 2 * (i - 1), 0);
         QVERIFY(QTest::qWaitFor([&] { return court.link->waiting() == 0; }, kWaitMs));
         time.advance(CourtLink::kStateIntervalMs);
 
         courtsettings::Values s = courtsettings::parse(courtFile(broker, "c1"));
         CourtDesk desk(s);
-        QVERIFY(QTest::qWaitFor([&] { return desk.courts().count("c1") && desk.courts().at("c1").complete == 2; }, kWaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return desk.courts().count("c1") && desk.courts().at("c1").complete == made; }, kWaitMs));
+        QCOMPARE(int(desk.courts().at("c1").events.size()), made);
         QCOMPARE(desk.courts().at("c1").events.at(2)["action"].toString(), QStringLiteral("+2"));
+        QCOMPARE(desk.courts().at("c1").events.at(made)["totalA"].toInt(), 1 + 2 * (made - 1));
         QCOMPARE(CourtDesk::lastEventText(desk.courts().at("c1")), QStringLiteral("+2"));
 
-        // A gap: event 4 arrives without 3; the desk asks from 3.
+        // A gap: an event arrives two numbers on; the desk asks from the one it lacks.
         Watcher asks(broker, {"hooptally/cup/c1/cmd"});
         QVERIFY(QTest::qWaitFor([&] { return asks.client.connected(); }, kWaitMs));
         QTest::qWait(200);
-        desk.take("hooptally/cup/c1/events", R"({"seq":4,"action":"+1"})");
+        const QByteArray later = QStringLiteral(R"({"seq":%1,"action":"+1"})").arg(made + 2).toUtf8();
+        desk.take("hooptally/cup/c1/events", later);
         QVERIFY(QTest::qWaitFor([&] { return !asks.on("cmd").isEmpty(); }, kWaitMs));
-        QCOMPARE(asks.on("cmd").first()["resend_from"].toInt(), 3);
+        QCOMPARE(asks.on("cmd").first()["resend_from"].toInt(), made + 1);
         // The same event twice is kept once.
-        desk.take("hooptally/cup/c1/events", R"({"seq":4,"action":"+1"})");
-        QCOMPARE(int(desk.courts().at("c1").events.size()), 3);
+        desk.take("hooptally/cup/c1/events", later);
+        QCOMPARE(int(desk.courts().at("c1").events.size()), made + 1);
     }
 
     // The desk with three courts: its window and its page in a real browser show each court's
