@@ -4,10 +4,11 @@
 #include "courtlink.h"
 #include "courtspanel.h"
 #include "deskwindow.h"
+#include "clockkeeper.h"
 #include "gameclock.h"
 #include "livedata.h"
 #include "livepanel.h"
-#include "operatoractions.h"
+#include "matchmodel.h"
 #include "shotclock.h"
 #include "startup.h"
 
@@ -17,14 +18,14 @@
 CourtsWiring::CourtsWiring(Program &g) : QObject(g.consoleWindow), m_program(g) {
     CourtLink::Inputs inputs;
     inputs.state = [&g] { return g.live->stateJson(); };
-    inputs.clockRemainingMs = [&g] { return g.clock->remainingMs(); };
-    inputs.shotRemainingMs = [&g] { return g.shot->remainingMs(); };
+    inputs.clockRemainingMs = [&g] { return g.clocks->gameRemainingMs(); };
+    inputs.shotRemainingMs = [&g] { return g.clocks->shotRemainingMs(); };
     m_link = std::make_unique<CourtLink>(g.folder, g.saver, g.time, std::move(inputs),
                                          QCoreApplication::applicationVersion());
     CourtLink &link = *m_link;
-    // Every operator action, what the clocks show, and once a second whatever changes without
-    // the operator (typed names among it).
-    connect(g.actions, &OperatorActions::matchChanged, &link, &CourtLink::noteChange);
+    // Every change of the match, what the clock shows, and once a second whatever changes
+    // without a notice (the date among it).
+    connect(&g.model, &MatchModel::changed, &link, &CourtLink::noteChange);
     connect(g.clock, &GameClockControl::displayed, &link, &CourtLink::noteChange);
     connect(g.autosaveTimer, &Timer::timeout, &link, &CourtLink::noteChange);
     g.log.onLine = [&link](const QString &file, const MatchLog::Entry &line) { link.addLogLine(file, line); };

@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(CourtDesk::clockRemainingMs(seen, at + 10000), qint64(state.value("clock")["remainingMs"].toDouble()) - 10000);
         QCOMPARE(CourtDesk::clockText(seen, at + 10000), QStringLiteral("11:50"));
         // A time set while the clock runs is sent again.
-        m.game().clock->setGameTime(300);
+        m.game().clock->correct(300);
         m.time.advance(1000);
         QVERIFY(m.link().statesSent() > running);
     }
