@@ -10,7 +10,10 @@ mode="${1:-run}"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-dev
           qt6-httpserver-dev qt6-5compat-dev libgl-dev fonts-dseg fonts-wqy-zenhei fonts-arphic-uming
-          fonts-dejavu-core)
+          fonts-dejavu-core
+          # The courts network: the client library, and the broker with its tools (the
+          # tests start one; a tournament's broker computer runs it).
+          libmosquitto-dev mosquitto mosquitto-clients)
 case "$mode" in
   test|sanitize)
     # The tests also drive the program's web pages in a real browser.

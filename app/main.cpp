@@ -1,4 +1,6 @@
 #include "codepage.h"
+#include "courtswiring.h"
+#include "deskwindow.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -60,6 +62,10 @@ int main(int argc, char *argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption desk(QStringLiteral("desk"),
+                                  QStringLiteral("Runs as the results desk: every court of the event in "
+                                                 "config/courts.db in one window and on the desk's pages."));
+    parser.addOption(desk);
     for (const char *name : kQtOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name),
                                             QStringLiteral("Qt's own option, handed on to Qt."),
@@ -104,6 +110,11 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     SystemTimeSource time;
+    if (parser.isSet(desk)) {
+        const std::unique_ptr<Desk> running =
+            startDesk(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
+        return app.exec();
+    }
     Hooptally program(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
     if (program.load() == Hooptally::Start::AlreadyRunning) {
         std::fprintf(stderr, "Hooptally already runs on this folder; its console was brought to "

@@ -4,6 +4,7 @@
 #include "boardplacement.h"
 #include "screens.h"
 #include "columncommands.h"
+#include "courtswiring.h"
 #include "consolewindow.h"
 #include "controlmeaning.h"
 #include "displayswitches.h"
@@ -332,6 +333,8 @@ void Hooptally::wire() {
     g.live->showColours();
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
+    // The courts network, when config/courts.db names a broker.
+    g.courts = new CourtsWiring(g);
     // The roster files keep a team's colour, which the live settings hold.
     RosterFiles &rosterFiles = *g.rosterFiles;
     LiveData &live = *g.live;

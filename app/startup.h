@@ -31,6 +31,7 @@ class LiveData;
 class RosterFiles;
 class Screens;
 class StationWiring;
+class CourtsWiring;
 
 // The composition root's view of a running program: the shared context and every part, built
 // in the order of what each uses (see Hooptally::load). Only the start-up and the tests reach
@@ -60,6 +61,7 @@ struct Program : GameContext {
     LiveData *live = nullptr;
     Screens *screens = nullptr;
     BoardPlacement *placement = nullptr;
+    CourtsWiring *courts = nullptr;
 };
 
 // Window-system choices made before the application object exists. On X11, Qt's shared-memory

@@ -213,6 +213,7 @@ void MatchLog::add(const QString &teamNameA, const QString &teamNameB, const Ent
         m_waiting.push_back({m_state.file, csvLine(e).toUtf8() + "\r\n"});
     }
     retry();
+    if (onLine) onLine(m_state.file, e);
 }
 
 void MatchLog::retry() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <atomic>
 #include <deque>
+#include <functional>
 
 // The play-by-play log of a match: one CSV line for every operator action, undo and redo, and
 // for every period's start and end, in data/ under the report's name with ".csv". The file is
@@ -70,6 +71,8 @@ public:
 
     // Adds one line; the first line of a log chooses its file from the team names and day.
     void add(const QString &teamNameA, const QString &teamNameB, const Entry &entry);
+    // Told of each line as it is written (totals in the log's order), with its file.
+    std::function<void(const QString &file, const Entry &line)> onLine;
 
     // Writes every line still waiting, in order. Returns an empty string when all are on disk,
     // otherwise the file and the reason; the lines that failed stay waiting. Runs on the saver's

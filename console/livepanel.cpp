@@ -84,3 +84,9 @@ void LivePanel::refresh() {
     enabled->setChecked(m_live.settings().on);
     localNetwork->setChecked(m_live.settings().address != QLatin1String("127.0.0.1"));
 }
+
+void LivePanel::addSection(QWidget *section) {
+    layout()->addWidget(section);
+    section->show();
+    adjustSize();
+}

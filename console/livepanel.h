@@ -21,6 +21,9 @@ class LivePanel : public QWidget {
 public:
     LivePanel(LiveData &live, QWidget *console);
 
+    // A further section below the feed's own controls.
+    void addSection(QWidget *section);
+
     // The paths of the addresses shown, in order.
     static constexpr std::array<const char *, 4> kPaths = {"/overlay", "/board", "/state.json", "/boxscore"};
 

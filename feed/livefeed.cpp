@@ -317,10 +317,9 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
             return response;
         });
     }
-    for (const auto &[path, make] : m_pages) {
-        auto page = make;
-        m_server->route(path, QHttpServerRequest::Method::Get, [page] {
-            return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), page());
+    for (const Page &p : std::as_const(m_pages)) {
+        m_server->route(p.path, QHttpServerRequest::Method::Get, [make = p.make, type = p.type] {
+            return QHttpServerResponse(type, make());
         });
     }
     m_tcp = tcp.get();
@@ -329,8 +328,8 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     return {};
 }
 
-void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page) {
-    m_pages.append({path, std::move(page)});
+void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page, const QByteArray &type) {
+    m_pages.append({path, std::move(page), type});
 }
 
 void LiveFeed::stop() {

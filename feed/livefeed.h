@@ -68,8 +68,10 @@ public:
     int connectionCount() const;
     int refusedCount() const;
 
-    // A page made by the program at each request (an HTML text), served from the next start.
-    void addPage(const QString &path, std::function<QByteArray()> page);
+    // A page made by the program at each request (an HTML text unless another type is given),
+    // served from the next start.
+    void addPage(const QString &path, std::function<QByteArray()> page,
+                 const QByteArray &type = QByteArrayLiteral("text/html; charset=utf-8"));
 
     // Sends the state to every client if it changed since the last message.
     void publishIfChanged();
@@ -96,7 +98,12 @@ private:
     TimeSource &m_time;
     std::unique_ptr<QWebSocketServer> m_webSockets;
     std::unique_ptr<QHttpServer> m_server;
-    QList<QPair<QString, std::function<QByteArray()>>> m_pages;
+    struct Page {
+        QString path;
+        std::function<QByteArray()> make;
+        QByteArray type;
+    };
+    QList<Page> m_pages;
     struct Client {
         std::unique_ptr<QWebSocket> socket;
         // Its connection, where the feed writes the state's frames; null if not found.

@@ -1,0 +1,53 @@
+#include "courtswiring.h"
+
+#include "consolewindow.h"
+#include "courtlink.h"
+#include "courtspanel.h"
+#include "deskwindow.h"
+#include "clockkeeper.h"
+#include "gameclock.h"
+#include "livedata.h"
+#include "livepanel.h"
+#include "matchmodel.h"
+#include "shotclock.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+CourtsWiring::CourtsWiring(Program &g) : QObject(g.consoleWindow), m_program(g) {
+    CourtLink::Inputs inputs;
+    inputs.state = [&g] { return g.live->stateJson(); };
+    inputs.clockRemainingMs = [&g] { return g.clocks->gameRemainingMs(); };
+    inputs.shotRemainingMs = [&g] { return g.clocks->shotRemainingMs(); };
+    m_link = std::make_unique<CourtLink>(g.folder, g.saver, g.time, std::move(inputs),
+                                         QCoreApplication::applicationVersion());
+    CourtLink &link = *m_link;
+    // Every change of the match, what the clock shows, and once a second whatever changes
+    // without a notice (the date among it).
+    connect(&g.model, &MatchModel::changed, &link, &CourtLink::noteChange);
+    connect(g.clock, &GameClockControl::displayed, &link, &CourtLink::noteChange);
+    connect(g.autosaveTimer, &Timer::timeout, &link, &CourtLink::noteChange);
+    g.log.onLine = [&link](const QString &file, const MatchLog::Entry &line) { link.addLogLine(file, line); };
+    // The live panel is made at its first opening (by the live data's own handler, which runs
+    // first); its courts section is added then.
+    connect(g.consoleWindow->liveButton, &QAbstractButton::clicked, this, [this] {
+        LivePanel *panel = m_program.live->panel();
+        if (panel && !panel->findChild<CourtsPanel *>()) panel->addSection(new CourtsPanel(*m_link, panel));
+    });
+}
+
+CourtsWiring::~CourtsWiring() {
+    m_program.log.onLine = nullptr;
+}
+
+std::unique_ptr<Desk> startDesk(const ProgramFolder &folder, TimeSource &time) {
+    auto desk = std::make_unique<Desk>(folder, time);
+    const QString error = desk->start();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "hooptally: the desk's pages are not served: %s\n", qPrintable(error));
+        std::fflush(stderr);
+    }
+    desk->window().show();
+    return desk;
+}
