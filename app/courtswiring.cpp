@@ -29,12 +29,11 @@ CourtsWiring::CourtsWiring(Program &g) : QObject(g.consoleWindow), m_program(g) 
     connect(g.clock, &GameClockControl::displayed, &link, &CourtLink::noteChange);
     connect(g.autosaveTimer, &Timer::timeout, &link, &CourtLink::noteChange);
     g.log.onLine = [&link](const QString &file, const MatchLog::Entry &line) { link.addLogLine(file, line); };
-    // The live panel is made at its first opening (by the live data's own handler, which runs
-    // first); its courts section is added then.
-    connect(g.consoleWindow->liveButton, &QAbstractButton::clicked, this, [this] {
-        LivePanel *panel = m_program.live->panel();
-        if (panel && !panel->findChild<CourtsPanel *>()) panel->addSection(new CourtsPanel(*m_link, panel));
-    });
+    // The live panel is made at its first opening; its courts section is added as it is made,
+    // so that the panel opens at its whole size.
+    m_program.live->panelMade = [this](LivePanel &panel) {
+        if (!panel.findChild<CourtsPanel *>()) panel.addSection(new CourtsPanel(*m_link, &panel));
+    };
 }
 
 CourtsWiring::~CourtsWiring() {

@@ -331,6 +331,7 @@ void Hooptally::wire() {
                          [&g, side] { g.live->colourClick(int(index(side))); });
     QObject::connect(g.live, &LiveData::coloursChanged, consoleWindow, &ConsoleWindow::showTeamColours);
     g.live->showColours();
+    g.live->boardPlace = [&g] { return g.board && g.board->isVisible() ? g.board->frameGeometry() : QRect(); };
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
     // The courts network, when config/courts.db names a broker.

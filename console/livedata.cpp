@@ -17,6 +17,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QNetworkInterface>
 #include <QFile>
@@ -206,9 +208,44 @@ QString LiveData::pageAddress(const QString &path) const {
     return QStringLiteral("http://%1:%2%3").arg(host).arg(port).arg(path);
 }
 
+namespace {
+
+// The first of these places that keeps the panel whole on the console's screen and off the
+// board: over the console, then beside it to the right and to the left, then above it.
+QPoint panelPlace(const QRect &console, QSize panel, const QRect &board, const QRect &screen) {
+    const QPoint candidates[] = {console.topLeft(), QPoint(console.right() + 1, console.top()),
+                                 QPoint(console.left() - panel.width(), console.top()),
+                                 QPoint(console.left(), console.top() - panel.height())};
+    const auto inside = [&](QPoint at) {
+        return QPoint(qBound(screen.left(), at.x(), qMax(screen.left(), screen.right() + 1 - panel.width())),
+                      qBound(screen.top(), at.y(), qMax(screen.top(), screen.bottom() + 1 - panel.height())));
+    };
+    for (const QPoint &candidate : candidates) {
+        const QPoint at = inside(candidate);
+        if (board.isEmpty() || !QRect(at, panel).intersects(board)) return at;
+    }
+    return inside(console.topLeft());
+}
+
+} // namespace
+
 void LiveData::liveClick() {
-    if (!m_panel) m_panel = new LivePanel(*this, m_windowParent);
+    if (!m_panel) {
+        m_panel = new LivePanel(*this, m_windowParent);
+        if (panelMade) panelMade(*m_panel);
+    }
+    const bool opening = !m_panel->isVisible();
     m_panel->show();
+    if (opening && m_windowParent) {
+        // Placed as it opens, once it is shown and its size is known; its frame is not known yet
+        // either: the title bar's allowance is taken from the console's own.
+        QCoreApplication::sendPostedEvents(m_panel, QEvent::LayoutRequest);
+        const QRect console = m_windowParent->frameGeometry();
+        const QScreen *screen = m_windowParent->screen();
+        const QSize size = m_panel->size().expandedTo(m_panel->sizeHint());
+        const QSize frame = size + (console.size() - m_windowParent->size());
+        if (screen) m_panel->move(panelPlace(console, frame, boardPlace ? boardPlace() : QRect(), screen->availableGeometry()));
+    }
     m_panel->raise();
     m_panel->activateWindow();
 }

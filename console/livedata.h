@@ -43,6 +43,11 @@ public:
     static QString hallAddress();
 
     void liveClick(); // a click on the command column's "直播数据"
+    // Where the board stands on the desktop (empty while it is hidden): the panel opens clear of
+    // it, since the board stays on top of every other window.
+    std::function<QRect()> boardPlace;
+    // Run once as the panel is made, before it first opens: other parts add their sections.
+    std::function<void(LivePanel &)> panelMade;
     LivePanel *panel() const { return m_panel; }
 
     // The colour of the team playing at a side (0 A, 1 B), and the choice of a new one.

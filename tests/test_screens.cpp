@@ -5,6 +5,7 @@
 
 #include "boardplacement.h"
 #include "columncommands.h"
+#include "livedata.h"
 #include "positiondialog.h"
 #include "savestatus.h"
 #include "scoreboardwindow.h"
@@ -152,6 +153,32 @@ private slots:
     // Whatever the settings say, the board never covers the console at a start: the console
     // moves beside or below the board, onto a present screen; a board that would leave it no
     // room anywhere is shown at its design size for this run, its stored place kept.
+    // The live panel opens where the board, which stays on top, leaves it whole, whenever the
+    // console's screen has the room: beside the console, not beneath the board.
+    void livePanelOpensClearOfTheBoard_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("first start") << QStringList();
+        QTest::newRow("design at 0,0") << QStringList{"left=0", "top=0", "width=8640", "height=4320"};
+    }
+    void livePanelOpensClearOfTheBoard() {
+        QFETCH(QStringList, settings);
+        AppFixture f({}, settings, true);
+        f.consoleWindow().liveButton->click();
+        QWidget *panel = f.game().live->panel();
+        QVERIFY(panel && panel->isVisible());
+        const QRect placed(panel->pos(), panel->size());
+        const QRect screen = area(f.consoleWindow().screen());
+        const QRect board = f.board().frameGeometry();
+        // Some place on the console's screen keeps the whole panel off the board.
+        bool room = false;
+        for (int x = screen.left(); x + placed.width() <= screen.right() + 1 && !room; x += 8)
+            for (int y = screen.top(); y + placed.height() <= screen.bottom() + 1 && !room; y += 8)
+                room = !QRect(QPoint(x, y), placed.size()).intersects(board);
+        if (!room) QSKIP("this screen has no place for the panel beside the board");
+        QVERIFY2(!placed.intersects(board), qPrintable(text(placed) + QStringLiteral(" under the board at ") + text(board)));
+        QVERIFY2(screen.contains(placed), qPrintable(text(placed) + QStringLiteral(" off the screen ") + text(screen)));
+    }
+
     void boardNeverCoversTheConsoleAtAStart_data() {
         QTest::addColumn<QString>("board");   // "first start", "design at 0,0" or "fills the primary"
         QTest::addColumn<QString>("console"); // "under the board" or "off the screens"
