@@ -23,10 +23,9 @@ CourtsWiring::CourtsWiring(Program &g) : QObject(g.consoleWindow), m_program(g) 
     m_link = std::make_unique<CourtLink>(g.folder, g.saver, g.time, std::move(inputs),
                                          QCoreApplication::applicationVersion());
     CourtLink &link = *m_link;
-    // Every change of the match, what the clock shows, and once a second whatever changes
+    // Every change of the match (the clock's among them), and once a second whatever changes
     // without a notice (the date among it).
     connect(&g.model, &MatchModel::changed, &link, &CourtLink::noteChange);
-    connect(g.clock, &GameClockControl::displayed, &link, &CourtLink::noteChange);
     connect(g.autosaveTimer, &Timer::timeout, &link, &CourtLink::noteChange);
     g.log.onLine = [&link](const QString &file, const MatchLog::Entry &line) { link.addLogLine(file, line); };
     // The live panel is made at its first opening; its courts section is added as it is made,

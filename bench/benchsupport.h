@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdio>
+
 #include "consolewindow.h"
+#include "livedata.h"
 #include "startup.h"
 #include "wavesoundplayer.h"
 
@@ -50,6 +53,12 @@ struct BenchProgram {
         game().consoleWindow->tabClick(1);
     }
     Program &game() { return program.game(); }
+    // The live feed's port; 0, said on stderr, when the feed did not start.
+    quint16 feedPort() {
+        const quint16 port = game().live->feed().port();
+        if (port == 0) std::fprintf(stderr, "the feed did not start\n");
+        return port;
+    }
 
     QTemporaryDir dir;
     SystemTimeSource time;

@@ -143,11 +143,8 @@ int main(int argc, char *argv[]) {
         game.board->setGeometry(0, 0, 1920, 960);
         game.board->setScaleToFit(true);
     }
-    const quint16 port = game.live->feed().port();
-    if (port == 0) {
-        std::fprintf(stderr, "the feed did not start\n");
-        return 1;
-    }
+    const quint16 port = bench.feedPort();
+    if (port == 0) return 1;
     const QString url = QStringLiteral("ws://127.0.0.1:%1/live").arg(port);
     QProcess clients;
     const auto startClients = [&](int count) {

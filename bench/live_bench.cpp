@@ -26,11 +26,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     BenchProgram bench;
     Program &game = bench.game();
-    const quint16 port = game.live->feed().port();
-    if (port == 0) {
-        std::fprintf(stderr, "the feed did not start\n");
-        return 1;
-    }
+    const quint16 port = bench.feedPort();
+    if (port == 0) return 1;
 
     int kClients = qEnvironmentVariableIsEmpty("HOOPTALLY_CLIENTS") ? 50 : qEnvironmentVariableIntValue("HOOPTALLY_CLIENTS");
     if (argc > 1)

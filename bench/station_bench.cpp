@@ -58,11 +58,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     BenchProgram bench;
     Program &game = bench.game();
-    const quint16 port = game.live->feed().port();
-    if (port == 0) {
-        std::fprintf(stderr, "the feed did not start\n");
-        return 1;
-    }
+    const quint16 port = bench.feedPort();
+    if (port == 0) return 1;
     game.consoleWindow->shotClockSwitch->setChecked(true);
     game.clock->startOrPause();
 
