@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <vector>
@@ -66,6 +67,12 @@ int main(int argc, char *argv[]) {
                                   QStringLiteral("Runs as the results desk: every court of the event in "
                                                  "config/courts.db in one window and on the desk's pages."));
     parser.addOption(desk);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("The interface's language: zh (the default for Chinese systems) "
+                                                 "or one with a translation, such as en. Without it the "
+                                                 "system's language decides."),
+                                  QStringLiteral("language"));
+    parser.addOption(lang);
     for (const char *name : kQtOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name),
                                             QStringLiteral("Qt's own option, handed on to Qt."),
@@ -109,13 +116,22 @@ int main(int argc, char *argv[]) {
         QMessageBox::critical(nullptr, QStringLiteral("Hooptally"), why);
         return 1;
     }
+    const ProgramFolder folder = ProgramFolder::forExecutable(QCoreApplication::applicationDirPath());
+    // The translation is in place before any window is built, so that every caption is made in it.
+    const QStringList translations = translationFolders(folder);
+    const QString language = chooseLanguage(parser.value(lang), QLocale::system().uiLanguages(), translations);
+    if ((language.isEmpty() || !installLanguage(language, translations)) && parser.isSet(lang)) {
+        print(stderr, QStringLiteral("No translation for the language %1 in %2.\n")
+                          .arg(parser.value(lang), translations.join(QStringLiteral(", "))));
+        return 2;
+    }
+    // A damaged translation found through the system's language leaves the design's texts.
     SystemTimeSource time;
     if (parser.isSet(desk)) {
-        const std::unique_ptr<Desk> running =
-            startDesk(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
+        const std::unique_ptr<Desk> running = startDesk(folder, time);
         return app.exec();
     }
-    Hooptally program(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
+    Hooptally program(folder, time);
     if (program.load() == Hooptally::Start::AlreadyRunning) {
         std::fprintf(stderr, "Hooptally already runs on this folder; its console was brought to "
                              "the front.\n");

@@ -36,8 +36,75 @@
 #include "windowsettings.h"
 #include "yesnopanel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace {
+
+const QString kChinese = QStringLiteral("zh");
+
+QString translationFile(const QString &language) {
+    return QStringLiteral("hooptally_%1.qm").arg(language);
+}
+
+// "en_GB", "en-GB" and "EN" all name English.
+QString languageOf(const QString &name) {
+    return name.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+}
+
+bool hasTranslation(const QString &language, const QStringList &folders) {
+    for (const QString &dir : folders)
+        if (QFileInfo::exists(QDir(dir).filePath(translationFile(language))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList translationFolders(const ProgramFolder &folder) {
+    // The built-in translations lie beside the sounds, in the program's folder or share/.
+    const QString own = folder.path(QStringLiteral("translations"));
+    const QString builtIn = QDir::cleanPath(folder.soundDir() + QStringLiteral("/../translations"));
+    return own == builtIn ? QStringList{own} : QStringList{own, builtIn};
+}
+
+QString chooseLanguage(const QString &asked, const QStringList &systemLanguages, const QStringList &folders) {
+    if (!asked.isEmpty()) {
+        const QString language = languageOf(asked);
+        return language == kChinese || hasTranslation(language, folders) ? language : QString();
+    }
+    for (const QString &name : systemLanguages) {
+        const QString language = languageOf(name);
+        if (language == kChinese || hasTranslation(language, folders))
+            return language;
+    }
+    return kChinese;
+}
+
+bool installLanguage(const QString &language, const QStringList &folders) {
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (language == kChinese)
+        return true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    for (const QString &dir : folders) {
+        if (translator->load(translationFile(language), dir)) {
+            QCoreApplication::installTranslator(translator);
+            installed = translator;
+            return true;
+        }
+    }
+    delete translator;
+    return false;
+}
 
 void prepareWindowSystem() {
     // Qt turns shared memory off for any value of the variable, so "0" is taken to ask for it.

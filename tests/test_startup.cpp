@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 #include <QDate>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,46 @@ QStringList linesAfterTheScale(AppFixture &f) {
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // The language asked for on the command line wins; without one the system's first
+    // preferred language that is Chinese or has a translation decides, else the design's texts.
+    void languageChoice_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("English asked on a Chinese system") << "en" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("Chinese asked on an English system") << "zh" << QStringList{"en-US"} << "zh";
+        QTest::newRow("a region and another spelling") << "EN_gb" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("no translation for what is asked") << "fr" << QStringList{"en-US"} << "";
+        QTest::newRow("an English system") << "" << QStringList{"en-US", "en"} << "en";
+        QTest::newRow("a Chinese system") << "" << QStringList{"zh-Hant-TW", "en-US"} << "zh";
+        QTest::newRow("the first preferred with a translation")
+            << "" << QStringList{"fr-FR", "en-GB", "zh-CN"} << "en";
+        QTest::newRow("none with a translation") << "" << QStringList{"fr-FR", "de"} << "zh";
+        QTest::newRow("no preference") << "" << QStringList{} << "zh";
+    }
+    void languageChoice() {
+        QFETCH(QString, asked);
+        QFETCH(QStringList, system);
+        QFETCH(QString, chosen);
+        QCOMPARE(chooseLanguage(asked, system, {QStringLiteral(BUILT_PROGRAM_DIR "/translations")}), chosen);
+    }
+
+    // The program folder's English translation is in place before the windows are built, so
+    // the console opens with English captions; the design's texts come back with "zh".
+    void englishTranslationLoads() {
+        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        QVERIFY(installLanguage(chooseLanguage("en", {}, folders), folders));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        {
+            AppFixture f;
+            QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("Setup"));
+            QCOMPARE(f.consoleWindow().tabs->tabText(1), QStringLiteral("Game"));
+        }
+        QVERIFY(installLanguage("zh", folders));
+        AppFixture f;
+        QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("设置"));
+    }
+
     // A check box of the display settings changed during the game is on disk by the next
     // autosave, so that a program that dies instead of closing starts again with it.
     void settingsChangedInPlayOutliveACrash_data() {

@@ -124,12 +124,13 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
-    const char16_t *captions[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
+    const char *captions[] = {QT_TR_NOOP("设置"), QT_TR_NOOP("比赛模式"), QT_TR_NOOP("关于"),
+                              QT_TR_NOOP("快捷键操作图")};
     const char *keys[] = {"set", "ball", "help", "keyset"};
     for (int i = 0; i < 4; ++i) {
-        tabs->addTab(QString::fromUtf16(captions[i]));
+        tabs->addTab(tr(captions[i]));
         tabs->setTabData(i, QString::fromLatin1(keys[i]));
-        if (i < 3) tabs->setTabToolTip(i, QString::fromUtf16(captions[i]));
+        if (i < 3) tabs->setTabToolTip(i, tr(captions[i]));
     }
     tabs->setGeometry(0, 0, vb::px(7335), vb::px(330));
     connect(tabs, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
