@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 
 #include <QDate>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
@@ -79,6 +82,35 @@ private slots:
         QVERIFY(installLanguage("zh", folders));
         AppFixture f;
         QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("设置"));
+    }
+
+    // In either language each caption of the console fits the width of its label, button or
+    // check box on every tab.
+    void consoleCaptionsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void consoleCaptionsFit() {
+        QFETCH(QString, language);
+        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        QVERIFY(installLanguage(language, folders));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        AppFixture f;
+        QStringList clipped;
+        const auto check = [&](QWidget *w, const QString &text, int room) {
+            const QString line = text.section(u'\n', 0, 0);
+            if (!line.isEmpty() && w->fontMetrics().horizontalAdvance(line.trimmed()) > room)
+                clipped << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(w->objectName(), line)
+                               .arg(w->fontMetrics().horizontalAdvance(line.trimmed())).arg(room);
+        };
+        for (QLabel *l : f.consoleWindow().findChildren<QLabel *>())
+            if (!l->wordWrap()) check(l, l->text(), l->contentsRect().width());
+        for (QAbstractButton *b : f.consoleWindow().findChildren<QAbstractButton *>()) {
+            const int box = qobject_cast<QCheckBox *>(b) ? 18 : 2;
+            check(b, b->text(), b->width() - box);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
     // A check box of the display settings changed during the game is on disk by the next

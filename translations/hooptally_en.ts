@@ -19,5 +19,181 @@
         <source>快捷键操作图</source>
         <translation>Keys</translation>
     </message>
+    <message>
+        <source>关闭显示屏</source>
+        <translation>Board off</translation>
+    </message>
+    <message>
+        <source>打开显示屏</source>
+        <translation>Board on</translation>
+    </message>
+    <message>
+        <source>编辑信息</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>保存信息</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>号码-得分</source>
+        <translation>No. - points</translation>
+    </message>
+    <message>
+        <source>号码-犯规</source>
+        <translation>No. - foul</translation>
+    </message>
+    <message>
+        <source>球队颜色（直播画面）</source>
+        <translation>Team colour (stream pages)</translation>
+    </message>
+    <message>
+        <source>球队名称</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>主教练：</source>
+        <translation>Coach:</translation>
+    </message>
+    <message>
+        <source>主裁判：</source>
+        <translation>Referee:</translation>
+    </message>
+    <message>
+        <source>副裁判：</source>
+        <translation>Umpire:</translation>
+    </message>
+    <message>
+        <source>比赛当局：</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>每节时间：    分     秒</source>
+        <translation>Length:       min    s</translation>
+    </message>
+    <message>
+        <source>加时时间：    分     秒</source>
+        <translation>Overtime:     min    s</translation>
+    </message>
+    <message>
+        <source>球员信息</source>
+        <translation>Roster</translation>
+    </message>
+    <message>
+        <source>显示名单</source>
+        <translation>Show rosters</translation>
+    </message>
+    <message>
+        <source>显示裁判</source>
+        <translation>Show officials</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>14秒 A</source>
+        <translation>14 s A</translation>
+    </message>
+    <message>
+        <source>24秒 D</source>
+        <translation>24 s D</translation>
+    </message>
+    <message>
+        <source>开始 S</source>
+        <translation>Start S</translation>
+    </message>
+    <message>
+        <source>暂停 S</source>
+        <translation>Stop S</translation>
+    </message>
+    <message>
+        <source>启用24秒功能</source>
+        <translation>Use shot clock</translation>
+    </message>
+    <message>
+        <source>空格键为 开始/暂停 按钮</source>
+        <translation>The space bar starts and pauses the game clock</translation>
+    </message>
+    <message>
+        <source>交换场地  P</source>
+        <translation>Switch ends  P</translation>
+    </message>
+    <message>
+        <source>软件简介</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件名称：Hooptally ZVK版</source>
+        <translation>Program: Hooptally ZVK edition</translation>
+    </message>
+    <message>
+        <source>软件版本：V1.0</source>
+        <translation>Version: V1.0</translation>
+    </message>
+    <message>
+        <source>出品日期：2015年1月1日</source>
+        <translation>Released: 1 January 2015</translation>
+    </message>
+    <message>
+        <source>屏幕调整</source>
+        <translation>Board place</translation>
+    </message>
+    <message>
+        <source>比赛复位</source>
+        <translation>Reset game</translation>
+    </message>
+    <message>
+        <source>退出系统</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>撤销 Ctrl+Z</source>
+        <translation>Undo Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>恢复 Ctrl+Y</source>
+        <translation>Redo Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>直播数据</source>
+        <translation>Live data</translation>
+    </message>
+    <message>
+        <source>进攻号F5</source>
+        <translation>Attack F5</translation>
+    </message>
+    <message>
+        <source>防守号F6</source>
+        <translation>Defend F6</translation>
+    </message>
+    <message>
+        <source>全场号F7</source>
+        <translation>Game F7</translation>
+    </message>
+    <message>
+        <source>响铃F9</source>
+        <translation>Bell F9</translation>
+    </message>
+    <message>
+        <source>空格键</source>
+        <translation>Space bar</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
 </context>
 </TS>

@@ -5,10 +5,10 @@
 #include "vb.h"
 
 namespace {
-const QString kBoardOff = QStringLiteral("关闭显示屏");
-const QString kBoardOn = QStringLiteral("打开显示屏");
-const QString kEdit = QStringLiteral("编辑信息");
-const QString kCommit = QStringLiteral("保存信息");
+const char *const kBoardOff = QT_TRANSLATE_NOOP("ConsoleWindow", "关闭显示屏");
+const char *const kBoardOn = QT_TRANSLATE_NOOP("ConsoleWindow", "打开显示屏");
+const char *const kEdit = QT_TRANSLATE_NOOP("ConsoleWindow", "编辑信息");
+const char *const kCommit = QT_TRANSLATE_NOOP("ConsoleWindow", "保存信息");
 } // namespace
 
 void ConsoleWindow::connectSetupIntents() {
@@ -24,7 +24,7 @@ void ConsoleWindow::connectSetupIntents() {
 }
 
 void ConsoleWindow::showBoardHidden(bool hidden) {
-    columnButtons[0]->setCaption(hidden ? kBoardOn : kBoardOff);
+    columnButtons[0]->setCaption(tr(hidden ? kBoardOn : kBoardOff));
 }
 
 void ConsoleWindow::showHornPlayed(int index) {
@@ -40,7 +40,7 @@ void ConsoleWindow::showSetupEditing(bool editing) {
                        static_cast<QWidget *>(periodLengthBoxes[1]), static_cast<QWidget *>(overtimeLengthBoxes[0]),
                        static_cast<QWidget *>(overtimeLengthBoxes[1])})
         w->setEnabled(editing);
-    saveSetupButton->setCaption(editing ? kCommit : kEdit);
+    saveSetupButton->setCaption(tr(editing ? kCommit : kEdit));
 }
 
 MatchModel::Setup ConsoleWindow::enteredSetup() const {

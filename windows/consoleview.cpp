@@ -16,10 +16,10 @@
 
 namespace {
 
-const QString kStart = QStringLiteral("开始");
-const QString kPause = QStringLiteral("暂停");
-const QString kPointsMode = QStringLiteral("号码-得分");
-const QString kFoulMode = QStringLiteral("号码-犯规");
+const char *const kStart = QT_TRANSLATE_NOOP("ConsoleWindow", "开始");
+const char *const kPause = QT_TRANSLATE_NOOP("ConsoleWindow", "暂停");
+const char *const kPointsMode = QT_TRANSLATE_NOOP("ConsoleWindow", "号码-得分");
+const char *const kFoulMode = QT_TRANSLATE_NOOP("ConsoleWindow", "号码-犯规");
 // Top of a side's reset button in the shot clock's frame, at rest and below an open picker.
 constexpr int kShotButtonRest = 90;
 constexpr int kShotButtonPicker = 230;
@@ -100,7 +100,8 @@ void ConsoleWindow::showClock(const GameClock &g) {
     vb::setForeColor(clock, lookColour(g.consoleLook, vb::kYellow));
     // A clock set up for a new period waits in yellow behind a red start button.
     startButton->setBackColor(lookColour(g.consoleLook, vb::kRed));
-    startButton->setCaption(g.pauseOffered ? kPause : kStart);
+    m_pauseOffered = g.pauseOffered;
+    startButton->setCaption(tr(g.pauseOffered ? kPause : kStart));
     // The bell, the scoreboard adjustment, the match reset and the exit wait for a pause;
     // "关闭显示屏" stays usable.
     for (PushButton *b : {hornButtons[3], columnButtons[1], columnButtons[2], columnButtons[3]})
@@ -138,7 +139,7 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
         shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
         return;
     }
-    frame->setCaption(mode == Picker::Foul ? kFoulMode : kPointsMode);
+    frame->setCaption(tr(mode == Picker::Foul ? kFoulMode : kPointsMode));
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         QRadioButton *option = frame->options[std::size_t(slot)];
         const bool offered = match.pickable(side, slot);

@@ -209,7 +209,7 @@ void ConsoleWindow::buildSetupPanel() {
     for (int i = 0; i < 2; ++i) {
         colourButtons[i] = PushButton::placed(setupPanel, QStringLiteral("colourcommd_%1").arg(i), QString(),
                                             i == 0 ? 2100 : 6300, 900, 315, 210);
-        colourButtons[i]->setTooltipTitle(QStringLiteral("球队颜色（直播画面）"));
+        colourButtons[i]->setTooltipTitle(tr("球队颜色（直播画面）"));
     }
     auto *vs = label(setupPanel, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
@@ -223,17 +223,17 @@ void ConsoleWindow::buildSetupPanel() {
     }
     vs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int left : {1110, 5400}) {
-        auto *heading = label(setupPanel, QStringLiteral("球队名称"), left, 900, 800, 195);
+        auto *heading = label(setupPanel, tr("球队名称"), left, 900, 800, 195);
         vb::setForeColor(heading, vb::kRed);
     }
     for (int left : {180, 4980}) {
-        auto *coach = label(setupPanel, QStringLiteral("主教练："), left, 1260, 795, 195);
+        auto *coach = label(setupPanel, tr("主教练："), left, 1260, 795, 195);
         vb::setForeColor(coach, vb::kRed);
     }
-    label(locked, QStringLiteral("主裁判："), 270, 180, 795, 195);
-    label(locked, QStringLiteral("副裁判："), 270, 450, 795, 195);
-    label(locked, QStringLiteral("比赛当局："), 90, 780, 900, 195);
-    label(locked, QStringLiteral("每节时间：    分     秒"), 90, 1140, 2070, 195);
+    label(locked, tr("主裁判："), 270, 180, 795, 195);
+    label(locked, tr("副裁判："), 270, 450, 795, 195);
+    label(locked, tr("比赛当局："), 90, 780, 900, 195);
+    label(locked, tr("每节时间：    分     秒"), 90, 1140, 2070, 195);
     setupPeriodList = new QComboBox(locked);
     setupPeriodList->setObjectName(QStringLiteral("Co1"));
     setupPeriodList->setGeometry(vb::rect(960, 720, 1215, 300));
@@ -249,7 +249,7 @@ void ConsoleWindow::buildSetupPanel() {
     }
     // An overtime's length, beside the period length and locked with it; in the corner under
     // side B's roster button, as the display switches are under side A's.
-    overtimeLabel = label(setupPanel, QStringLiteral("加时时间：    分     秒"), 5010, 2430, 2070, 195);
+    overtimeLabel = label(setupPanel, tr("加时时间：    分     秒"), 5010, 2430, 2070, 195);
     for (int i = 0; i < 2; ++i) {
         overtimeLengthBoxes[i] = entry(setupPanel, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
                          i == 0 ? 5880 : 6480, 2400, 375, 270, 2);
@@ -257,14 +257,14 @@ void ConsoleWindow::buildSetupPanel() {
         overtimeLengthBoxes[i]->setEnabled(false);
         textboxes::digitsOnly(overtimeLengthBoxes[i]);
     }
-    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340,
+    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), tr("编辑信息"), 2490, 2340,
                               2385, 345);
-    rosterButtonA = PushButton::placed(setupPanel, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710,
+    rosterButtonA = PushButton::placed(setupPanel, QStringLiteral("commd1"), tr("球员信息"), 390, 1710,
                                 1755, 465);
-    rosterButtonB = PushButton::placed(setupPanel, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250,
+    rosterButtonB = PushButton::placed(setupPanel, QStringLiteral("commd2"), tr("球员信息"), 5250,
                                 1680, 1755, 465);
-    showRostersBox = checkBox(setupPanel, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
-    showRefereesBox = checkBox(setupPanel, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
+    showRostersBox = checkBox(setupPanel, QStringLiteral("chst1"), tr("显示名单"), 390, 2190, 1485, 285);
+    showRefereesBox = checkBox(setupPanel, QStringLiteral("chst2"), tr("显示裁判"), 390, 2460, 1065, 195);
     // The design's 13 pixels are less than the indicator: the box grows around its centre line.
     const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
     showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
@@ -301,7 +301,7 @@ void ConsoleWindow::buildMatchPanel() {
     clock->setFixedSize(clock->size());
     vb::setForeColor(clock, vb::kYellow);
     changeTimeButton =
-        PushButton::placed(clockFrame, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
+        PushButton::placed(clockFrame, QStringLiteral("com2"), tr("修改"), 1320, 660, 945, 285);
 
     periodList = new QComboBox(matchPanel);
     periodList->setObjectName(QStringLiteral("numlab"));
@@ -316,22 +316,22 @@ void ConsoleWindow::buildMatchPanel() {
     // The shot clock: its display, its switch and its six buttons.
     shotClockButtonFrame = panel(matchPanel, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
     struct Shot {
-        const char16_t *caption;
+        const char *caption;
         quint32 back;
         bool whiteText;
         int l, t, w, h;
     };
     const Shot shots[6] = {
-        {u"14秒 A", vb::kGreen, false, 0, 90, 825, 345},
-        {u"24秒 D", vb::kRed, true, 1740, 90, 825, 345},
-        {u"开始 S", vb::kRed, true, 1005, 480, 645, 405},
-        {u"+w", vb::kYellow, false, 630, 570, 405, 285},
-        {u"-X", vb::kYellow, false, 1590, 570, 405, 285},
-        {u"暂停 S", vb::kGreen, false, 1000, 510, 645, 375},
+        {QT_TR_NOOP("14秒 A"), vb::kGreen, false, 0, 90, 825, 345},
+        {QT_TR_NOOP("24秒 D"), vb::kRed, true, 1740, 90, 825, 345},
+        {QT_TR_NOOP("开始 S"), vb::kRed, true, 1005, 480, 645, 405},
+        {"+w", vb::kYellow, false, 630, 570, 405, 285},
+        {"-X", vb::kYellow, false, 1590, 570, 405, 285},
+        {QT_TR_NOOP("暂停 S"), vb::kGreen, false, 1000, 510, 645, 375},
     };
     for (int i = 0; i < 6; ++i) {
         shotClockButtons[i] = PushButton::placed(shotClockButtonFrame, QStringLiteral("in14_%1").arg(i),
-                                     QString::fromUtf16(shots[i].caption), shots[i].l, shots[i].t,
+                                     tr(shots[i].caption), shots[i].l, shots[i].t,
                                      shots[i].w, shots[i].h);
         shotClockButtons[i]->setBackColor(shots[i].back);
         if (shots[i].whiteText) shotClockButtons[i]->setForeColor(vb::kWhite);
@@ -350,14 +350,14 @@ void ConsoleWindow::buildMatchPanel() {
     shotFigures->setOpaqueBackground(vb::kBlack);
     shotClock->setFixedSize(shotClock->size());
     shotClockSwitch =
-        checkBox(matchPanel, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
+        checkBox(matchPanel, QStringLiteral("Ch24"), tr("启用24秒功能"), 5040, 2460, 1800, 255);
 
     startButton =
-        PushButton::placed(matchPanel, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
+        PushButton::placed(matchPanel, QStringLiteral("OK"), tr("开始"), 1170, 2370, 1110, 360);
     startButton->setBackColor(vb::kRed);
     startButton->setForeColor(vb::kWhite);
     startButton->setFont(vb::font(kTahoma, 14.25, true));
-    startButton->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
+    startButton->setTooltipTitle(tr("空格键为 开始/暂停 按钮"));
 
     buildScoringPanels();
     for (QWidget *w : {static_cast<QWidget *>(shotClockFrame), static_cast<QWidget *>(shotClockButtonFrame)})
@@ -419,7 +419,7 @@ void ConsoleWindow::buildScoringPanels() {
         correctionButtons[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
 
     switchEndsButton = PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"),
-                                         QStringLiteral("交换场地  P"), 2970, 90, 1335, 375);
+                                         tr("交换场地  P"), 2970, 90, 1335, 375);
     const ArrowLabels arrows(clockFrame);
     arrowLabelA = arrows.arrowLabelA;
     arrowLabelB = arrows.arrowLabelB;
@@ -440,7 +440,7 @@ void ConsoleWindow::buildScoringPanels() {
     for (int side = 0; side < 2; ++side)
         rosterButtons[side] =
             PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side),
-                               QStringLiteral("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
+                               tr("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
     substitutionPanelA = new SubstitutionPanel(0, matchPanel);
     substitutionPanelB = new SubstitutionPanel(1, matchPanel);
     substituteButtons = {substitutionPanelA->substituteButton, substitutionPanelB->substituteButton};
@@ -456,53 +456,53 @@ void ConsoleWindow::buildScoringPanels() {
 
 void ConsoleWindow::buildAboutPanel() {
     auto *inner = panel(aboutPanel, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
-    auto *heading = label(inner, QStringLiteral("软件简介"), 1950, 240, 1400, 330);
+    auto *heading = label(inner, tr("软件简介"), 1950, 240, 1400, 330);
     heading->setFont(vb::font(kSong, 15, true));
     auto *iconBox = new QLabel(inner);
     iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setPixmap(programIcon(32));
     const struct {
-        const char16_t *text;
+        const char *text;
         int top;
-    } lines[] = {{u"软件名称：Hooptally ZVK版", 900},
-                 {u"软件版本：V1.0", 1140},
-                 {u"出品日期：2015年1月1日", 1605}};
+    } lines[] = {{QT_TR_NOOP("软件名称：Hooptally ZVK版"), 900},
+                 {QT_TR_NOOP("软件版本：V1.0"), 1140},
+                 {QT_TR_NOOP("出品日期：2015年1月1日"), 1605}};
     for (const auto &line : lines)
-        label(inner, QString::fromUtf16(line.text), 1320, line.top, 3600, 240);
+        label(inner, tr(line.text), 1320, line.top, 3600, 240);
 }
 
 void ConsoleWindow::buildCommandColumn() {
     commandColumn = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
-    const char16_t *captions[] = {u"关闭显示屏", u"屏幕调整", u"比赛复位", u"退出系统"};
+    const char *captions[] = {QT_TR_NOOP("关闭显示屏"), QT_TR_NOOP("屏幕调整"), QT_TR_NOOP("比赛复位"), QT_TR_NOOP("退出系统")};
     const int tops[] = {150, 630, 1125, 2100};
     for (int i = 0; i < 4; ++i)
         columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i),
-                                      QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
+                                      tr(captions[i]), 30, tops[i], 1245, 435);
     exportButton = PushButton::placed(commandColumn, QStringLiteral("outdatacommd"),
-                                      QStringLiteral("导出数据"), 30, 1605, 1245, 435);
+                                      tr("导出数据"), 30, 1605, 1245, 435);
     undoButton = PushButton::placed(commandColumn, QStringLiteral("undocommd"),
-                                   QStringLiteral("撤销 Ctrl+Z"), 30, 2580, 1245, 435);
+                                   tr("撤销 Ctrl+Z"), 30, 2580, 1245, 435);
     redoButton = PushButton::placed(commandColumn, QStringLiteral("redocommd"),
-                                   QStringLiteral("恢复 Ctrl+Y"), 30, 3060, 1245, 435);
+                                   tr("恢复 Ctrl+Y"), 30, 3060, 1245, 435);
     liveButton = PushButton::placed(commandColumn, QStringLiteral("livecommd"),
-                                   QStringLiteral("直播数据"), 30, 3540, 1245, 435);
+                                   tr("直播数据"), 30, 3540, 1245, 435);
 }
 
 void ConsoleWindow::buildHornRow() {
-    const char16_t *captions[] = {u"进攻号F5", u"防守号F6", u"全场号F7", u"响铃F9"};
+    const char *captions[] = {QT_TR_NOOP("进攻号F5"), QT_TR_NOOP("防守号F6"), QT_TR_NOOP("全场号F7"), QT_TR_NOOP("响铃F9")};
     const int lefts[] = {30, 960, 1890, 4590};
     const int widths[] = {945, 945, 915, 1335};
     for (int i = 0; i < 4; ++i) {
         hornButtons[i] =
             PushButton::placed(this, QStringLiteral("offsound_%1").arg(i),
-                               QString::fromUtf16(captions[i]), lefts[i], 4230, widths[i], 345);
+                               tr(captions[i]), lefts[i], 4230, widths[i], 345);
         if (i == 0) hornButtons[i]->setFont(vb::font(kTahoma, 9));
     }
     spaceKeyHint = new QLabel(this);
     spaceKeyHint->setObjectName(QStringLiteral("Imk"));
     spaceKeyHint->setGeometry(vb::rect(2790, 4230, 1800, 360));
-    auto *spaceCap = new KeyCap(QStringLiteral("空格键"), spaceKeyHint);
+    auto *spaceCap = new KeyCap(tr("空格键"), spaceKeyHint);
     spaceCap->setGeometry(spaceKeyHint->rect());
 }
 
@@ -521,7 +521,7 @@ void ConsoleWindow::buildStatusBar() {
     }
     // The panels let the mouse through to the status bar, which drags the window; the bar shows
     // the first panel's tooltip for it.
-    statusPanels[0]->setToolTip(QStringLiteral("版本"));
+    statusPanels[0]->setToolTip(tr("版本"));
     statusNotice = new QLabel(statusBar);
     statusNotice->setObjectName(QStringLiteral("St1Notice"));
     statusNotice->setGeometry(statusPanels[1]->geometry());
@@ -580,7 +580,7 @@ void ConsoleWindow::tabClick(int index) {
     } else if (key == QLatin1String("ball")) {
         focusStartButton();
         bringToFront(matchPanel);
-        if (startButton->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
+        if (!m_pauseOffered && onMatchTabWhileStopped)
             onMatchTabWhileStopped();
     } else if (key == QLatin1String("help")) {
         bringToFront(aboutPanel);

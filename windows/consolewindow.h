@@ -214,6 +214,8 @@ private:
     QPointF m_dragFrom;
     QSizeF m_fixedSize;
     QList<QWidget *> m_dragHandles;
+    // Whether the start button offers a pause (the clock runs), as the match last showed it.
+    bool m_pauseOffered = false;
     QList<QWidget *> m_focusReturners;
     QObject *m_inputGate = nullptr;
     Timer *m_lockout = nullptr;
