@@ -196,4 +196,197 @@
         <translation>Version</translation>
     </message>
 </context>
+<context>
+    <name>FoulPanel</name>
+    <message>
+        <source>--------犯规</source>
+        <translation>-----Team fouls</translation>
+    </message>
+    <message>
+        <source>---------犯规</source>
+        <translation>------Team fouls</translation>
+    </message>
+    <message>
+        <source>④犯规</source>
+        <translation>④ Foul</translation>
+    </message>
+    <message>
+        <source>＋T</source>
+        <translation>＋T</translation>
+    </message>
+    <message>
+        <source>＋U</source>
+        <translation>＋U</translation>
+    </message>
+    <message>
+        <source>－R</source>
+        <translation>－R</translation>
+    </message>
+    <message>
+        <source>－I</source>
+        <translation>－I</translation>
+    </message>
+</context>
+<context>
+    <name>PickerFrame</name>
+    <message>
+        <source>犯规</source>
+        <translation>Foul</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RosterWindow</name>
+    <message>
+        <source>队员列表</source>
+        <translation>Roster</translation>
+    </message>
+    <message>
+        <source>球队名称:</source>
+        <translation>Team:</translation>
+    </message>
+    <message>
+        <source>主教练:</source>
+        <translation>Coach:</translation>
+    </message>
+    <message>
+        <source>号码  姓名 上场 得分 犯规</source>
+        <translation>No.  Name   On   Pts  PF</translation>
+    </message>
+    <message>
+        <source>全部清空</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>清空数值</source>
+        <translation>Clear stats</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导入名单</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导出名单</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>存入球队库</source>
+        <translation>Save team</translation>
+    </message>
+    <message>
+        <source>从球队库选择</source>
+        <translation>Load team</translation>
+    </message>
+    <message>
+        <source>换人</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ScorePanel</name>
+    <message>
+        <source>--------------------得分</source>
+        <translation>----------------Points</translation>
+    </message>
+    <message>
+        <source>+   (1)键</source>
+        <translation>+  (1) key</translation>
+    </message>
+    <message>
+        <source>+   (2)键</source>
+        <translation>+  (2) key</translation>
+    </message>
+    <message>
+        <source>－(F1)键</source>
+        <translation>－(F1) key</translation>
+    </message>
+    <message>
+        <source>－(F2)键</source>
+        <translation>－(F2) key</translation>
+    </message>
+    <message>
+        <source>减分</source>
+        <translation>Take a point off</translation>
+    </message>
+    <message>
+        <source>启用号码打分</source>
+        <translation>Credit players</translation>
+    </message>
+</context>
+<context>
+    <name>SubstitutionPanel</name>
+    <message>
+        <source>换人</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>⑤换人</source>
+        <translation>⑤ Sub</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSetDialog</name>
+    <message>
+        <source>修改比赛时间</source>
+        <translation>Set the game clock</translation>
+    </message>
+    <message>
+        <source>比赛时间</source>
+        <translation>Game clock</translation>
+    </message>
+    <message>
+        <source>默认时间</source>
+        <translation>Period length</translation>
+    </message>
+    <message>
+        <source>获新时间</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TimeoutPanel</name>
+    <message>
+        <source>暂停G</source>
+        <translation>T/O G</translation>
+    </message>
+    <message>
+        <source>暂停H</source>
+        <translation>T/O H</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>－</translation>
+    </message>
+</context>
 </TS>

@@ -95,16 +95,16 @@ RosterWindow::RosterWindow(QWidget *console)
     : QDialog(console, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("userframe"));
-    setWindowTitle(QStringLiteral("队员列表"));
+    setWindowTitle(tr("队员列表"));
     setFixedSize(vb::px(3615 + kWider), vb::px(4530));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(vb::font(QStringLiteral("宋体"), 9));
 
-    fieldLabels[0] = new QLabel(QStringLiteral("球队名称:"), this);
+    fieldLabels[0] = new QLabel(tr("球队名称:"), this);
     fieldLabels[0]->move(vb::px(45), vb::px(120));
     teamNameBox = box(this, 900, 90, 2625 + kWider, 285);
     teamNameBox->setObjectName(QStringLiteral("T1"));
-    fieldLabels[1] = new QLabel(QStringLiteral("主教练:"), this);
+    fieldLabels[1] = new QLabel(tr("主教练:"), this);
     fieldLabels[1]->move(vb::px(2460 + kWider), vb::px(510));
     coachBox = box(this, 2460 + kWider, 720, 1065, 315);
     coachBox->setObjectName(QStringLiteral("T2"));
@@ -114,7 +114,7 @@ RosterWindow::RosterWindow(QWidget *console)
     rowsFrame->setObjectName(QStringLiteral("F1"));
     rowsFrame->setGeometry(vb::rect(30, 420, kFrameWidth, 3555));
     rowsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto *heads = new ColumnHeads(QStringLiteral("号码  姓名 上场 得分 犯规"), rowsFrame);
+    auto *heads = new ColumnHeads(tr("号码  姓名 上场 得分 犯规"), rowsFrame);
     columnHeads = heads;
     columnHeads->setGeometry(0, vb::px(120), rowsFrame->width(), columnHeads->sizeHint().height());
     auto *zero = new ZeroWhenEmpty(this);
@@ -140,16 +140,16 @@ RosterWindow::RosterWindow(QWidget *console)
     m_boxPalette = nameBoxes[0]->palette();
 
     clearAllButton = PushButton::placed(this, QStringLiteral("allclecommd"),
-                                     QStringLiteral("全部清空"), 2460 + kWider, 2490, 1095, 435);
+                                     tr("全部清空"), 2460 + kWider, 2490, 1095, 435);
     clearNumbersButton = PushButton::placed(this, QStringLiteral("cleanumcommd"),
-                                      QStringLiteral("清空数值"), 2460 + kWider, 2940, 1095, 435);
-    saveButton = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
+                                      tr("清空数值"), 2460 + kWider, 2940, 1095, 435);
+    saveButton = PushButton::placed(this, QStringLiteral("asavecommd"), tr("保存"), 90,
                                     4080, 1095, 405);
-    cancelButton = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
+    cancelButton = PushButton::placed(this, QStringLiteral("cancelcommd"), tr("取消"),
                                      1320, 4080, 1095, 375);
     // Beneath the coach, above the clear buttons.
-    const QString names[4] = {QStringLiteral("导入名单"), QStringLiteral("导出名单"), QStringLiteral("存入球队库"),
-                              QStringLiteral("从球队库选择")};
+    const QString names[4] = {tr("导入名单"), tr("导出名单"), tr("存入球队库"),
+                              tr("从球队库选择")};
     PushButton **buttons[4] = {&importButton, &exportButton, &toLibraryButton, &fromLibraryButton};
     const char *objects[4] = {"importcommd", "exportcommd", "tolibrarycommd", "fromlibrarycommd"};
     for (int i = 0; i < 4; ++i)
@@ -179,7 +179,7 @@ void RosterWindow::setRow(int r, const Row &row) {
 }
 
 void RosterWindow::setSubstitutionMode() {
-    saveButton->setCaption(QStringLiteral("换人"));
+    saveButton->setCaption(tr("换人"));
     for (QWidget *w : {static_cast<QWidget *>(teamNameBox), static_cast<QWidget *>(coachBox), static_cast<QWidget *>(clearAllButton),
                        static_cast<QWidget *>(clearNumbersButton), static_cast<QWidget *>(importButton),
                        static_cast<QWidget *>(fromLibraryButton)})
@@ -264,10 +264,10 @@ void RosterWindow::colourRow(int r) {
 }
 
 void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
-    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("温馨提示"), text,
+    auto *box = new QMessageBox(QMessageBox::Question, tr("温馨提示"), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box->button(QMessageBox::Yes)->setText(tr("是"));
+    box->button(QMessageBox::No)->setText(tr("否"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_question = box;
     connect(box, &QMessageBox::finished, this, [this, onYes](int result) {
@@ -279,7 +279,7 @@ void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
 
 void RosterWindow::tell(const QString &text) {
     if (m_notice) m_notice->close();
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("温馨提示"), text, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("温馨提示"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_notice = box;
     box->open();

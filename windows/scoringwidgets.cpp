@@ -41,7 +41,7 @@ void placeFrame(CaptionFrame *frame, int l, int t, int w, int h, quint32 caption
 } // namespace
 
 ScorePanel::ScorePanel(int side, QWidget *parent)
-    : CaptionFrame(QStringLiteral("--------------------得分"), parent) {
+    : CaptionFrame(tr("--------------------得分"), parent) {
     placeFrame(this, side == 0 ? 0 : 4350, 2880, 2955, 1005, vb::kRed);
     setObjectName(side == 0 ? QStringLiteral("aF3") : QStringLiteral("Frame2"));
     // +1, +2, +3 from the inner edge outwards; the small pair on the inner edge.
@@ -52,13 +52,13 @@ ScorePanel::ScorePanel(int side, QWidget *parent)
     for (int i = 0; i < 3; ++i)
         plus[i] = button(this, captions[i], plusLefts[side][i], 420, 705, 555, backs[i], 12, true);
     const int smallLeft = side == 0 ? 2040 : 0;
-    smallPlus = button(this, side == 0 ? QStringLiteral("+   (1)键") : QStringLiteral("+   (2)键"),
+    smallPlus = button(this, side == 0 ? tr("+   (1)键") : tr("+   (2)键"),
                        smallLeft, 420, 885, 285, side == 0 ? vb::kWhite : vb::kButtonFace);
-    smallMinus = button(this, side == 0 ? QStringLiteral("－(F1)键") : QStringLiteral("－(F2)键"),
+    smallMinus = button(this, side == 0 ? tr("－(F1)键") : tr("－(F2)键"),
                         smallLeft, 690, 885, 285, vb::kButtonFace);
-    smallMinus->setTooltipTitle(QStringLiteral("减分"));
+    smallMinus->setTooltipTitle(tr("减分"));
 
-    scoreByNumber = new QCheckBox(QStringLiteral("启用号码打分"), this);
+    scoreByNumber = new QCheckBox(tr("启用号码打分"), this);
     scoreByNumber->setObjectName(QStringLiteral("haomach1_%1").arg(side));
     scoreByNumber->setGeometry(vb::rect(side == 0 ? 30 : 1500, 210, 1395, 195));
     scoreByNumber->setFont(vb::font(kSong, 9));
@@ -75,22 +75,22 @@ ScorePanel::ScorePanel(int side, QWidget *parent)
 }
 
 FoulPanel::FoulPanel(int side, QWidget *parent)
-    : CaptionFrame(side == 0 ? QStringLiteral("--------犯规") : QStringLiteral("---------犯规"),
+    : CaptionFrame(side == 0 ? tr("--------犯规") : tr("---------犯规"),
                    parent) {
     setObjectName(side == 0 ? QStringLiteral("aF4") : QStringLiteral("bF4"));
     if (side == 0)
         placeFrame(this, 0, 1680, 1785, 675, vb::kRed);
     else
         placeFrame(this, 5430, 1680, 1875, 675, vb::kRed);
-    foulButton = side == 0 ? button(this, QStringLiteral("④犯规"), 30, 210, 915, 405, vb::kRed)
-                   : button(this, QStringLiteral("④犯规"), 870, 210, 945, 405, vb::kRed);
+    foulButton = side == 0 ? button(this, tr("④犯规"), 30, 210, 915, 405, vb::kRed)
+                   : button(this, tr("④犯规"), 870, 210, 945, 405, vb::kRed);
     foulButton->setFont(vb::font(kHei, 11.25, true));
     foulButton->setForeColor(vb::kYellow);
     teamFoulCounts = countLabel(this, side == 0 ? 990 : 600, 210, 225, 360);
     const int left = side == 0 ? 1260 : 30;
-    plus = button(this, side == 0 ? QStringLiteral("＋T") : QStringLiteral("＋U"), left, 120, 495,
+    plus = button(this, side == 0 ? tr("＋T") : tr("＋U"), left, 120, 495,
                   255, vb::kGreen);
-    minus = button(this, side == 0 ? QStringLiteral("－R") : QStringLiteral("－I"), left, 390, 495,
+    minus = button(this, side == 0 ? tr("－R") : tr("－I"), left, 390, 495,
                    255, vb::kButtonFace);
 }
 
@@ -101,26 +101,26 @@ TimeoutPanel::TimeoutPanel(int side, QWidget *parent) : CaptionFrame(QString(), 
     else
         placeFrame(this, 4110, 1680, 1335, 675, kOrange);
     setFont(vb::font(kSong, 9, true));
-    timeoutButtons = button(this, side == 0 ? QStringLiteral("暂停G") : QStringLiteral("暂停H"),
+    timeoutButtons = button(this, side == 0 ? tr("暂停G") : tr("暂停H"),
                        side == 0 ? 0 : 360, 120, 945, 525, kOrange, 10.5, true);
-    minus = button(this, QStringLiteral("－"), side == 0 ? 960 : 0, 420, 375, 225, vb::kButtonFace);
+    minus = button(this, tr("－"), side == 0 ? 960 : 0, 420, 375, 225, vb::kButtonFace);
     timeoutCounts = side == 0 ? countLabel(this, 1050, 90, 225, 360) : countLabel(this, 90, 90, 210, 360);
 }
 
 SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent)
-    : CaptionFrame(QStringLiteral("换人"), parent) {
+    : CaptionFrame(tr("换人"), parent) {
     setObjectName(side == 0 ? QStringLiteral("aF5") : QStringLiteral("bF5"));
     if (side == 0)
         placeFrame(this, 180, 840, 1275, 735, 0x00004040);
     else
         placeFrame(this, 5790, 840, 1335, 735, 0x00004040);
-    substituteButton = button(this, QStringLiteral("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
+    substituteButton = button(this, tr("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
     substituteButton->setObjectName(QStringLiteral("a1_%1").arg(side));
     substituteButton->setFont(vb::font(kHei, 11.25, true));
     substituteButton->setForeColor(vb::kRed);
 }
 
-PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLiteral("犯规"), parent) {
+PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(tr("犯规"), parent) {
     setObjectName(side == 0 ? QStringLiteral("Fanframe") : QStringLiteral("Fanframe1"));
     placeFrame(this, side == 0 ? 0 : 4110, 480, 3165, 2025, vb::kRed);
     const int leftTops[6] = {180, 420, 660, 900, 1140, 1380};
@@ -140,7 +140,7 @@ PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLitera
         option->hide();
         options[i] = option;
     }
-    cancel = button(this, QStringLiteral("取消"), 1170, 1680, 825, 285, vb::kButtonFace);
+    cancel = button(this, tr("取消"), 1170, 1680, 825, 285, vb::kButtonFace);
     cancel->setObjectName(QStringLiteral("fancommdw_%1").arg(side));
     vb::rule(this, 0, 1650, 3120, 1650, kRuleGrey);
     if (side == 0)

@@ -37,7 +37,7 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_model(model) {
     setObjectName(QStringLiteral("timset"));
-    setWindowTitle(QStringLiteral("修改比赛时间"));
+    setWindowTitle(tr("修改比赛时间"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(vb::px(4965), vb::px(3225));
@@ -46,7 +46,7 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(vb::rect(0, -30, 4905, 2685));
     vb::setBackColor(frame, 0x00F7EDDF);
-    auto *title = new QLabel(QStringLiteral("比赛时间"), frame);
+    auto *title = new QLabel(tr("比赛时间"), frame);
     title->setFont(vb::font(QStringLiteral("宋体"), 18, true));
     vb::setForeColor(title, vb::kRed);
     title->move(vb::px(1710), vb::px(90 + 30));
@@ -70,12 +70,12 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
         connect(timeBoxes[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
     const auto makeButton = &PushButton::placed;
-    periodLengthButton = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
+    periodLengthButton = makeButton(frame, QStringLiteral("motime"), tr("默认时间"), 390, 2190 + 30,
                         1635, 375);
-    gameTimeButton = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
+    gameTimeButton = makeButton(frame, QStringLiteral("newtime"), tr("获新时间"), 2880,
                          2190 + 30, 1635, 375);
-    okButton = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
-    cancelButton = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
+    okButton = makeButton(this, QStringLiteral("OK"), tr("应用"), 1020, 2700, 1245, 465);
+    cancelButton = makeButton(this, QStringLiteral("cancelcommd"), tr("取消"), 2670,
                              2700, 1245, 465);
     connect(periodLengthButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
     connect(gameTimeButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
