@@ -228,6 +228,127 @@
     </message>
 </context>
 <context>
+    <name>KeyChart</name>
+    <message>
+        <source>A方-1</source>
+        <translation>A
+-1 point</translation>
+    </message>
+    <message>
+        <source>B方-1</source>
+        <translation>B
+-1 point</translation>
+    </message>
+    <message>
+        <source>进攻号</source>
+        <translation>Attack
+horn</translation>
+    </message>
+    <message>
+        <source>防守号</source>
+        <translation>Defend
+horn</translation>
+    </message>
+    <message>
+        <source>全场号</source>
+        <translation>Game
+horn</translation>
+    </message>
+    <message>
+        <source>响铃</source>
+        <translation>Bell</translation>
+    </message>
+    <message>
+        <source>A方+1</source>
+        <translation>A
++1 point</translation>
+    </message>
+    <message>
+        <source>B方+1</source>
+        <translation>B
++1 point</translation>
+    </message>
+    <message>
+        <source>24秒+1</source>
+        <translation>Shot clock
++1 s</translation>
+    </message>
+    <message>
+        <source>A犯规-1</source>
+        <translation>A team
+fouls -1</translation>
+    </message>
+    <message>
+        <source>A犯规+1</source>
+        <translation>A team
+fouls +1</translation>
+    </message>
+    <message>
+        <source>B犯规+1</source>
+        <translation>B team
+fouls +1</translation>
+    </message>
+    <message>
+        <source>B犯规-1</source>
+        <translation>B team
+fouls -1</translation>
+    </message>
+    <message>
+        <source>交换场地</source>
+        <translation>Switch
+ends</translation>
+    </message>
+    <message>
+        <source>14秒</source>
+        <translation>Shot clock
+14</translation>
+    </message>
+    <message>
+        <source>24秒启停</source>
+        <translation>Shot clock
+start/stop</translation>
+    </message>
+    <message>
+        <source>24秒</source>
+        <translation>Shot clock
+24</translation>
+    </message>
+    <message>
+        <source>A方暂停</source>
+        <translation>A
+timeout</translation>
+    </message>
+    <message>
+        <source>B方暂停</source>
+        <translation>B
+timeout</translation>
+    </message>
+    <message>
+        <source>球权A方</source>
+        <translation>Possession
+A</translation>
+    </message>
+    <message>
+        <source>球权清除</source>
+        <translation>Possession
+off</translation>
+    </message>
+    <message>
+        <source>球权B方</source>
+        <translation>Possession
+B</translation>
+    </message>
+    <message>
+        <source>24秒-1</source>
+        <translation>Shot clock
+-1 s</translation>
+    </message>
+    <message>
+        <source>比赛计时 开始/暂停</source>
+        <translation>Game clock start/pause</translation>
+    </message>
+</context>
+<context>
     <name>PickerFrame</name>
     <message>
         <source>犯规</source>
