@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>每节时间：    分     秒</source>
-        <translation>Length:       min    s</translation>
+        <translation>Length:       m      s</translation>
     </message>
     <message>
         <source>加时时间：    分     秒</source>
-        <translation>Overtime:     min    s</translation>
+        <translation>Overtime:     m      s</translation>
     </message>
     <message>
         <source>球员信息</source>
@@ -270,8 +270,8 @@ horn</translation>
     </message>
     <message>
         <source>24秒+1</source>
-        <translation>Shot clock
-+1 s</translation>
+        <translation>Shot
+clock +1</translation>
     </message>
     <message>
         <source>A犯规-1</source>
@@ -300,18 +300,18 @@ ends</translation>
     </message>
     <message>
         <source>14秒</source>
-        <translation>Shot clock
-14</translation>
+        <translation>Shot
+clock 14</translation>
     </message>
     <message>
         <source>24秒启停</source>
-        <translation>Shot clock
-start/stop</translation>
+        <translation>Shot
+run/stop</translation>
     </message>
     <message>
         <source>24秒</source>
-        <translation>Shot clock
-24</translation>
+        <translation>Shot
+clock 24</translation>
     </message>
     <message>
         <source>A方暂停</source>
@@ -325,23 +325,23 @@ timeout</translation>
     </message>
     <message>
         <source>球权A方</source>
-        <translation>Possession
+        <translation>Arrow
 A</translation>
     </message>
     <message>
         <source>球权清除</source>
-        <translation>Possession
+        <translation>Arrow
 off</translation>
     </message>
     <message>
         <source>球权B方</source>
-        <translation>Possession
+        <translation>Arrow
 B</translation>
     </message>
     <message>
         <source>24秒-1</source>
-        <translation>Shot clock
--1 s</translation>
+        <translation>Shot
+clock -1</translation>
     </message>
     <message>
         <source>比赛计时 开始/暂停</source>
@@ -454,7 +454,7 @@ B</translation>
     </message>
     <message>
         <source>启用号码打分</source>
-        <translation>Credit players</translation>
+        <translation>By player</translation>
     </message>
 </context>
 <context>
