@@ -99,6 +99,8 @@ private slots:
         AppFixture f;
         QStringList clipped;
         const auto check = [&](QWidget *w, const QString &text, int room) {
+            // What the parent cuts off at its right edge is not room either.
+            room -= qMax(0, w->geometry().right() - w->parentWidget()->rect().right());
             const QString line = text.section(u'\n', 0, 0);
             if (!line.isEmpty() && w->fontMetrics().horizontalAdvance(line.trimmed()) > room)
                 clipped << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(w->objectName(), line)
