@@ -10,6 +10,17 @@ namespace {
 // Below this pixel size the board's Chinese characters lose strokes and run together (looked
 // at on the 576x288 board); a text that is still too wide at it is cut instead.
 constexpr int kSmallestWholeText = 12;
+// A fixed caption of letters goes down to 8 pixels: a sans face's capitals are then six pixels
+// tall, as the letters of an LED sign's 5x7 characters.
+constexpr int kSmallestLetters = 8;
+
+bool hasIdeographs(const QString &text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+            c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul)
+            return true;
+    return false;
+}
 } // namespace
 
 AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
@@ -29,13 +40,75 @@ void AutoLabel::changeEvent(QEvent *event) {
 }
 
 void AutoLabel::setCaption(const QString &caption) {
+    if (!m_room.isNull()) {
+        setCaption(caption, caption);
+        return;
+    }
     // The same text again (the date at every second) is already fitted and shown.
     if (m_captionApplied && caption == text()) return;
     applyCaption(caption);
 }
 
+void AutoLabel::setCaption(const QString &caption, const QString &design) {
+    if (m_captionApplied && caption == text() && design == m_designText) return;
+    m_designText = design;
+    applyCaption(caption);
+}
+
+void AutoLabel::setRoom(const QRect &room) {
+    m_room = room;
+    m_designFont = font();
+    m_designRect = geometry();
+    if (m_designText.isEmpty()) m_designText = text();
+    applyCaption(text());
+}
+
+namespace {
+QSize textSize(const QFont &font, const QString &text) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
+}
+} // namespace
+
+void AutoLabel::placeInRoom(const QString &caption) {
+    QFont f = m_designFont;
+    const QFontMetrics design(f);
+    // Where the caption fits at the design font it stands as the design's text does: in the
+    // design's box, or (sizing itself) from the box's top left corner.
+    const QRect asDesigned = m_autoSize ? QRect(m_designRect.topLeft(), textSize(f, caption)) : m_designRect;
+    const bool fits = asDesigned.left() >= m_room.left() && asDesigned.right() <= m_room.right() &&
+                      design.horizontalAdvance(caption) <= asDesigned.width();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (fits) {
+        if (f != font()) setFont(f);
+        setText(caption);
+        setGeometry(m_autoSize ? QRect(m_designRect.topLeft(), sizeHint()) : m_designRect);
+        return;
+    }
+    // Else it keeps the design's text's left edge, or its middle, and its middle line.
+    const bool centred = alignment() & Qt::AlignHCenter;
+    const int anchor = !centred ? m_designRect.left()
+                       : m_autoSize ? m_designRect.left() + textSize(f, m_designText).width() / 2
+                                    : m_designRect.left() + m_designRect.width() / 2;
+    const int smallest = hasIdeographs(caption) ? kSmallestWholeText : kSmallestLetters;
+    for (int size = f.pixelSize(); size > smallest && QFontMetrics(f).horizontalAdvance(caption) > m_room.width();)
+        f.setPixelSize(--size);
+    if (f != font()) setFont(f);
+    setText(caption);
+    QSize size = textSize(f, caption);
+    size.setWidth(qMin(size.width(), m_room.width()));
+    int x = centred ? anchor - size.width() / 2 : anchor;
+    x = qBound(m_room.left(), x, m_room.right() + 1 - size.width());
+    const int y = m_designRect.top() + (design.height() - QFontMetrics(f).height()) / 2;
+    setGeometry(QRect(QPoint(x, y), size));
+}
+
 void AutoLabel::applyCaption(const QString &caption) {
     m_captionApplied = true;
+    if (!m_room.isNull()) {
+        placeInRoom(caption);
+        return;
+    }
     if (m_widthBudget > 0) {
         QFont f = m_designFont;
         const int designSize = f.pixelSize();
@@ -158,6 +231,10 @@ QSize AutoLabel::sizeHint() const {
 
 QString AutoLabel::shownText() const {
     const QString full = text();
+    if (!m_room.isNull()) {
+        const QFontMetrics fm(font());
+        return fm.horizontalAdvance(full) <= m_room.width() ? full : fm.elidedText(full, Qt::ElideRight, m_room.width());
+    }
     if (m_widthBudget <= 0) return full;
     const QFontMetrics fm(font());
     if (fm.horizontalAdvance(full) <= m_widthBudget) return full;
@@ -175,7 +252,7 @@ QString AutoLabel::shownText() const {
 // would otherwise fall under the team-name strip).
 void AutoLabel::paintEvent(QPaintEvent *event) {
     const QString shown = shownText();
-    const bool cut = shown.size() != text().size();
+    const bool cut = shown != text();
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     if (m_inkBox.isNull() && m_place.isNull() && !m_bigPoint && !font().underline() && !cut) {
         if (opaque) QPainter(this).fillRect(event->rect(), palette().window());

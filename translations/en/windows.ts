@@ -458,6 +458,57 @@ clock -1</translation>
     </message>
 </context>
 <context>
+    <name>ScoreboardWindow</name>
+    <message>
+        <source>主裁判：%1</source>
+        <translation>Referee: %1</translation>
+    </message>
+    <message>
+        <source>副裁判：%1</source>
+        <translation>Umpire: %1</translation>
+    </message>
+    <message>
+        <source>主教练：%1</source>
+        <translation>Coach: %1</translation>
+    </message>
+    <message>
+        <source>主教练:%1</source>
+        <translation>Coach: %1</translation>
+    </message>
+    <message>
+        <source>主裁判:%1</source>
+        <translation>Referee: %1</translation>
+    </message>
+    <message>
+        <source>副裁判:%1</source>
+        <translation>Umpire: %1</translation>
+    </message>
+    <message>
+        <source>HooptallyLED标准版</source>
+        <translation>Hooptally LED Standard</translation>
+    </message>
+    <message>
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Timeouts</translation>
+    </message>
+    <message>
+        <source>犯规</source>
+        <translation>Fouls</translation>
+    </message>
+    <message>
+        <source>【第一节】</source>
+        <translation>Period 1</translation>
+    </message>
+    <message>
+        <source>宽=%1 高=%2</source>
+        <translation>W=%1 H=%2</translation>
+    </message>
+</context>
+<context>
     <name>SubstitutionPanel</name>
     <message>
         <source>换人</source>
