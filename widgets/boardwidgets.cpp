@@ -40,18 +40,8 @@ void AutoLabel::changeEvent(QEvent *event) {
 }
 
 void AutoLabel::setCaption(const QString &caption) {
-    if (!m_room.isNull()) {
-        setCaption(caption, caption);
-        return;
-    }
     // The same text again (the date at every second) is already fitted and shown.
     if (m_captionApplied && caption == text()) return;
-    applyCaption(caption);
-}
-
-void AutoLabel::setCaption(const QString &caption, const QString &design) {
-    if (m_captionApplied && caption == text() && design == m_designText) return;
-    m_designText = design;
     applyCaption(caption);
 }
 
@@ -59,7 +49,6 @@ void AutoLabel::setRoom(const QRect &room) {
     m_room = room;
     m_designFont = font();
     m_designRect = geometry();
-    if (m_designText.isEmpty()) m_designText = text();
     applyCaption(text());
 }
 
@@ -72,8 +61,8 @@ QSize textSize(const QFont &font, const QString &text) {
 void AutoLabel::placeInRoom(const QString &caption) {
     QFont f = m_designFont;
     const QFontMetrics design(f);
-    // Where the caption fits at the design font it stands as the design's text does: in the
-    // design's box, or (sizing itself) from the box's top left corner.
+    // A caption that fits stands as the design's text does: in the design's box, or (sizing
+    // itself) from the box's top left corner.
     const QRect asDesigned = m_autoSize ? QRect(m_designRect.topLeft(), textSize(f, caption)) : m_designRect;
     const bool fits = asDesigned.left() >= m_room.left() && asDesigned.right() <= m_room.right() &&
                       design.horizontalAdvance(caption) <= asDesigned.width();
@@ -85,11 +74,9 @@ void AutoLabel::placeInRoom(const QString &caption) {
         setGeometry(m_autoSize ? QRect(m_designRect.topLeft(), sizeHint()) : m_designRect);
         return;
     }
-    // Else it keeps the design's text's left edge, or its middle, and its middle line.
-    const bool centred = alignment() & Qt::AlignHCenter;
-    const int anchor = !centred ? m_designRect.left()
-                       : m_autoSize ? m_designRect.left() + textSize(f, m_designText).width() / 2
-                                    : m_designRect.left() + m_designRect.width() / 2;
+    // Else it keeps the box's middle (the left edge of a label that sizes itself, or of one
+    // aligned left) and its middle line, inside the room.
+    const bool centred = !m_autoSize && (alignment() & Qt::AlignHCenter);
     const int smallest = hasIdeographs(caption) ? kSmallestWholeText : kSmallestLetters;
     for (int size = f.pixelSize(); size > smallest && QFontMetrics(f).horizontalAdvance(caption) > m_room.width();)
         f.setPixelSize(--size);
@@ -97,7 +84,7 @@ void AutoLabel::placeInRoom(const QString &caption) {
     setText(caption);
     QSize size = textSize(f, caption);
     size.setWidth(qMin(size.width(), m_room.width()));
-    int x = centred ? anchor - size.width() / 2 : anchor;
+    int x = centred ? m_designRect.left() + (m_designRect.width() - size.width()) / 2 : m_designRect.left();
     x = qBound(m_room.left(), x, m_room.right() + 1 - size.width());
     const int y = m_designRect.top() + (design.height() - QFontMetrics(f).height()) / 2;
     setGeometry(QRect(QPoint(x, y), size));

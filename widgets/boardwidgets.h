@@ -32,15 +32,12 @@ public:
     // as setWidthBudget does: a text lands at the same place whatever was shown before it.
     void keepPlace(const QRect &place);
     // Makes the label a fixed caption of the board, in the interface's language, that stays in
-    // `room` (its container's pixels). A caption stands where the design's text stands (at its
-    // left edge, or centred on it when the label is centred) at the design font; one wider than
-    // the room is drawn smaller, its middle on the same line, down to the smallest legible
-    // size (12 pixels for Chinese characters, 8 for letters), and only then cut with an
-    // ellipsis.
+    // `room` (its container's pixels). A caption stands as the design's text does (in the
+    // label's box as it is now, or from its top left corner when the label sizes itself) where
+    // it fits; else it keeps the box's middle (or left edge) and middle line, inside the room,
+    // drawn smaller if need be down to the smallest legible size (12 pixels for Chinese
+    // characters, 8 for letters), and only then cut with an ellipsis.
     void setRoom(const QRect &room);
-    QRect room() const { return m_room; }
-    // The caption `caption` in the place of the design's text `design`.
-    void setCaption(const QString &caption, const QString &design);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
     // The label fills itself with `bgr` in its own paint and hides what lies beneath it: a new
@@ -91,7 +88,6 @@ private:
     QFont m_designFont;
     QRect m_room;
     QRect m_designRect;
-    QString m_designText;
 };
 
 // A green frame line or box outline. Its border colour is switched between green and red at

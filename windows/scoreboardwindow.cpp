@@ -302,14 +302,14 @@ void ScoreboardWindow::fitFigures() {
 void ScoreboardWindow::retranslate() {
     setWindowTitle(tr("HooptallyLED标准版"));
     versusLabels[0]->setCaption(tr("VS"));
-    boardTexts[0]->setCaption(tr("暂停"), QStringLiteral("暂停"));
-    boardTexts[1]->setCaption(tr("犯规"), QStringLiteral("犯规"));
+    boardTexts[0]->setCaption(tr("暂停"));
+    boardTexts[1]->setCaption(tr("犯规"));
     for (int i = 0; i < 4; ++i)
         showOfficial(i, m_officials[std::size_t(i)].form, m_officials[std::size_t(i)].name);
     if (m_shownPeriod > 0)
         showPeriod(m_shownPeriod);
     else
-        boardTexts[6]->setCaption(tr("【第一节】"), QStringLiteral("【第一节】"));
+        boardTexts[6]->setCaption(tr("【第一节】"));
 }
 
 void ScoreboardWindow::showOfficial(int index, const char *form, const QString &name) {
@@ -318,10 +318,10 @@ void ScoreboardWindow::showOfficial(int index, const char *form, const QString &
 }
 
 void ScoreboardWindow::showPeriod(int number) {
-    const QString design = periodtext::text(number);
-    if (design.isEmpty()) return;
+    const QString text = periodtext::shown(number);
+    if (text.isEmpty()) return;
     m_shownPeriod = number;
-    boardTexts[6]->setCaption(periodtext::shown(number), design);
+    boardTexts[6]->setCaption(text);
 }
 
 void ScoreboardWindow::changeEvent(QEvent *event) {
