@@ -281,11 +281,12 @@ void ScoreboardWindow::fitFigures() {
         place.setHeight(QFontMetrics(label->font()).height());
         label->keepPlace(place);
     }
-    // The headings between the counts keep a pixel clear of the counts' boxes: the timeouts'
-    // under the clock, above the team-foul box; the fouls' in that box, above the shot clock.
-    // The period stays inside its box, above the rule beneath it.
-    const int countsLeft = boardTexts[2]->x() + vb::px(315) + 1;
-    const int countsRight = boardTexts[3]->x() - 2;
+    // The headings between the counts keep two pixels clear of the counts' boxes, so that a
+    // longer caption does not run into the figures: the timeouts' under the clock, above the
+    // team-foul box; the fouls' in that box, above the shot clock. The period stays inside its
+    // box, above the rule beneath it.
+    const int countsLeft = boardTexts[2]->x() + vb::px(315) + 2;
+    const int countsRight = boardTexts[3]->x() - 3;
     boardTexts[0]->setRoom(QRect(QPoint(countsLeft, clockBottom + 2), QPoint(countsRight, arrowBox->y() - 2)));
     boardTexts[1]->setRoom(QRect(QPoint(countsLeft, arrowBox->y() + 3), QPoint(countsRight, shotClock->y() - 1)));
     const QRect period = periodBox->geometry();
