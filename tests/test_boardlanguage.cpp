@@ -215,14 +215,20 @@ private slots:
     // A change of language re-captions the board at once, the coaches' and referees' captions
     // with the names they show and in the colon they were written with; nothing else moves, and
     // back in Chinese the board is the same picture as before.
+    void languageSwitchedAtRunTime_data() {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("576x288") << 1.0;
+        QTest::newRow("scaled 1.5x") << 1.5;
+    }
     void languageSwitchedAtRunTime() {
+        QFETCH(double, factor);
         AppFixture f(matchFile(0));
         ScoreboardWindow &board = f.board();
         // Side A's coach typed during the game (a full-width colon), side B's as loaded.
         f.consoleWindow().nameBoxes[0]->setText(QStringLiteral("刘备"));
         QCOMPARE(board.officialLabels[0]->text(), QStringLiteral("主教练：刘备"));
         QCOMPARE(board.officialLabels[1]->text(), QStringLiteral("主教练:Smith"));
-        showAt(board, 1.0);
+        showAt(board, factor);
         const QImage chinese = board.picture();
         const auto fixedCaptions = [&] {
             QSet<QWidget *> fixed;
@@ -252,7 +258,7 @@ private slots:
         QCOMPARE(others(), before);
         QVERIFY(board.picture() != chinese);
         // What the match shows next is shown in the language in use.
-        QCOMPARE(board.sizeStatusText(), QStringLiteral("W=576 H=288"));
+        QCOMPARE(board.sizeStatusText(), QStringLiteral("W=%1 H=%2").arg(qRound(576 * factor)).arg(qRound(288 * factor)));
         f.consoleWindow().nameBoxes[0]->setText(QStringLiteral("关羽"));
         QCOMPARE(board.officialLabels[0]->text(), QStringLiteral("Coach: 关羽"));
         f.consoleWindow().nameBoxes[0]->setText(QStringLiteral("刘备"));
@@ -264,7 +270,7 @@ private slots:
         QCOMPARE(board.officialLabels[1]->text(), QStringLiteral("主教练:Smith"));
         QCOMPARE(board.officialLabels[3]->text(), QStringLiteral("副裁判：Jones"));
         QCOMPARE(others(), before);
-        QCOMPARE(board.sizeStatusText(), QStringLiteral("宽=576 高=288"));
+        QCOMPARE(board.sizeStatusText(), QStringLiteral("宽=%1 高=%2").arg(qRound(576 * factor)).arg(qRound(288 * factor)));
         QCOMPARE(board.picture(), chinese);
     }
 };
