@@ -21,6 +21,11 @@ bool hasIdeographs(const QString &text) {
             return true;
     return false;
 }
+
+// The size of a line of text as a label lays it out.
+QSize textSize(const QFont &font, const QString &text) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
+}
 } // namespace
 
 AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
@@ -51,12 +56,6 @@ void AutoLabel::setRoom(const QRect &room) {
     m_designRect = geometry();
     applyCaption(text());
 }
-
-namespace {
-QSize textSize(const QFont &font, const QString &text) {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
-}
-} // namespace
 
 void AutoLabel::placeInRoom(const QString &caption) {
     QFont f = m_designFont;

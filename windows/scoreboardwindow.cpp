@@ -153,7 +153,7 @@ void ScoreboardWindow::buildBoard() {
     totalLabels[1] = makeLabel(boardArea, {u"100", kRed, &kHei, 33, true, 4500, 1290, 1050, 660, true});
     clock = makeLabel(boardArea, {u"12:00", kRed, &kDigital, 35.25, true, 3630, 1890, 1455, 690, true});
     boardTexts[2] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 3480, 2640, 315, 525, true});
-    // The two headings never change their text: they keep their design boxes.
+    // The two headings are drawn in their design boxes rather than sized to their texts.
     boardTexts[0] = makeLabel(boardArea, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true}, false);
     boardTexts[3] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 5070, 2640, 315, 525, true});
     boardTexts[4] = makeLabel(boardArea, {u"0", kRed, &kHei, 26.25, true, 3480, 3120, 315, 525, true});
