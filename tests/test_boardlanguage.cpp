@@ -50,6 +50,7 @@ struct Caption {
     QRect room;
     QRect design;
     bool centred;
+    bool withName = false; // joined with a coach's or a referee's name
 };
 
 // In the board's pixels, from the design's boxes and the frame lines as drawn.
@@ -73,13 +74,13 @@ std::vector<Caption> captionsOf(ScoreboardWindow &b) {
         {"period", b.boardTexts[6],
          span(periodBox.left() + 2, periodBox.top() + 2, periodBox.right() - 2, b.totalsLine->geometry().top() - 1),
          vb::rect(3720, 1020, 1305, 240), false},
-        {"coach A", b.officialLabels[0], span(0, coachesTop, strip.left() - 1, coachesBottom), vb::rect(240, 450, 825, 210), false},
+        {"coach A", b.officialLabels[0], span(0, coachesTop, strip.left() - 1, coachesBottom), vb::rect(240, 450, 825, 210), false, true},
         {"coach B", b.officialLabels[1], span(strip.right() + 1, coachesTop, b.boardArea->width() - 1, coachesBottom),
-         vb::rect(6870, 450, 825, 210), false},
+         vb::rect(6870, 450, 825, 210), false, true},
         {"chief referee", b.officialLabels[2], span(outer.left() + 2, refereesTop, strip.left() - 1, refereesBottom),
-         vb::rect(120, 720, 795, 210), false},
+         vb::rect(120, 720, 795, 210), false, true},
         {"umpire", b.officialLabels[3], span(strip.right() + 1, refereesTop, outer.right() - 2, refereesBottom),
-         vb::rect(6990, 720, 795, 210), false},
+         vb::rect(6990, 720, 795, 210), false, true},
         {"VS", b.versusLabels[0], span(nameA.right() + 1, strip.top(), nameB.left() - 1, strip.bottom()),
          vb::rect(2100, -30, 540, 495).translated(strip.topLeft()), true},
     };
@@ -138,6 +139,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(double, factor);
         QFETCH(int, overtime);
+        // The fonts of the design's texts, to tell which captions fit at them.
+        QHash<QString, QFont> designFonts;
+        {
+            AppFixture chinese(matchFile(overtime));
+            for (const Caption &c : captionsOf(chinese.board()))
+                designFonts[QLatin1String(c.name)] = c.label->font();
+        }
         const auto restore = useLanguage(language);
         AppFixture f(matchFile(overtime));
         ScoreboardWindow &board = f.board();
@@ -159,6 +167,17 @@ private slots:
             QVERIFY2(at.left() >= c.room.left() && at.right() <= c.room.right(),
                      qPrintable(what + " at " + describe(at) + " outside " + describe(c.room)));
             QVERIFY2(label->font().pixelSize() >= 8, qPrintable(what));
+            // The design's font where the caption fits at it (with a few pixels to spare for
+            // the room's margins), a smaller one only where it does not. The coaches' and
+            // referees' captions are fitted with their names.
+            if (!c.withName) {
+                const QFont design = designFonts.value(QLatin1String(c.name));
+                const int wide = QFontMetrics(design).horizontalAdvance(label->text());
+                if (wide <= c.room.width() - 6)
+                    QVERIFY2(label->font().pixelSize() == design.pixelSize(), qPrintable(what + " drawn smaller"));
+                if (wide > c.room.width())
+                    QVERIFY2(label->font().pixelSize() < design.pixelSize(), qPrintable(what + " not drawn smaller"));
+            }
 
             // By its pixels: inside the room (scaled, to the pixel the scaling rounds to), never
             // on a pixel of a frame line.
