@@ -53,9 +53,6 @@ private slots:
         console = std::make_unique<ConsoleWindow>();
         board = std::make_unique<ScoreboardWindow>(m_time);
         board->show();
-        // The program fills the set-up's period list as it starts.
-        for (int period = 1; period <= 4; ++period)
-            console->setupPeriodList->addItem(periodtext::text(period));
     }
     void cleanup() {
         console.reset();
