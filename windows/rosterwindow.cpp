@@ -179,9 +179,12 @@ void RosterWindow::changeEvent(QEvent *event) {
 
 void RosterWindow::retranslate() {
     saveButton->setCaption(m_substituting ? tr("换人") : tr("保存"));
-    // A label is at least as wide as its caption.
-    for (QLabel *field : fieldLabels)
-        field->resize(qMax(field->width(), field->sizeHint().width()), field->height());
+    // A label is as large as its caption, which starts at the label's top as the design places
+    // it: a label of the default size would centre it lower, behind the coach's box.
+    for (QLabel *field : fieldLabels) {
+        field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        field->adjustSize();
+    }
     columnHeads->update();
 }
 
