@@ -74,9 +74,19 @@ void prepareWindowSystem();
 
 // The interface's language. The design's Chinese texts are the source texts ("zh"); any other
 // language is a compiled translation hooptally_<language>.qm in one of these folders, the
-// first holding it wins: the user's translations/ (so that a translator's updated file replaces
-// the built-in one), then the one that comes with the program.
+// first holding it wins: the user's translations/override/ (so that a translator's updated
+// file replaces the built-in one), then the translations/ that comes with the program.
 QStringList translationFolders(const ProgramFolder &folder);
+// "zh" and every language with a translation in the folders.
+QStringList offeredLanguages(const QStringList &folders);
+// The language the set-up tab's choice keeps in the display settings; empty when none is kept.
+QString storedLanguage(const ProgramFolder &folder);
+// The language at the start: the one asked for on the command line (empty when it has no
+// translation), else the stored choice while it has one, else the system's as chooseLanguage.
+QString startLanguage(const QString &asked, const QString &stored, const QStringList &systemLanguages,
+                      const QStringList &folders);
+// The language installLanguage last put in place ("zh" for the design's texts).
+QString installedLanguage();
 // The language asked for ("en", "en_GB" and "en-GB" alike), or when none is asked the first of
 // the system's preferred languages that is Chinese or has a translation, else the design's.
 // Empty when the language asked for has no translation.

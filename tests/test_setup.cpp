@@ -209,7 +209,7 @@ private slots:
         });
         RosterWindow *w = m.open(0);
         click(w->clearNumbersButton);
-        QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
+        QCOMPARE(w->question()->text(), RosterWindow::clearValuesQuestion());
         answer(w, false);
         QCOMPARE(w->pointsBoxes[3]->text(), QStringLiteral("13"));
         click(w->clearNumbersButton);
@@ -235,7 +235,7 @@ private slots:
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
         click(w->clearAllButton);
-        QCOMPARE(w->question()->text(), RosterWindow::kClearAll);
+        QCOMPARE(w->question()->text(), RosterWindow::clearAllQuestion());
         answer(w, true);
         QCOMPARE(w->nameBoxes[0]->text(), QString());
         QCOMPARE(w->foulsBoxes[0]->text(), QStringLiteral("0"));

@@ -24,6 +24,7 @@ void ConsoleWindow::connectSetupIntents() {
 }
 
 void ConsoleWindow::showBoardHidden(bool hidden) {
+    m_boardHidden = hidden;
     columnButtons[0]->setCaption(tr(hidden ? kBoardOn : kBoardOff));
 }
 
@@ -40,6 +41,7 @@ void ConsoleWindow::showSetupEditing(bool editing) {
                        static_cast<QWidget *>(periodLengthBoxes[1]), static_cast<QWidget *>(overtimeLengthBoxes[0]),
                        static_cast<QWidget *>(overtimeLengthBoxes[1])})
         w->setEnabled(editing);
+    m_setupEditing = editing;
     saveSetupButton->setCaption(tr(editing ? kCommit : kEdit));
 }
 
@@ -55,7 +57,6 @@ MatchModel::Setup ConsoleWindow::enteredSetup() const {
     };
     setup.periodLength = length(periodLengthBoxes);
     setup.overtimeLength = length(overtimeLengthBoxes);
-    // The list holds the periods in their order, the overtimes after the fourth.
-    setup.period = setupPeriodList->currentIndex() + 1;
+    setup.period = setupPeriodList->currentData().toInt();
     return setup;
 }

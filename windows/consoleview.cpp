@@ -132,6 +132,7 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
     PickerFrame *frame = picker(s);
     PushButton *shotButton = shotClockButtons[s];
     const Picker mode = match.picker(side);
+    m_pickerModes[std::size_t(s)] = mode;
     if (mode == Picker::Closed) {
         frame->hide();
         for (int slot = 0; slot < kPlayerSlots; ++slot)
@@ -161,10 +162,10 @@ void ConsoleWindow::showPeriods(const Match &match) {
     for (QComboBox *list : {periodList, setupPeriodList}) {
         const QSignalBlocker block(list);
         for (int overtime = 1; overtime <= overtimes; ++overtime) {
-            const QString text = periodtext::text(periodtext::kPeriods + overtime);
-            if (list->findText(text) < 0) list->addItem(text);
+            const int offered = periodtext::kPeriods + overtime;
+            if (list->findData(offered) < 0) list->addItem(periodtext::shown(offered), offered);
         }
-        const int at = list->findText(periodtext::text(number));
+        const int at = list->findData(number);
         if (at >= 0) list->setCurrentIndex(at);
     }
 }
@@ -224,7 +225,7 @@ void ConsoleWindow::connectIntents() {
         connect(shotClockButtons[std::size_t(i)], &QAbstractButton::clicked, this,
                 [this, i] { emit shotClockPressed(controlmeaning::shotButton(i)); });
     connect(periodList, &QComboBox::activated, this, [this](int at) {
-        const int number = periodtext::number(periodList->itemText(at));
+        const int number = periodList->itemData(at).toInt();
         if (number > 0) emit periodPicked(number);
     });
     connect(shotClockSwitch, &QCheckBox::toggled, this, &ConsoleWindow::shotClockSwitched);

@@ -1,7 +1,9 @@
 #include "consolewindow.h"
 
 #include "boardwidgets.h"
+#include "captions.h"
 #include "keychart.h"
+#include "periodtext.h"
 #include "scoringwidgets.h"
 #include "textboxes.h"
 #include "vb.h"
@@ -115,7 +117,8 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Fr1"));
-    setWindowTitle(QStringLiteral("Hooptally ZVK版"));
+    m_captions = new Captions(this, "ConsoleWindow");
+    m_captions->windowTitle(this, QT_TR_NOOP("Hooptally ZVK版"));
     setWindowIcon(QIcon(programIcon(32)));
     setFixedSize(vb::px(8610), vb::px(4920));
 
@@ -128,9 +131,12 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
                               QT_TR_NOOP("快捷键操作图")};
     const char *keys[] = {"set", "ball", "help", "keyset"};
     for (int i = 0; i < 4; ++i) {
-        tabs->addTab(tr(captions[i]));
+        tabs->addTab(QString());
         tabs->setTabData(i, QString::fromLatin1(keys[i]));
-        if (i < 3) tabs->setTabToolTip(i, tr(captions[i]));
+        m_captions->add(tabs, captions[i], [this, i](const QString &text) {
+            tabs->setTabText(i, text);
+            if (i < 3) tabs->setTabToolTip(i, text);
+        });
     }
     tabs->setGeometry(0, 0, vb::px(7335), vb::px(330));
     connect(tabs, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
@@ -150,6 +156,46 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
         w->installEventFilter(this);
     keyChartPanel->installEventFilter(this);
     bringToFront(setupPanel);
+    retranslate();
+}
+
+void ConsoleWindow::changeEvent(QEvent *event) {
+    // The fixed captions are already in the new language (Captions); the rest follows here.
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ConsoleWindow::retranslate() {
+    startButton->setCaption(m_pauseOffered ? tr("暂停") : tr("开始"));
+    showBoardHidden(m_boardHidden);
+    saveSetupButton->setCaption(m_setupEditing ? tr("保存信息") : tr("编辑信息"));
+    for (int s = 0; s < 2; ++s)
+        if (m_pickerModes[std::size_t(s)] != Picker::Closed)
+            picker(s)->setCaption(m_pickerModes[std::size_t(s)] == Picker::Foul ? tr("号码-犯规") : tr("号码-得分"));
+    for (QComboBox *list : {periodList, setupPeriodList})
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, periodtext::shown(list->itemData(i).toInt()));
+    showFolders(m_configFolder, m_reportFolder);
+    fitCaptions();
+}
+
+void ConsoleWindow::fitCaptions() {
+    periodList->setGeometry(m_periodListPlace);
+    fitPeriodList(periodList);
+    setupPeriodList->setGeometry(m_setupPeriodListPlace);
+    fitPeriodList(setupPeriodList);
+    // The design's 13 pixels are less than the indicator: the box grows around its centre line,
+    // as wide as its caption.
+    const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
+    showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
+                                 showRefereesBox->sizeHint().width(), refereesBoxHeight);
+}
+
+void ConsoleWindow::showFolders(const QString &config, const QString &reports) {
+    m_configFolder = config;
+    m_reportFolder = reports;
+    statusPanels[0]->setToolTip(config.isEmpty() ? tr("版本")
+                                                 : tr("版本\n比赛数据：%1\n报告与比赛记录：%2").arg(config, reports));
 }
 
 void ConsoleWindow::buildPanels() {
@@ -209,7 +255,7 @@ void ConsoleWindow::buildSetupPanel() {
     for (int i = 0; i < 2; ++i) {
         colourButtons[i] = PushButton::placed(setupPanel, QStringLiteral("colourcommd_%1").arg(i), QString(),
                                             i == 0 ? 2100 : 6300, 900, 315, 210);
-        colourButtons[i]->setTooltipTitle(tr("球队颜色（直播画面）"));
+        m_captions->toolTip(colourButtons[i], QT_TR_NOOP("球队颜色（直播画面）"));
     }
     auto *vs = label(setupPanel, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
@@ -223,22 +269,23 @@ void ConsoleWindow::buildSetupPanel() {
     }
     vs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int left : {1110, 5400}) {
-        auto *heading = label(setupPanel, tr("球队名称"), left, 900, 800, 195);
+        auto *heading = m_captions->text(label(setupPanel, QString(), left, 900, 800, 195), QT_TR_NOOP("球队名称"));
         vb::setForeColor(heading, vb::kRed);
     }
     for (int left : {180, 4980}) {
-        auto *coach = label(setupPanel, tr("主教练："), left, 1260, 795, 195);
+        auto *coach = m_captions->text(label(setupPanel, QString(), left, 1260, 795, 195), QT_TR_NOOP("主教练："));
         vb::setForeColor(coach, vb::kRed);
     }
-    label(locked, tr("主裁判："), 270, 180, 795, 195);
-    label(locked, tr("副裁判："), 270, 450, 795, 195);
-    label(locked, tr("比赛当局："), 90, 780, 900, 195);
-    label(locked, tr("每节时间：    分     秒"), 90, 1140, 2070, 195);
+    m_captions->text(label(locked, QString(), 270, 180, 795, 195), QT_TR_NOOP("主裁判："));
+    m_captions->text(label(locked, QString(), 270, 450, 795, 195), QT_TR_NOOP("副裁判："));
+    m_captions->text(label(locked, QString(), 90, 780, 900, 195), QT_TR_NOOP("比赛当局："));
+    m_captions->text(label(locked, QString(), 90, 1140, 2070, 195), QT_TR_NOOP("每节时间：    分     秒"));
     setupPeriodList = new QComboBox(locked);
     setupPeriodList->setObjectName(QStringLiteral("Co1"));
     setupPeriodList->setGeometry(vb::rect(960, 720, 1215, 300));
     setupPeriodList->setEnabled(false);
     setupPeriodList->setFont(vb::font(kSong, 9));
+    m_setupPeriodListPlace = setupPeriodList->geometry();
     for (int i = 0; i < 2; ++i) {
         periodLengthBoxes[i] = entry(locked, QStringLiteral("settxt_%1").arg(i),
                           i == 0 ? QStringLiteral("12") : QStringLiteral("0"), i == 0 ? 960 : 1560,
@@ -249,7 +296,7 @@ void ConsoleWindow::buildSetupPanel() {
     }
     // An overtime's length, beside the period length and locked with it; in the corner under
     // side B's roster button, as the display switches are under side A's.
-    overtimeLabel = label(setupPanel, tr("加时时间：    分     秒"), 5010, 2430, 2070, 195);
+    overtimeLabel = m_captions->text(label(setupPanel, QString(), 5010, 2430, 2070, 195), QT_TR_NOOP("加时时间：    分     秒"));
     for (int i = 0; i < 2; ++i) {
         overtimeLengthBoxes[i] = entry(setupPanel, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
                          i == 0 ? 5880 : 6480, 2400, 375, 270, 2);
@@ -257,20 +304,42 @@ void ConsoleWindow::buildSetupPanel() {
         overtimeLengthBoxes[i]->setEnabled(false);
         textboxes::digitsOnly(overtimeLengthBoxes[i]);
     }
-    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), tr("编辑信息"), 2490, 2340,
-                              2385, 345);
-    rosterButtonA = PushButton::placed(setupPanel, QStringLiteral("commd1"), tr("球员信息"), 390, 1710,
-                                1755, 465);
-    rosterButtonB = PushButton::placed(setupPanel, QStringLiteral("commd2"), tr("球员信息"), 5250,
-                                1680, 1755, 465);
-    showRostersBox = checkBox(setupPanel, QStringLiteral("chst1"), tr("显示名单"), 390, 2190, 1485, 285);
-    showRefereesBox = checkBox(setupPanel, QStringLiteral("chst2"), tr("显示裁判"), 390, 2460, 1065, 195);
-    // The design's 13 pixels are less than the indicator: the box grows around its centre line.
-    const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
-    showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
-                       showRefereesBox->sizeHint().width(), refereesBoxHeight);
+    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), QString(), 2490, 2340, 2385, 345);
+    rosterButtonA = m_captions->text(PushButton::placed(setupPanel, QStringLiteral("commd1"), QString(), 390, 1710,
+                                1755, 465), QT_TR_NOOP("球员信息"));
+    rosterButtonB = m_captions->text(PushButton::placed(setupPanel, QStringLiteral("commd2"), QString(), 5250,
+                                1680, 1755, 465), QT_TR_NOOP("球员信息"));
+    showRostersBox = m_captions->text(checkBox(setupPanel, QStringLiteral("chst1"), QString(), 390, 2190, 1485, 285), QT_TR_NOOP("显示名单"));
+    showRefereesBox = m_captions->text(checkBox(setupPanel, QStringLiteral("chst2"), QString(), 390, 2460, 1065, 195), QT_TR_NOOP("显示裁判"));
     showRostersBox->setChecked(true);
     showRefereesBox->setChecked(true);
+
+    // The interface's language, in the gap above the overtime's length.
+    languageLabel = m_captions->text(label(setupPanel, QString(), 5010, 2190, 840, 195), QT_TR_NOOP("语言："));
+    languageList = new QComboBox(setupPanel);
+    languageList->setObjectName(QStringLiteral("langlist"));
+    languageList->setGeometry(vb::rect(5880, 2160, 1200, 240));
+    languageList->setFont(vb::font(kSong, 9));
+    languageList->setFocusPolicy(Qt::ClickFocus);
+    connect(languageList, &QComboBox::activated, this, [this](int at) {
+        const QString code = languageList->itemData(at).toString();
+        m_chosenLanguage = code;
+        emit languageChosen(code);
+    });
+}
+
+void ConsoleWindow::offerLanguages(const QStringList &codes, const QString &current) {
+    const QSignalBlocker block(languageList);
+    languageList->clear();
+    for (const QString &code : codes) {
+        // Each language is named in its own words, so that an operator who reads only one of
+        // them finds it.
+        const QString name = code == QLatin1String("zh") ? QStringLiteral("中文")
+                             : code == QLatin1String("en") ? QStringLiteral("English")
+                                                           : QLocale(code).nativeLanguageName();
+        languageList->addItem(name.isEmpty() ? code : name, code);
+    }
+    languageList->setCurrentIndex(qMax(0, languageList->findData(current)));
 }
 
 void ConsoleWindow::buildMatchPanel() {
@@ -301,17 +370,18 @@ void ConsoleWindow::buildMatchPanel() {
     clock->setFixedSize(clock->size());
     vb::setForeColor(clock, vb::kYellow);
     changeTimeButton =
-        PushButton::placed(clockFrame, QStringLiteral("com2"), tr("修改"), 1320, 660, 945, 285);
+        m_captions->text(PushButton::placed(clockFrame, QStringLiteral("com2"), QString(), 1320, 660, 945, 285), QT_TR_NOOP("修改"));
 
     periodList = new QComboBox(matchPanel);
     periodList->setObjectName(QStringLiteral("numlab"));
     periodList->setGeometry(vb::rect(3150, 1800, 945, 300));
-    // The four periods; the periods part adds the overtimes.
-    periodList->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
-                      QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
+    m_periodListPlace = periodList->geometry();
+    // The four periods, each with its number; the overtimes follow as they come.
+    for (QComboBox *list : {periodList, setupPeriodList})
+        for (int number = 1; number <= periodtext::kPeriods; ++number)
+            list->addItem(periodtext::shown(number), number);
     periodList->setFocusPolicy(Qt::ClickFocus);
     periodList->setFont(vb::font(kSong, 9));
-    fitPeriodList(periodList);
 
     // The shot clock: its display, its switch and its six buttons.
     shotClockButtonFrame = panel(matchPanel, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
@@ -331,8 +401,8 @@ void ConsoleWindow::buildMatchPanel() {
     };
     for (int i = 0; i < 6; ++i) {
         shotClockButtons[i] = PushButton::placed(shotClockButtonFrame, QStringLiteral("in14_%1").arg(i),
-                                     tr(shots[i].caption), shots[i].l, shots[i].t,
-                                     shots[i].w, shots[i].h);
+                                     QString(), shots[i].l, shots[i].t, shots[i].w, shots[i].h);
+        m_captions->text(shotClockButtons[i], shots[i].caption);
         shotClockButtons[i]->setBackColor(shots[i].back);
         if (shots[i].whiteText) shotClockButtons[i]->setForeColor(vb::kWhite);
     }
@@ -350,14 +420,14 @@ void ConsoleWindow::buildMatchPanel() {
     shotFigures->setOpaqueBackground(vb::kBlack);
     shotClock->setFixedSize(shotClock->size());
     shotClockSwitch =
-        checkBox(matchPanel, QStringLiteral("Ch24"), tr("启用24秒功能"), 5040, 2460, 1800, 255);
+        m_captions->text(checkBox(matchPanel, QStringLiteral("Ch24"), QString(), 5040, 2460, 1800, 255), QT_TR_NOOP("启用24秒功能"));
 
     startButton =
-        PushButton::placed(matchPanel, QStringLiteral("OK"), tr("开始"), 1170, 2370, 1110, 360);
+        PushButton::placed(matchPanel, QStringLiteral("OK"), QString(), 1170, 2370, 1110, 360);
     startButton->setBackColor(vb::kRed);
     startButton->setForeColor(vb::kWhite);
     startButton->setFont(vb::font(kTahoma, 14.25, true));
-    startButton->setTooltipTitle(tr("空格键为 开始/暂停 按钮"));
+    m_captions->toolTip(startButton, QT_TR_NOOP("空格键为 开始/暂停 按钮"));
 
     buildScoringPanels();
     for (QWidget *w : {static_cast<QWidget *>(shotClockFrame), static_cast<QWidget *>(shotClockButtonFrame)})
@@ -418,8 +488,7 @@ void ConsoleWindow::buildScoringPanels() {
     for (int i = 0; i < 6; ++i)
         correctionButtons[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
 
-    switchEndsButton = PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"),
-                                         tr("交换场地  P"), 2970, 90, 1335, 375);
+    switchEndsButton = m_captions->text(PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"), QString(), 2970, 90, 1335, 375), QT_TR_NOOP("交换场地  P"));
     const ArrowLabels arrows(clockFrame);
     arrowLabelA = arrows.arrowLabelA;
     arrowLabelB = arrows.arrowLabelB;
@@ -439,8 +508,9 @@ void ConsoleWindow::buildScoringPanels() {
 
     for (int side = 0; side < 2; ++side)
         rosterButtons[side] =
-            PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side),
-                               tr("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
+            m_captions->text(PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side), QString(),
+                                                side == 0 ? 990 : 5310, 510, 945, 315),
+                             QT_TR_NOOP("球员信息"));
     substitutionPanelA = new SubstitutionPanel(0, matchPanel);
     substitutionPanelB = new SubstitutionPanel(1, matchPanel);
     substituteButtons = {substitutionPanelA->substituteButton, substitutionPanelB->substituteButton};
@@ -456,7 +526,7 @@ void ConsoleWindow::buildScoringPanels() {
 
 void ConsoleWindow::buildAboutPanel() {
     auto *inner = panel(aboutPanel, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
-    auto *heading = label(inner, tr("软件简介"), 1950, 240, 1400, 330);
+    auto *heading = m_captions->text(label(inner, QString(), 1950, 240, 1400, 330), QT_TR_NOOP("软件简介"));
     heading->setFont(vb::font(kSong, 15, true));
     auto *iconBox = new QLabel(inner);
     iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
@@ -469,24 +539,23 @@ void ConsoleWindow::buildAboutPanel() {
                  {QT_TR_NOOP("软件版本：V1.0"), 1140},
                  {QT_TR_NOOP("出品日期：2015年1月1日"), 1605}};
     for (const auto &line : lines)
-        label(inner, tr(line.text), 1320, line.top, 3600, 240);
+        m_captions->text(label(inner, QString(), 1320, line.top, 3600, 240), line.text);
 }
 
 void ConsoleWindow::buildCommandColumn() {
     commandColumn = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
     const char *captions[] = {QT_TR_NOOP("关闭显示屏"), QT_TR_NOOP("屏幕调整"), QT_TR_NOOP("比赛复位"), QT_TR_NOOP("退出系统")};
     const int tops[] = {150, 630, 1125, 2100};
-    for (int i = 0; i < 4; ++i)
-        columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i),
-                                      tr(captions[i]), 30, tops[i], 1245, 435);
-    exportButton = PushButton::placed(commandColumn, QStringLiteral("outdatacommd"),
-                                      tr("导出数据"), 30, 1605, 1245, 435);
-    undoButton = PushButton::placed(commandColumn, QStringLiteral("undocommd"),
-                                   tr("撤销 Ctrl+Z"), 30, 2580, 1245, 435);
-    redoButton = PushButton::placed(commandColumn, QStringLiteral("redocommd"),
-                                   tr("恢复 Ctrl+Y"), 30, 3060, 1245, 435);
-    liveButton = PushButton::placed(commandColumn, QStringLiteral("livecommd"),
-                                   tr("直播数据"), 30, 3540, 1245, 435);
+    for (int i = 0; i < 4; ++i) {
+        columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i), QString(), 30,
+                                              tops[i], 1245, 435);
+        // The board switch's caption follows the board (showBoardHidden).
+        if (i > 0) m_captions->text(columnButtons[i], captions[i]);
+    }
+    exportButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("outdatacommd"), QString(), 30, 1605, 1245, 435), QT_TR_NOOP("导出数据"));
+    undoButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("undocommd"), QString(), 30, 2580, 1245, 435), QT_TR_NOOP("撤销 Ctrl+Z"));
+    redoButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("redocommd"), QString(), 30, 3060, 1245, 435), QT_TR_NOOP("恢复 Ctrl+Y"));
+    liveButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("livecommd"), QString(), 30, 3540, 1245, 435), QT_TR_NOOP("直播数据"));
 }
 
 void ConsoleWindow::buildHornRow() {
@@ -495,14 +564,17 @@ void ConsoleWindow::buildHornRow() {
     const int widths[] = {945, 945, 915, 1335};
     for (int i = 0; i < 4; ++i) {
         hornButtons[i] =
-            PushButton::placed(this, QStringLiteral("offsound_%1").arg(i),
-                               tr(captions[i]), lefts[i], 4230, widths[i], 345);
+            m_captions->text(PushButton::placed(this, QStringLiteral("offsound_%1").arg(i), QString(), lefts[i], 4230,
+                                                widths[i], 345),
+                             captions[i]);
         if (i == 0) hornButtons[i]->setFont(vb::font(kTahoma, 9));
     }
     spaceKeyHint = new QLabel(this);
     spaceKeyHint->setObjectName(QStringLiteral("Imk"));
     spaceKeyHint->setGeometry(vb::rect(2790, 4230, 1800, 360));
-    auto *spaceCap = new KeyCap(tr("空格键"), spaceKeyHint);
+    auto *spaceCap = new KeyCap(QString(), spaceKeyHint);
+    spaceCap->setObjectName(QStringLiteral("key_spacehint"));
+    m_captions->add(spaceCap, QT_TR_NOOP("空格键"), [spaceCap](const QString &text) { spaceCap->setName(text); });
     spaceCap->setGeometry(spaceKeyHint->rect());
 }
 
@@ -519,9 +591,10 @@ void ConsoleWindow::buildStatusBar() {
                                   : QRect(153, 1, statusBar->width() - 154, statusBar->height() - 2));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    m_captions->text(statusPanels[0], QT_TR_NOOP("版本 V1.0"));
     // The panels let the mouse through to the status bar, which drags the window; the bar shows
     // the first panel's tooltip for it.
-    statusPanels[0]->setToolTip(tr("版本"));
+    showFolders(QString(), QString());
     statusNotice = new QLabel(statusBar);
     statusNotice->setObjectName(QStringLiteral("St1Notice"));
     statusNotice->setGeometry(statusPanels[1]->geometry());

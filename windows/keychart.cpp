@@ -1,8 +1,8 @@
 #include "keychart.h"
 
+#include "captions.h"
 #include "vb.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,6 +11,16 @@ KeyCap::KeyCap(const QString &name, QWidget *parent) : KeyCap(name, QString(), p
 KeyCap::KeyCap(const QString &name, const QString &caption, QWidget *parent)
     : QWidget(parent), m_name(name), m_caption(caption) {
     setObjectName(QStringLiteral("key_") + name);
+}
+
+void KeyCap::setName(const QString &name) {
+    m_name = name;
+    update();
+}
+
+void KeyCap::setCaption(const QString &caption) {
+    m_caption = caption;
+    update();
 }
 
 namespace {
@@ -92,11 +102,17 @@ void buildKeyChart(QWidget *panel) {
         {u"K", 5250, 1380, QT_TRANSLATE_NOOP("KeyChart", "球权清除")}, {u"L", 5970, 1380, QT_TRANSLATE_NOOP("KeyChart", "球权B方")},
         {u"X", 1470, 2010, QT_TRANSLATE_NOOP("KeyChart", "24秒-1")},
     };
+    auto *captions = new Captions(panel, "KeyChart");
+    const auto caption = [captions](KeyCap *cap, const char *source) {
+        captions->add(cap, source, [cap](const QString &text) { cap->setCaption(text); });
+    };
     for (const Cap &c : caps) {
-        auto *cap = new KeyCap(QString::fromUtf16(c.name), QCoreApplication::translate("KeyChart", c.caption), panel);
+        auto *cap = new KeyCap(QString::fromUtf16(c.name), QString(), panel);
+        caption(cap, c.caption);
         cap->setGeometry(vb::rect(c.left, c.top, 750, 615));
     }
-    auto *space = new KeyCap(QString(), QCoreApplication::translate("KeyChart", "比赛计时 开始/暂停"), panel);
+    auto *space = new KeyCap(QString(), QString(), panel);
+    caption(space, QT_TRANSLATE_NOOP("KeyChart", "比赛计时 开始/暂停"));
     space->setObjectName(QStringLiteral("key_space"));
     space->setGeometry(vb::rect(2700, 2040, 2730, 600));
 }

@@ -195,6 +195,26 @@
         <source>版本</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>Hooptally ZVK版</source>
+        <translation>Hooptally ZVK</translation>
+    </message>
+    <message>
+        <source>版本
+比赛数据：%1
+报告与比赛记录：%2</source>
+        <translation>Version
+Match data: %1
+Reports and logs: %2</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>版本 V1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
 </context>
 <context>
     <name>FoulPanel</name>
@@ -424,6 +444,14 @@ clock -1</translation>
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>是否清空数据（含 得分 与 犯规次数）</source>
+        <translation>Clear the points and fouls?</translation>
+    </message>
+    <message>
+        <source>是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）</source>
+        <translation>Clear everything (numbers, names, points and fouls)?</translation>
     </message>
 </context>
 <context>
