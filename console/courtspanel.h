@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 class CourtLink;
 
@@ -30,9 +31,17 @@ public:
     // Takes the boxes into the link's settings.
     void applyClick();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The captions in the interface's language, and the link's status told again in it.
+    void retranslate();
+    void showPasswordHint();
     void showSettings();
     void showStatus();
 
     CourtLink &m_link;
+    static constexpr int kRows = 6; // the boxes with a caption beside them
+    std::array<QLabel *, kRows> m_rowCaptions{};
 };

@@ -11,6 +11,7 @@
 #include <array>
 
 class LiveData;
+class QGroupBox;
 
 // The small modeless panel of "直播数据": whether the feed runs (or why it does not), the full
 // addresses of its pages (selectable, each with a copy button), its port, how many clients are
@@ -49,7 +50,13 @@ public:
     // Name, role, last seen and a "撤销" button per paired station.
     QTableWidget *stationList = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Every caption in the interface's language; the texts of the state shown again with them.
+    void retranslate();
+    void retranslateStations();
     void refresh();
     // The stations' part of the panel (livestations.cpp).
     QLayout *buildStations();
@@ -60,4 +67,9 @@ private:
     }
 
     LiveData &m_live;
+    std::array<QLabel *, 4> m_addressCaptions{};
+    QLabel *m_portCaption = nullptr;
+    QLabel *m_clientsCaption = nullptr;
+    QGroupBox *m_stationsBox = nullptr;
+    QLabel *m_nextRoleCaption = nullptr;
 };
