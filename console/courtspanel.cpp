@@ -26,8 +26,8 @@ CourtsPanel::CourtsPanel(CourtLink &link, QWidget *parent)
     caFile = new QLineEdit(this);
     QWidget *const fields[kRows] = {broker, event, court, user, password, caFile};
     for (int i = 0; i < kRows; ++i) {
-        m_rowCaptions[size_t(i)] = new QLabel(this);
-        form->addRow(m_rowCaptions[size_t(i)], fields[i]);
+        rowCaptions[size_t(i)] = new QLabel(this);
+        form->addRow(rowCaptions[size_t(i)], fields[i]);
         if (fields[i] == password) form->addRow(QString(), tls);
     }
     layout->addLayout(form);
@@ -43,7 +43,7 @@ void CourtsPanel::retranslate() {
     setTitle(tr("赛场网络"));
     static const char *const captions[kRows] = {QT_TR_NOOP("服务器："), QT_TR_NOOP("赛事："), QT_TR_NOOP("赛场："),
                                                 QT_TR_NOOP("用户："),   QT_TR_NOOP("密码："), QT_TR_NOOP("CA 证书：")};
-    for (int i = 0; i < kRows; ++i) m_rowCaptions[size_t(i)]->setText(tr(captions[i]));
+    for (int i = 0; i < kRows; ++i) rowCaptions[size_t(i)]->setText(tr(captions[i]));
     broker->setPlaceholderText(tr("主机:端口"));
     tls->setText(tr("TLS 加密"));
     apply->setText(tr("应用"));

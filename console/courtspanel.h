@@ -27,6 +27,9 @@ public:
     QCheckBox *tls = nullptr;
     QLineEdit *caFile = nullptr;
     QPushButton *apply = nullptr;
+    // Beside the boxes, from the broker's down to the CA file's (the TLS box has none).
+    static constexpr int kRows = 6;
+    std::array<QLabel *, kRows> rowCaptions{};
 
     // Takes the boxes into the link's settings.
     void applyClick();
@@ -42,6 +45,4 @@ private:
     void showStatus();
 
     CourtLink &m_link;
-    static constexpr int kRows = 6; // the boxes with a caption beside them
-    std::array<QLabel *, kRows> m_rowCaptions{};
 };

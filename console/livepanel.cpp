@@ -30,8 +30,8 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
         copy[i] = new QPushButton(this);
         connect(copy[i], &QPushButton::clicked, this,
                 [address] { QApplication::clipboard()->setText(address->text()); });
-        m_addressCaptions[i] = new QLabel(this);
-        grid->addWidget(m_addressCaptions[i], i, 0);
+        addressCaptions[i] = new QLabel(this);
+        grid->addWidget(addressCaptions[i], i, 0);
         grid->addWidget(address, i, 1);
         grid->addWidget(copy[i], i, 2);
     }
@@ -89,7 +89,7 @@ void LivePanel::retranslate() {
     static const char *const captions[4] = {QT_TR_NOOP("叠加层："), QT_TR_NOOP("记分牌："),
                                             QT_TR_NOOP("JSON 数据："), QT_TR_NOOP("比赛统计：")};
     for (int i = 0; i < 4; ++i) {
-        m_addressCaptions[i]->setText(tr(captions[i]));
+        addressCaptions[i]->setText(tr(captions[i]));
         copy[i]->setText(tr("复制"));
     }
     port->setSpecialValueText(tr("自动"));

@@ -29,6 +29,7 @@ public:
     static constexpr std::array<const char *, 4> kPaths = {"/overlay", "/board", "/state.json", "/boxscore"};
 
     QLabel *status = nullptr;
+    std::array<QLabel *, 4> addressCaptions{}; // beside the addresses, in the order of kPaths
     QLineEdit *overlayAddress = nullptr;
     QLineEdit *boardAddress = nullptr;
     QLineEdit *stateAddress = nullptr;
@@ -42,6 +43,7 @@ public:
     QCheckBox *enabled = nullptr;
     QCheckBox *localNetwork = nullptr;
 
+    QGroupBox *stationsBox = nullptr;
     // "新配对码" shows a code for two minutes in `pairCode` (its accessible name is the code too).
     QPushButton *newCode = nullptr;
     QLabel *pairCode = nullptr;
@@ -67,9 +69,7 @@ private:
     }
 
     LiveData &m_live;
-    std::array<QLabel *, 4> m_addressCaptions{};
     QLabel *m_portCaption = nullptr;
     QLabel *m_clientsCaption = nullptr;
-    QGroupBox *m_stationsBox = nullptr;
     QLabel *m_nextRoleCaption = nullptr;
 };

@@ -13,7 +13,7 @@
 
 QLayout *LivePanel::buildStations() {
     StationRegistry &registry = m_live.stations();
-    auto *box = m_stationsBox = new QGroupBox(this);
+    auto *box = stationsBox = new QGroupBox(this);
     auto *layout = new QVBoxLayout(box);
     auto *codeRow = new QHBoxLayout;
     newCode = new QPushButton(box);
@@ -96,7 +96,7 @@ void LivePanel::showStations() {
 }
 
 void LivePanel::retranslateStations() {
-    m_stationsBox->setTitle(tr("工作台设备"));
+    stationsBox->setTitle(tr("工作台设备"));
     newCode->setText(tr("新配对码"));
     m_nextRoleCaption->setText(tr("下一台设备："));
     for (int i = 0; i < 3; ++i) roles[size_t(i)]->setText(roleCaption(StationRole(i)));
