@@ -122,8 +122,9 @@ void PositionDialog::retranslate() {
         captions[i]->setText(tr(sides[i]));
         captions[i]->adjustSize();
     }
-    // A longer left caption is moved left so that it ends where its box begins.
-    captions[1]->move(qMin(vb::px(kLeftCaptionLeft), placeBoxes[0]->x() - captions[1]->width()), captions[1]->y());
+    // A left caption longer than the design's is moved left, so that it ends before its box.
+    const int ink = captions[1]->fontMetrics().horizontalAdvance(captions[1]->text().trimmed());
+    captions[1]->move(qMin(vb::px(kLeftCaptionLeft), placeBoxes[0]->x() - 2 - ink), captions[1]->y());
     tryOutButton->setText(tr("测试效果"));
     designSizeButton->setText(tr("初始参数"));
     saveButton->setText(tr("保存"));

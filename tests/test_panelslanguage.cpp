@@ -273,6 +273,21 @@ private slots:
         QCOMPARE(status.text(), filled(chinese));
     }
 
+    // The status bar's notice on its own is told again in a new language.
+    void noticeAloneFollowsTheLanguage() {
+        QLabel notice;
+        SaveStatus status(&notice, nullptr);
+        status.saved(SaveStatus::File::LiveSettings, QStringLiteral("只读"));
+        QCOMPARE(notice.text(), QStringLiteral("比赛数据无法保存：live.db：只读"));
+        QVERIFY(switchTo("en"));
+        QCOMPARE(notice.text(), QStringLiteral("Game data cannot be saved: live.db: 只读"));
+        status.logNameIgnored();
+        status.saved(SaveStatus::File::LiveSettings, QString());
+        QCOMPARE(notice.text(), QStringLiteral("log.db names an unusable log file; the game log starts a new file"));
+        QVERIFY(switchTo("zh"));
+        QCOMPARE(notice.text(), QStringLiteral("log.db 中的比赛记录文件名无法使用，比赛记录另起新文件"));
+    }
+
     // The courts section's status line follows the link (not set up, connected, events waiting
     // while the broker is away) in either language, and a switch tells the current one anew.
     void courtsStatusLine_data() {
