@@ -131,11 +131,11 @@ private slots:
         QTest::addColumn<QStringList>("languages"); // switched to in turn, the last one checked
         QTest::addColumn<QStringList>("texts");
         const QStringList chinese = {"直播数据", "直播数据运行中", "叠加层：", "复制", "启用直播数据",
-                                     "工作台设备", "名称", "赛场网络", "服务器：", "赛场网络：未设置",
+                                     "工作台设备", "名称", "撤销", "台一", "赛场网络", "服务器：", "赛场网络：未设置",
                                      "测试效果", "保存", "原始像素 1:1", "%1 像素", "屏幕1 ", "[第一节]"};
         QTest::newRow("to English") << QStringList{"en"}
                                     << QStringList{"Live feed", "Live feed running", "Overlay:", "Copy",
-                                                   "Live feed on", "Table devices", "Name", "Courts network",
+                                                   "Live feed on", "Table devices", "Name", "Revoke", "台一", "Courts network",
                                                    "Broker:", "Courts network: not set up", "Try", "Save",
                                                    "Own pixels 1:1", "%1 px", "Screen 1 ", "Period 1"};
         QTest::newRow("back to Chinese") << QStringList{"en", "zh"} << chinese;
@@ -151,8 +151,12 @@ private slots:
         QTest::mouseClick(f.consoleWindow().columnButtons[1], Qt::LeftButton);
         PositionDialog *dialog = f.game().commands->positionDialog();
         QVERIFY(dialog);
+        // A paired station: its name stays as it is, its button is told anew.
+        StationRegistry &stations = f.game().live->stations();
+        QCOMPARE(stations.pair(QStringLiteral("127.0.0.1"), stations.newCode(), QStringLiteral("台一")).result,
+                 StationRegistry::Pairing::Paired);
         for (const QString &language : languages) QVERIFY(switchTo(language));
-        const QString pixels = texts[13].arg(qRound(dialog->placeBoxes[2]->text().toDouble() / 15));
+        const QString pixels = texts[15].arg(qRound(dialog->placeBoxes[2]->text().toDouble() / 15));
         const QStringList shown = {panel->windowTitle(),
                                    panel->status->text(),
                                    panel->addressCaptions[0]->text(),
@@ -160,6 +164,8 @@ private slots:
                                    panel->enabled->text(),
                                    panel->stationsBox->title(),
                                    panel->stationList->horizontalHeaderItem(0)->text(),
+                                   qobject_cast<QPushButton *>(panel->stationList->cellWidget(0, 3))->text(),
+                                   panel->stationList->item(0, 0)->text(),
                                    courts->title(),
                                    courts->rowCaptions[0]->text(),
                                    courts->status->text(),
@@ -167,10 +173,10 @@ private slots:
                                    dialog->saveButton->text(),
                                    dialog->scaleOne->text(),
                                    dialog->pixels[2]->text(),
-                                   dialog->screenList->itemText(0).left(texts[14].size()),
+                                   dialog->screenList->itemText(0).left(texts[16].size()),
                                    state(f)["periodText"].toString()};
         QStringList expected = texts;
-        expected[13] = pixels;
+        expected[15] = pixels;
         QCOMPARE(shown, expected);
         QVERIFY2(clippedCaptions(panel).isEmpty(), qPrintable(clippedCaptions(panel).join("; ")));
         QVERIFY2(clippedCaptions(dialog).isEmpty(), qPrintable(clippedCaptions(dialog).join("; ")));
