@@ -117,6 +117,7 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
 void PositionDialog::retranslate() {
     setWindowTitle(tr("显示屏调整"));
     captions[0]->setText(tr("窗体位置大小 "));
+    // The design names the boxes by their places in the cross; they hold left, top, width, height.
     const char *const sides[5] = {nullptr, QT_TR_NOOP("左 "), QT_TR_NOOP("上 "), QT_TR_NOOP("右"), QT_TR_NOOP("下")};
     for (int i = 1; i < 5; ++i) {
         captions[i]->setText(tr(sides[i]));

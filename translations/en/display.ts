@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>右</source>
-        <translation>Right</translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>下</source>
-        <translation>Bottom</translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>测试效果</source>
