@@ -21,7 +21,10 @@ void ExitCommands::ask(std::function<QString()> question, std::function<QString(
 
 void ExitCommands::retellQuestion(bool show) {
     if (!m_shownQuestion || (!show && m_question.isHidden())) return;
-    m_question.setQuestion(m_shownQuestion());
+    // A question another part put into the panel since is left to that part.
+    if (!show && m_question.question() != m_toldQuestion) return;
+    m_toldQuestion = m_shownQuestion();
+    m_question.setQuestion(m_toldQuestion);
     if (m_shownOffer) m_question.offer(m_shownOffer());
     if (show) m_question.showQuestion();
 }

@@ -39,6 +39,7 @@ private:
     std::function<void()> m_unloadBoard;
     bool m_notice = false;
     std::function<QString()> m_shownQuestion, m_shownOffer;
+    QString m_toldQuestion; // the question as last put into the panel
 
     void retellQuestion(bool show = false);
 };

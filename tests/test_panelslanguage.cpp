@@ -230,6 +230,17 @@ private slots:
         QCOMPARE(f.quits, command == 0 ? 1 : 0);
     }
 
+    // A question put into the panel by another part since is not replaced by a switch.
+    void anotherQuestionStays() {
+        AppFixture f;
+        ConsoleWindow &c = f.consoleWindow();
+        c.tabClick(1);
+        QTest::mouseClick(c.columnButtons[3], Qt::LeftButton);
+        c.question->setQuestion(QStringLiteral("另一个问题？"));
+        QVERIFY(switchTo("en"));
+        QCOMPARE(c.question->question(), QStringLiteral("另一个问题？"));
+    }
+
     // The status bar's notices are kept as what happened and told in the language in use,
     // again when it changes.
     void noticesFollowTheLanguage_data() {
