@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>总分:</source>
-        <translation>Points:</translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>号 码</source>
