@@ -6,6 +6,7 @@
 #include "gameclock.h"
 #include "gamecontext.h"
 #include "jsontext.h"
+#include "pagetexts.h"
 #include "livepanel.h"
 #include "matchfile.h"
 #include "periodtext.h"
@@ -291,6 +292,8 @@ QByteArray LiveData::stateJson() const {
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? clocktext::dateText(QDate::currentDate()) : QString());
+    // The interface's language: a page fetches its texts again when it changes.
+    j.key(u"lang").value(QString::fromUtf8(pagetexts::language()));
     j.key(u"overtime").value(periodtext::inOvertime(match));
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(match));
