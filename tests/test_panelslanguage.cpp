@@ -251,10 +251,10 @@ private slots:
                                       << "Game data cannot be saved: system.db: 磁盘已满";
         QTest::newRow("match file read early end")
             << 1 << "比赛数据文件未能读到末尾，原文件已保存为 config/x.db；比赛数据文件中有过长的内容，已截断为 {max} 个字符"
-            << "The match file could not be read to its end; it was kept as config/x.db; "
-               "The match file held overlong texts, cut to {max} characters";
+            << "Match file not read to its end; kept as config/x.db; "
+               "Overlong match file texts cut to {max} characters";
         QTest::newRow("board away") << 2 << "显示屏位置不在当前屏幕上，已临时显示在屏幕1"
-                                    << "The board's place is on no present screen; shown for now on screen 1";
+                                    << "Board place not on any screen; shown on screen 1 for now";
         QTest::newRow("live feed port taken") << 3 << "直播数据未启动：端口 {port} 已被占用" << "Live feed not running: port {port} is taken";
     }
     void noticesFollowTheLanguage() {
@@ -281,6 +281,11 @@ private slots:
         QCOMPARE(status.text(), filled(chinese));
         QVERIFY(switchTo("en"));
         QCOMPARE(status.text(), filled(english));
+        // Where the design's notice fits the status bar, the English one does too.
+        QLabel *notice = f.consoleWindow().statusNotice;
+        const int room = notice->contentsRect().width();
+        if (notice->fontMetrics().horizontalAdvance(filled(chinese)) <= room)
+            QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <= room, qPrintable(notice->text()));
         if (what == 3) {
             f.game().live->liveClick();
             QVERIFY2(f.game().live->panel()->status->text().startsWith("The live feed is not running: port " + port),
@@ -300,7 +305,7 @@ private slots:
         QCOMPARE(notice.text(), QStringLiteral("Game data cannot be saved: live.db: 只读"));
         status.logNameIgnored();
         status.saved(SaveStatus::File::LiveSettings, QString());
-        QCOMPARE(notice.text(), QStringLiteral("log.db names an unusable log file; the game log starts a new file"));
+        QCOMPARE(notice.text(), QStringLiteral("log.db names an unusable log file; a new one is started"));
         QVERIFY(switchTo("zh"));
         QCOMPARE(notice.text(), QStringLiteral("log.db 中的比赛记录文件名无法使用，比赛记录另起新文件"));
     }

@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>比赛数据文件未能读到末尾</source>
-        <translation>The match file could not be read to its end</translation>
+        <translation>Match file not read to its end</translation>
     </message>
     <message>
         <source>比赛数据文件未能读到末尾，原文件已保存为 %1</source>
-        <translation>The match file could not be read to its end; it was kept as %1</translation>
+        <translation>Match file not read to its end; kept as %1</translation>
     </message>
     <message>
         <source>比赛数据文件中有过长的内容，已截断为 %1 个字符</source>
-        <translation>The match file held overlong texts, cut to %1 characters</translation>
+        <translation>Overlong match file texts cut to %1 characters</translation>
     </message>
     <message>
         <source>log.db 中的比赛记录文件名无法使用，比赛记录另起新文件</source>
-        <translation>log.db names an unusable log file; the game log starts a new file</translation>
+        <translation>log.db names an unusable log file; a new one is started</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>BoardPlacement</name>
     <message>
         <source>显示屏位置不在当前屏幕上，已临时显示在屏幕%1</source>
-        <translation>The board&apos;s place is on no present screen; shown for now on screen %1</translation>
+        <translation>Board place not on any screen; shown on screen %1 for now</translation>
     </message>
     <message>
         <source>显示屏位置会遮住控制台，已临时显示在屏幕%1</source>
-        <translation>The board&apos;s place would cover the console; shown for now on screen %1</translation>
+        <translation>Board place would cover the console; shown on screen %1 for now</translation>
     </message>
     <message>
         <source>显示设置中有无法使用的值，已改用默认值</source>
