@@ -211,8 +211,13 @@ private slots:
         };
         ask();
         QVERIFY2(c.question->questionText->text().startsWith(chinese), qPrintable(c.question->questionText->text()));
+        QCOMPARE(c.question->yesButton->text(), QStringLiteral("确定"));
+        QCOMPARE(c.question->noButton->text(), QStringLiteral("取消"));
         QVERIFY(switchTo("en"));
         QVERIFY2(c.question->questionText->text().startsWith(english), qPrintable(c.question->questionText->text()));
+        // The answers too, on the panel already shown.
+        QCOMPARE(c.question->yesButton->text(), QStringLiteral("OK"));
+        QCOMPARE(c.question->noButton->text(), QStringLiteral("Cancel"));
         QCOMPARE(c.question->extra->isVisible(), !extra.isEmpty());
         if (!extra.isEmpty()) QCOMPARE(c.question->extra->text(), extra);
         if (command == 2) {
