@@ -27,6 +27,7 @@
 #include "keychart.h"
 #include "scoringwidgets.h"
 #include "rosterwindow.h"
+#include "timesetdialog.h"
 
 namespace {
 
@@ -340,6 +341,9 @@ private slots:
         if (state == "hidden") c.columnButtons[0]->click();
         if (state == "editing") c.saveSetupButton->click();
         c.foulButtons[0]->click();
+        c.changeTimeButton->click();
+        auto *gameTime = c.findChild<TimeSetDialog *>();
+        QVERIFY(gameTime && gameTime->isVisible());
         c.rosterButtons[1]->click();
         RosterWindow *roster = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -348,12 +352,13 @@ private slots:
         KeyCap *foulKey = c.keyChartPanel->findChild<KeyCap *>(QStringLiteral("key_T"));
         QVERIFY(foulKey);
         struct Shown {
-            QString tab, start, board, setup, period, picker, key, roster, title, language;
+            QString tab, start, board, setup, period, picker, key, roster, title, language, apply;
         };
         const auto shown = [&] {
             return Shown{c.tabs->tabText(0), c.startButton->caption(), c.columnButtons[0]->caption(),
                          c.saveSetupButton->caption(), c.periodList->currentText(), c.pickerA->caption(),
-                         foulKey->caption(), roster->saveButton->caption(), c.windowTitle(), c.languageLabel->text()};
+                         foulKey->caption(), roster->saveButton->caption(), c.windowTitle(), c.languageLabel->text(),
+                         gameTime->okButton->caption()};
         };
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("en")}) {
             chooseOnSetupTab(c, language);
@@ -370,6 +375,8 @@ private slots:
             QCOMPARE(now.roster, en ? QStringLiteral("Save") : QStringLiteral("保存"));
             QCOMPARE(now.title, en ? QStringLiteral("Hooptally ZVK") : QStringLiteral("Hooptally ZVK版"));
             QCOMPARE(now.language, en ? QStringLiteral("Language:") : QStringLiteral("语言："));
+            QCOMPARE(now.apply, en ? QStringLiteral("Apply") : QStringLiteral("应用"));
+            QCOMPARE(gameTime->windowTitle(), en ? QStringLiteral("Set the game clock") : QStringLiteral("修改比赛时间"));
             QCOMPARE(c.languageList->currentData().toString(), language);
             QVERIFY2(clippedCaptions(&c).isEmpty(), qPrintable(clippedCaptions(&c).join("; ")));
             f.time.advance(1000);
