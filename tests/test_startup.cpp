@@ -135,8 +135,8 @@ private slots:
 
     // In either language each caption of the console fits the width of its label, button or
     // check box on every tab, in each state of the captions that follow the game, and so do
-    // the captions of the roster window (for a roster and for a substitution) and of the
-    // game-time dialog.
+    // the captions of the roster window (for a roster and for a substitution), of the
+    // game-time dialog and of the position dialog.
     void consoleCaptionsFit_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("Chinese") << "zh";
@@ -161,12 +161,14 @@ private slots:
         c.startButton->click();
         for (QAbstractButton *opens : {static_cast<QAbstractButton *>(c.rosterButtons[0]),
                                        static_cast<QAbstractButton *>(c.substituteButtons[0]),
-                                       static_cast<QAbstractButton *>(c.changeTimeButton)}) {
+                                       static_cast<QAbstractButton *>(c.changeTimeButton),
+                                       static_cast<QAbstractButton *>(c.columnButtons[1])}) {
             c.pickerCancelButtons[0]->click();
             opens->click();
-            QDialog *dialog = nullptr;
+            QWidget *dialog = nullptr;
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) dialog = d;
+                if (w->isVisible() && w != &c && w != &f.board() && w->isWindow() && w->windowType() != Qt::Desktop)
+                    dialog = w;
             QVERIFY2(dialog, qPrintable(opens->objectName()));
             clipped << clippedCaptions(dialog);
             dialog->close();
