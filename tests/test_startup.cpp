@@ -314,6 +314,54 @@ private slots:
         QCOMPARE(QCoreApplication::translate("ConsoleWindow", "设置"), QStringLiteral("Preparation"));
     }
 
+    // --help speaks the interface's language: --lang, else the stored choice, else the
+    // system's; Qt's own words of the usage stay as Qt has them.
+    void helpFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored"); // the settings' lang= entry, "" for none
+        QTest::addColumn<QString>("system"); // LC_ALL
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("--lang en") << QStringList{"--lang", "en", "--help"} << "" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("--lang zh") << QStringList{"--help", "--lang=zh"} << "en" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("stored English") << QStringList{"--help"} << "en" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("stored Chinese") << QStringList{"--help"} << "zh" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("an English system") << QStringList{"--help"} << "" << "en_GB.UTF-8" << "Displays this help";
+        QTest::newRow("a Chinese system") << QStringList{"--help"} << "" << "zh_TW.UTF-8" << "显示本帮助";
+        QTest::newRow("an unknown option") << QStringList{"--lang=en", "--no-such-option"} << "" << "zh_CN.UTF-8"
+                                           << "Displays this help";
+    }
+    void helpFollowsTheLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+        QVERIFY(QFile::copy(built.filePath("hooptally"), dir.filePath("hooptally")));
+        withTranslations(dir.path());
+        if (!stored.isEmpty()) {
+            QDir(dir.path()).mkpath("config");
+            QFile settings(dir.filePath("config/system.db"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("ch24=0\r\nlang=" + stored.toLatin1() + "\r\n");
+        }
+        QProcess p;
+        p.setProgram(dir.filePath("hooptally"));
+        p.setArguments(arguments);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LC_ALL", system);
+        env.insert("QT_QPA_PLATFORM", "xcb"); // a platform that cannot start here: --help needs none
+        p.setProcessEnvironment(env);
+        p.start();
+        QVERIFY(p.waitForFinished(10000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(out.startsWith("Usage: hooptally") || out.contains("\nUsage: hooptally"), qPrintable(out));
+        QVERIFY2(out.contains(shown), qPrintable(out));
+        QVERIFY2(out.contains("--lang <language>"), qPrintable(out));
+    }
+
     // The set-up tab's choice applies at once: every caption of the console, the key chart,
     // an open roster window and the period lists change to the language chosen and back, and
     // the captions that follow the game stay right for its state. The choice is kept.
