@@ -109,7 +109,9 @@ int main(int argc, char *argv[]) {
         QCoreApplication::setApplicationName(QStringLiteral("Hooptally"));
         const ProgramFolder folder = ProgramFolder::forExecutable(QCoreApplication::applicationDirPath());
         const QStringList translations = translationFolders(folder);
-        QString language = startLanguage(parsed ? parser.value(options.lang) : QString(), storedLanguage(folder),
+        // The parser keeps what it read before an unknown option; a language without a
+        // translation leaves the choice to the rest.
+        QString language = startLanguage(parser.value(options.lang), storedLanguage(folder),
                                          QLocale::system().uiLanguages(), translations);
         if (language.isEmpty())
             language = startLanguage({}, storedLanguage(folder), QLocale::system().uiLanguages(), translations);

@@ -27,7 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -670,6 +672,31 @@ private slots:
             const int head = w->columnHeads->x() + centres[c];
             const int column = columns[c]->geometry().center().x();
             QVERIFY2(qAbs(head - column) <= 3, qPrintable(QStringLiteral("column %1: head %2, box %3").arg(c).arg(head).arg(column)));
+        }
+    }
+
+    // The window's two field labels show whole in either language: no box or the rows' frame
+    // lies over their text.
+    void rosterLabelsShowWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void rosterLabelsShowWhole() {
+        QFETCH(QString, language);
+        QVERIFY(installLanguage(language, {QStringLiteral(BUILT_PROGRAM_DIR "/translations")}));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        Match m;
+        RosterWindow *w = m.open(0);
+        for (QLabel *label : w->fieldLabels) {
+            const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                                   label->fontMetrics().size(0, label->text()), label->contentsRect())
+                                   .translated(label->pos());
+            QVERIFY2(w->rect().contains(text), qPrintable(label->text()));
+            for (QWidget *box : {static_cast<QWidget *>(w->teamNameBox), static_cast<QWidget *>(w->coachBox),
+                                 static_cast<QWidget *>(w->rowsFrame)})
+                QVERIFY2(!text.intersects(box->geometry()),
+                         qPrintable(QStringLiteral("%1 under %2").arg(label->text(), box->objectName())));
         }
     }
 

@@ -27,6 +27,7 @@
 #include "keychart.h"
 #include "scoringwidgets.h"
 #include "rosterwindow.h"
+#include "timesetdialog.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ private slots:
 
     // In either language each caption of the console fits the width of its label, button or
     // check box on every tab, in each state of the captions that follow the game, and so do
-    // the captions of the roster window (for a roster and for a substitution) and of the
-    // game-time dialog.
+    // the captions of the roster window (for a roster and for a substitution), of the
+    // game-time dialog and of the position dialog.
     void consoleCaptionsFit_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("Chinese") << "zh";
@@ -160,12 +161,14 @@ private slots:
         c.startButton->click();
         for (QAbstractButton *opens : {static_cast<QAbstractButton *>(c.rosterButtons[0]),
                                        static_cast<QAbstractButton *>(c.substituteButtons[0]),
-                                       static_cast<QAbstractButton *>(c.changeTimeButton)}) {
+                                       static_cast<QAbstractButton *>(c.changeTimeButton),
+                                       static_cast<QAbstractButton *>(c.columnButtons[1])}) {
             c.pickerCancelButtons[0]->click();
             opens->click();
-            QDialog *dialog = nullptr;
+            QWidget *dialog = nullptr;
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) dialog = d;
+                if (w->isVisible() && w != &c && w != &f.board() && w->isWindow() && w->windowType() != Qt::Desktop)
+                    dialog = w;
             QVERIFY2(dialog, qPrintable(opens->objectName()));
             clipped << clippedCaptions(dialog);
             dialog->close();
@@ -311,6 +314,54 @@ private slots:
         QCOMPARE(QCoreApplication::translate("ConsoleWindow", "设置"), QStringLiteral("Preparation"));
     }
 
+    // --help speaks the interface's language: --lang, else the stored choice, else the
+    // system's; Qt's own words of the usage stay as Qt has them.
+    void helpFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored"); // the settings' lang= entry, "" for none
+        QTest::addColumn<QString>("system"); // LC_ALL
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("--lang en") << QStringList{"--lang", "en", "--help"} << "" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("--lang zh") << QStringList{"--help", "--lang=zh"} << "en" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("stored English") << QStringList{"--help"} << "en" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("stored Chinese") << QStringList{"--help"} << "zh" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("an English system") << QStringList{"--help"} << "" << "en_GB.UTF-8" << "Displays this help";
+        QTest::newRow("a Chinese system") << QStringList{"--help"} << "" << "zh_TW.UTF-8" << "显示本帮助";
+        QTest::newRow("an unknown option") << QStringList{"--lang=en", "--no-such-option"} << "" << "zh_CN.UTF-8"
+                                           << "Displays this help";
+    }
+    void helpFollowsTheLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+        QVERIFY(QFile::copy(built.filePath("hooptally"), dir.filePath("hooptally")));
+        withTranslations(dir.path());
+        if (!stored.isEmpty()) {
+            QDir(dir.path()).mkpath("config");
+            QFile settings(dir.filePath("config/system.db"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("ch24=0\r\nlang=" + stored.toLatin1() + "\r\n");
+        }
+        QProcess p;
+        p.setProgram(dir.filePath("hooptally"));
+        p.setArguments(arguments);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LC_ALL", system);
+        env.insert("QT_QPA_PLATFORM", "xcb"); // a platform that cannot start here: --help needs none
+        p.setProcessEnvironment(env);
+        p.start();
+        QVERIFY(p.waitForFinished(10000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(out.startsWith("Usage: hooptally") || out.contains("\nUsage: hooptally"), qPrintable(out));
+        QVERIFY2(out.contains(shown), qPrintable(out));
+        QVERIFY2(out.contains("--lang <language>"), qPrintable(out));
+    }
+
     // The set-up tab's choice applies at once: every caption of the console, the key chart,
     // an open roster window and the period lists change to the language chosen and back, and
     // the captions that follow the game stay right for its state. The choice is kept.
@@ -340,6 +391,9 @@ private slots:
         if (state == "hidden") c.columnButtons[0]->click();
         if (state == "editing") c.saveSetupButton->click();
         c.foulButtons[0]->click();
+        c.changeTimeButton->click();
+        auto *gameTime = c.findChild<TimeSetDialog *>();
+        QVERIFY(gameTime && gameTime->isVisible());
         c.rosterButtons[1]->click();
         RosterWindow *roster = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -348,12 +402,13 @@ private slots:
         KeyCap *foulKey = c.keyChartPanel->findChild<KeyCap *>(QStringLiteral("key_T"));
         QVERIFY(foulKey);
         struct Shown {
-            QString tab, start, board, setup, period, picker, key, roster, title, language;
+            QString tab, start, board, setup, period, picker, key, roster, title, language, apply;
         };
         const auto shown = [&] {
             return Shown{c.tabs->tabText(0), c.startButton->caption(), c.columnButtons[0]->caption(),
                          c.saveSetupButton->caption(), c.periodList->currentText(), c.pickerA->caption(),
-                         foulKey->caption(), roster->saveButton->caption(), c.windowTitle(), c.languageLabel->text()};
+                         foulKey->caption(), roster->saveButton->caption(), c.windowTitle(), c.languageLabel->text(),
+                         gameTime->okButton->caption()};
         };
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("en")}) {
             chooseOnSetupTab(c, language);
@@ -370,6 +425,8 @@ private slots:
             QCOMPARE(now.roster, en ? QStringLiteral("Save") : QStringLiteral("保存"));
             QCOMPARE(now.title, en ? QStringLiteral("Hooptally ZVK") : QStringLiteral("Hooptally ZVK版"));
             QCOMPARE(now.language, en ? QStringLiteral("Language:") : QStringLiteral("语言："));
+            QCOMPARE(now.apply, en ? QStringLiteral("Apply") : QStringLiteral("应用"));
+            QCOMPARE(gameTime->windowTitle(), en ? QStringLiteral("Set the game clock") : QStringLiteral("修改比赛时间"));
             QCOMPARE(c.languageList->currentData().toString(), language);
             QVERIFY2(clippedCaptions(&c).isEmpty(), qPrintable(clippedCaptions(&c).join("; ")));
             f.time.advance(1000);

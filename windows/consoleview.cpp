@@ -101,7 +101,7 @@ void ConsoleWindow::showClock(const GameClock &g) {
     // A clock set up for a new period waits in yellow behind a red start button.
     startButton->setBackColor(lookColour(g.consoleLook, vb::kRed));
     m_pauseOffered = g.pauseOffered;
-    startButton->setCaption(tr(g.pauseOffered ? kPause : kStart));
+    showStateCaptions();
     // The bell, the scoreboard adjustment, the match reset and the exit wait for a pause;
     // "关闭显示屏" stays usable.
     for (PushButton *b : {hornButtons[3], columnButtons[1], columnButtons[2], columnButtons[3]})
@@ -140,7 +140,7 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
         shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
         return;
     }
-    frame->setCaption(tr(mode == Picker::Foul ? kFoulMode : kPointsMode));
+    showStateCaptions();
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         QRadioButton *option = frame->options[std::size_t(slot)];
         const bool offered = match.pickable(side, slot);
@@ -152,6 +152,13 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
     frame->setGeometry(vb::rect(s == 0 ? 0 : 4110, 480, 3165, 2025));
     frame->show();
     frame->raise();
+}
+
+void ConsoleWindow::showStateCaptions() {
+    startButton->setCaption(tr(m_pauseOffered ? kPause : kStart));
+    for (int s = 0; s < 2; ++s)
+        if (const Picker mode = m_pickerModes[std::size_t(s)]; mode != Picker::Closed)
+            picker(s)->setCaption(tr(mode == Picker::Foul ? kFoulMode : kPointsMode));
 }
 
 // Both period lists offer the overtimes up to the one after the period in play; an overtime

@@ -166,12 +166,9 @@ void ConsoleWindow::changeEvent(QEvent *event) {
 }
 
 void ConsoleWindow::retranslate() {
-    startButton->setCaption(m_pauseOffered ? tr("暂停") : tr("开始"));
+    showStateCaptions();
     showBoardHidden(m_boardHidden);
-    saveSetupButton->setCaption(m_setupEditing ? tr("保存信息") : tr("编辑信息"));
-    for (int s = 0; s < 2; ++s)
-        if (m_pickerModes[std::size_t(s)] != Picker::Closed)
-            picker(s)->setCaption(m_pickerModes[std::size_t(s)] == Picker::Foul ? tr("号码-犯规") : tr("号码-得分"));
+    showSetupEditing(m_setupEditing);
     for (QComboBox *list : {periodList, setupPeriodList})
         for (int i = 0; i < list->count(); ++i)
             list->setItemText(i, periodtext::shown(list->itemData(i).toInt()));

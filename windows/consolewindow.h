@@ -227,6 +227,8 @@ private:
     // The captions that follow the state (start or pause, board on or off, edit or save, the
     // pickers' modes) and the texts fitted to their boxes, in the interface's language.
     void retranslate();
+    // The start button's caption for the clock's state, an open picker's for its mode.
+    void showStateCaptions();
     void fitCaptions();
 
     // Where a drag of the window took hold of it, and the size the window keeps (twips).
