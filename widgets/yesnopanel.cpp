@@ -17,7 +17,8 @@ YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
     setGeometry(vb::rect(kLeft, kTop, kWidth, kHeight));
     m_height = height();
 
-    questionText = new QLabel(tr("是否清空所有数据？"), this);
+    // The form's own text; every question is set before the panel shows.
+    questionText = new QLabel(QStringLiteral("是否清空所有数据？"), this);
     questionText->setObjectName(QStringLiteral("labtxt"));
     questionText->setFont(vb::font(kSong, 15.75, true));
     questionText->move(vb::px(540), vb::px(600));

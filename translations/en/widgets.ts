@@ -4,10 +4,6 @@
 <context>
     <name>YesNoPanel</name>
     <message>
-        <source>是否清空所有数据？</source>
-        <translation>Clear all the game's data?</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
