@@ -115,7 +115,7 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
         "max-width:180mm;margin:0 auto;color:#111}h1{font-size:20px;text-align:center;margin:4px 0}"
         ".score{text-align:center;font-size:28px;font-weight:bold;margin:6px 0}.date{text-align:center;color:#555}"
         "table{border-collapse:collapse;width:100%;margin:8px 0;font-size:13px;table-layout:fixed}"
-        "th,td{border:1px solid #999;padding:2px 4px;text-align:center;overflow:hidden;word-break:break-all}"
+        "th,td{border:1px solid #999;padding:2px 4px;text-align:center;overflow:hidden;overflow-wrap:anywhere}"
         "th{background:#eee}.sides{display:flex;gap:8px}.sides>div{flex:1;min-width:0}"
         "svg{width:100%;height:auto;display:block}</style></head><body>\n");
     out += QStringLiteral("<h1>") + title + QStringLiteral("</h1>\n<div class=\"date\">") + day.toString(Qt::ISODate) +
