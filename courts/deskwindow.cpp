@@ -21,7 +21,7 @@ courtsettings::Values readSettings(const ProgramFolder &folder) {
 QString periodName(const QJsonObject &state) {
     const QString text = state.value(QLatin1String("periodText")).toString();
     if (text.isEmpty()) return {};
-    const QString shown = periodtext::shown(state.value(QLatin1String("period")).toInt());
+    const QString shown = periodtext::shown(periodtext::number(text));
     return shown.isEmpty() ? text : shown;
 }
 
