@@ -4,12 +4,12 @@
 #include "support/browser.h"
 #include "support/matchedit.h"
 
+#include "gameclock.h"
 #include "livedata.h"
 #include "operatoractions.h"
-#include "stationregistry.h"
-#include "gameclock.h"
-#include "startup.h"
 #include "scoringwidgets.h"
+#include "startup.h"
+#include "stationregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,12 +65,14 @@ class TestLivePages : public QObject {
         browser.call("Emulation.setDeviceMetricsOverride",
                      {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}});
         QDeadlineTimer deadline(20000);
-        while (browser.eval("String(document.getElementById('pairForm').hidden)") != "false" && !deadline.hasExpired())
+        while (browser.eval("String(document.getElementById('pairForm').hidden)") != "false" &&
+               !deadline.hasExpired())
             QTest::qWait(50);
         // Typed and sent as a person would, through the form.
         browser.eval(QStringLiteral("document.getElementById('code').value='%1';"
                                     "document.getElementById('name').value='%2';"
-                                    "document.getElementById('pairButton').click()").arg(code, name));
+                                    "document.getElementById('pairButton').click()")
+                         .arg(code, name));
         while (!browser.eval(text("station")).contains(roleCaption(role)) && !deadline.hasExpired())
             QTest::qWait(50);
         return browser.eval(text("station")) == name + " · " + roleCaption(role);
@@ -331,26 +333,31 @@ private slots:
     // The box score in English at an A4 page's width: every word of its cells stays whole on
     // one line (a long Chinese name may break between any two characters, a word may not).
     void boxScoreWordsStayWhole() {
-        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        const QStringList folders =
+            translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
         QVERIFY(installLanguage("en", folders));
         const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
         Match m;
         Browser browser;
         QVERIFY(browser.start(m.page("/boxscore"), QSize(794, 1123)));
-        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.lang"), QStringLiteral("en"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.lang"),
+                                  QStringLiteral("en"), 20000);
         // Each word of a cell's text: the lines its characters are drawn on.
         const QString broken = browser.eval(QStringLiteral(
             "(() => { const out = [];"
             "  for (const cell of document.querySelectorAll('th, td')) {"
             "    const node = cell.firstChild; if (!node || node.nodeType !== 3) continue;"
             "    for (const m of node.textContent.matchAll(/[A-Za-z]+/g)) {"
-            "      const r = document.createRange(); r.setStart(node, m.index); r.setEnd(node, m.index + m[0].length);"
+            "      const r = document.createRange(); r.setStart(node, m.index); r.setEnd(node, "
+            "m.index + m[0].length);"
             "      const tops = new Set(Array.from(r.getClientRects(), (x) => Math.round(x.top)));"
             "      if (tops.size > 1) out.push(m[0]); } }"
             "  return out.join(' '); })()"));
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QVERIFY(browser.eval("document.body.textContent").contains(QStringLiteral("Team fouls (this period) / Timeouts")));
-        QCOMPARE(browser.eval("document.documentElement.scrollWidth <= innerWidth"), QStringLiteral("true"));
+        QVERIFY(browser.eval("document.body.textContent")
+                    .contains(QStringLiteral("Team fouls (this period) / Timeouts")));
+        QCOMPARE(browser.eval("document.documentElement.scrollWidth <= innerWidth"),
+                 QStringLiteral("true"));
         browser.screenshot().save(QDir::temp().filePath("hooptally-boxscore-en.png"));
     }
 
@@ -362,20 +369,28 @@ private slots:
         QTest::addColumn<QStringList>("chinese");
         QTest::addColumn<QStringList>("english");
         QTest::newRow("overlay") << "/overlay" << QStringList{"period", "foulsB", "timeoutsA"}
-                                 << QStringList{"[第一节]", "犯规 0", "暂停 0"} << QStringList{"Period 1", "Fouls 0", "Timeouts 0"};
-        QTest::newRow("board") << "/board" << QStringList{"period", "foulsCaption", "timeoutsCaption", "refA", "refB", "coachA"}
-                               << QStringList{"[第一节]", "犯规", "暂停", "主裁判：", "副裁判：", "主教练："}
-                               << QStringList{"Period 1", "Fouls", "Timeouts", "Crew chief: ", "Umpire: ", "Coach: "};
-        QTest::newRow("station") << "/station" << QStringList{"period", "station", "shotRun", "hornShot", "foulsA"}
-                                 << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛", "犯规 0 · 暂停 0"}
-                                 << QStringList{"Period 1", "台 · Shot clock", "Start", "Shot clock horn", "Fouls 0 · Timeouts 0"};
+                                 << QStringList{"[第一节]", "犯规 0", "暂停 0"}
+                                 << QStringList{"Period 1", "Fouls 0", "Timeouts 0"};
+        QTest::newRow("board")
+            << "/board"
+            << QStringList{"period", "foulsCaption", "timeoutsCaption", "refA", "refB", "coachA"}
+            << QStringList{"[第一节]", "犯规", "暂停", "主裁判：", "副裁判：", "主教练："}
+            << QStringList{"Period 1", "Fouls", "Timeouts", "Crew chief: ", "Umpire: ", "Coach: "};
+        QTest::newRow("station") << "/station"
+                                 << QStringList{"period", "station", "shotRun", "hornShot",
+                                                "foulsA"}
+                                 << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛",
+                                                "犯规 0 · 暂停 0"}
+                                 << QStringList{"Period 1", "台 · Shot clock", "Start",
+                                                "Shot clock horn", "Fouls 0 · Timeouts 0"};
     }
     void pagesFollowTheLanguage() {
         QFETCH(QString, page);
         QFETCH(QStringList, ids);
         QFETCH(QStringList, chinese);
         QFETCH(QStringList, english);
-        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        const QStringList folders =
+            translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
         const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
         Match m;
         m.consoleWindow().shotClockSwitch->setChecked(true);
@@ -387,7 +402,8 @@ private slots:
         }
         const auto shows = [&](const QStringList &texts) {
             QStringList shown;
-            for (const QString &id : ids) shown << browser.eval(text(id));
+            for (const QString &id : ids)
+                shown << browser.eval(text(id));
             return shown == texts ? QString() : shown.join(u'|');
         };
         QTRY_COMPARE_WITH_TIMEOUT(shows(chinese), QString(), 20000);
@@ -399,8 +415,10 @@ private slots:
         browser.screenshot().save(QDir::temp().filePath("hooptally-%1-en.png").arg(page.mid(1)));
         if (page == QLatin1String("/board"))
             for (const char *id : {"foulsCaption", "timeoutsCaption"})
-                QVERIFY2(browser.eval(QStringLiteral("(e=>e.scrollWidth<=e.clientWidth)(document.getElementById('%1'))").arg(id)) ==
-                             QLatin1String("true"),
+                QVERIFY2(browser.eval(
+                             QStringLiteral(
+                                 "(e=>e.scrollWidth<=e.clientWidth)(document.getElementById('%1'))")
+                                 .arg(id)) == QLatin1String("true"),
                          id);
         QVERIFY(installLanguage("zh", folders));
         QTRY_COMPARE_WITH_TIMEOUT(shows(chinese), QString(), 10000);

@@ -473,19 +473,24 @@ private slots:
         QTest::addColumn<QStringList>("players");
         QTest::addColumn<QString>("said");
         const QByteArray faults = "号码,姓名\n7,张三\n7,李四\n100,王五\n8,\n9,\"Cid\n";
-        QTest::newRow("Chinese") << "zh" << faults << QStringList{"7:张三"}
-                                 << "team.csv 第 3 行：号码 7 重复\nteam.csv 第 4 行：号码“100”不是 0 到 99 的数\n"
-                                    "team.csv 第 5 行：号码 8 没有姓名\nteam.csv 第 6 行：引号没有结束，从这一行到文件末尾的内容都没有读入";
+        QTest::newRow("Chinese")
+            << "zh" << faults << QStringList{"7:张三"}
+            << "team.csv 第 3 行：号码 7 重复\nteam.csv 第 4 行：号码“100”不是 0 到 99 的数\n"
+               "team.csv 第 5 行：号码 8 没有姓名\nteam.csv 第 6 "
+               "行：引号没有结束，从这一行到文件末尾的内容都没有读入";
         QTest::newRow("English") << "en" << faults << QStringList{"7:张三"}
                                  << "team.csv line 3: number 7 is repeated\n"
                                     "team.csv line 4: number “100” is not a number from 0 to 99\n"
                                     "team.csv line 5: number 8 has no name\n"
-                                    "team.csv line 6: a quote is never closed: nothing from this line to the end of the file was read";
-        QTest::newRow("English, English columns") << "en" << QByteArray("name;number\nAnn;4\n") << QStringList{"4:Ann"} << "";
-        QTest::newRow("English, no roster") << "en" << QByteArray("a,b\nx,y\n") << QStringList{}
-                                            << "team.csv is no roster file: no line gives a number (0 to 99) and a name\n"
-                                               "team.csv line 1: number “a” is not a number from 0 to 99\n"
-                                               "team.csv line 2: number “x” is not a number from 0 to 99";
+                                    "team.csv line 6: a quote is never closed: nothing from this "
+                                    "line to the end of the file was read";
+        QTest::newRow("English, English columns")
+            << "en" << QByteArray("name;number\nAnn;4\n") << QStringList{"4:Ann"} << "";
+        QTest::newRow("English, no roster")
+            << "en" << QByteArray("a,b\nx,y\n") << QStringList{}
+            << "team.csv is no roster file: no line gives a number (0 to 99) and a name\n"
+               "team.csv line 1: number “a” is not a number from 0 to 99\n"
+               "team.csv line 2: number “x” is not a number from 0 to 99";
     }
     void rosterMessagesInEitherLanguage() {
         QFETCH(QString, language);
@@ -496,10 +501,12 @@ private slots:
         QVERIFY(shown.loaded());
         const rostercsv::Read read = rostercsv::parse(bytes, "team.csv");
         QStringList got;
-        for (const auto &p : read.players) got << p.number + ":" + p.name;
+        for (const auto &p : read.players)
+            got << p.number + ":" + p.name;
         QCOMPARE(got, players);
         QCOMPARE(read.problems.join(u'\n'), said);
-        for (const QString &line : read.problems) QVERIFY2(line.size() <= 100, qPrintable(line));
+        for (const QString &line : read.problems)
+            QVERIFY2(line.size() <= 100, qPrintable(line));
     }
 
     // What the window says of a file that is no roster, or of one full of faults, fits the

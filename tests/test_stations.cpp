@@ -465,9 +465,16 @@ private slots:
         QTest::addColumn<QString>("outsideRole");
         QTest::addColumn<QString>("shotClockOff");
         QTest::addColumn<QString>("horn");
-        QTest::newRow("Chinese") << "zh" << "无效的命令" << "本设备的角色不能执行此命令" << "24秒功能未启用" << "鸣笛 全场号";
-        QTest::newRow("English") << "en" << "Invalid command" << "This device’s role cannot give this command"
-                                 << "The shot clock is not in use" << "Horn full court";
+        QTest::newRow("Chinese") << "zh"
+                                 << "无效的命令"
+                                 << "本设备的角色不能执行此命令"
+                                 << "24秒功能未启用"
+                                 << "鸣笛 全场号";
+        QTest::newRow("English") << "en"
+                                 << "Invalid command"
+                                 << "This device’s role cannot give this command"
+                                 << "The shot clock is not in use"
+                                 << "Horn full court";
     }
     void stationMessagesInEitherLanguage() {
         QFETCH(QString, language);
@@ -484,8 +491,10 @@ private slots:
         QCOMPARE(timer.send(R"({"do":"timeout","side":"A"})")["reason"].toString(), outsideRole);
         QCOMPARE(timer.send(R"({"do":"shot14"})")["reason"].toString(), shotClockOff);
         QVERIFY(timer.send(R"({"do":"horn","which":"full"})")["ok"].toBool());
-        QVERIFY2(m.logLines().last().contains(u',' + horn + QStringLiteral(",0,0,T1")), qPrintable(m.logLines().last()));
-        QCOMPARE(m.consoleWindow().statusMessage->text(), QStringLiteral("T1") + (language == "zh" ? "：" : ": ") + horn);
+        QVERIFY2(m.logLines().last().contains(u',' + horn + QStringLiteral(",0,0,T1")),
+                 qPrintable(m.logLines().last()));
+        QCOMPARE(m.consoleWindow().statusMessage->text(),
+                 QStringLiteral("T1") + (language == "zh" ? "：" : ": ") + horn);
     }
 
     // While the roster window is open the console holds back all but its clock and horns, and
