@@ -587,6 +587,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             shown(), QStringLiteral("Court|Period 2|Online|Court|Period 2|Online"), 10000);
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Courts ")));
+        if (qEnvironmentVariableIsSet("HOOPTALLY_SHOTS")) {
+            browser.screenshot().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-page-en.png");
+            w.grab().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-window-en.png");
+        }
         QVERIFY(installLanguage("zh", folders));
         QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("赛场|[第二节]|在线|赛场|[第二节]|在线"),
                                   10000);
