@@ -377,12 +377,11 @@ private slots:
             << QStringList{"[第一节]", "犯规", "暂停", "主裁判：", "副裁判：", "主教练："}
             << QStringList{"Period 1", "Fouls", "Timeouts", "Crew chief: ", "Umpire: ", "Coach: "};
         QTest::newRow("station") << "/station"
-                                 << QStringList{"period", "station", "shotRun", "hornShot",
-                                                "foulsA"}
-                                 << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛",
-                                                "犯规 0 · 暂停 0"}
-                                 << QStringList{"Period 1", "台 · Shot clock", "Start",
-                                                "Shot clock horn", "Fouls 0 · Timeouts 0"};
+                                 << QStringList{"period", "station", "shotRun", "hornShot", "foulsA", "message"}
+                                 << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛", "犯规 0 · 暂停 0",
+                                                "已配对：24秒"}
+                                 << QStringList{"Period 1", "台 · Shot clock", "Start", "Shot clock horn",
+                                                "Fouls 0 · Timeouts 0", "Paired: Shot clock"};
     }
     void pagesFollowTheLanguage() {
         QFETCH(QString, page);
