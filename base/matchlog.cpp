@@ -142,7 +142,8 @@ QString MatchLog::periodEndAction(int period) {
 bool MatchLog::endsPeriod(const QString &action, const QString &periodText) {
     const int period = periodtext::number(periodText);
     if (period == 0) return false;
-    if (action == periodText + QStringLiteral("结束") || action == periodEndAction(period)) return true;
+    if (action == periodText + QStringLiteral("结束") || action == periodEndAction(period))
+        return true;
     // The English translation's words, for a line written in English and read without it.
     const int overtime = period - periodtext::kPeriods;
     const QString english = overtime <= 0   ? QStringLiteral("Period %1").arg(period)

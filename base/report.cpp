@@ -83,7 +83,8 @@ QByteArray render(const Match &m, const QList<PeriodRow> &periods) {
     out.text(total + QString::number(a.total));
     out.padTo(kWidth - c - 32);
     out.text(total + QString::number(b.total));
-    out.text(QStringLiteral("         ") + QCoreApplication::translate("Report", "教练=") + b.coach);
+    out.text(QStringLiteral("         ") + QCoreApplication::translate("Report", "教练=") +
+             b.coach);
     out.end();
     out.rule();
 
@@ -131,7 +132,8 @@ QByteArray render(const Match &m, const QList<PeriodRow> &periods) {
 
     // A period still under way is marked as in the box score.
     for (const PeriodRow &p : periods) {
-        out.text(QStringLiteral(" ") + periodtext::shown(p.period) + (p.finished ? QString() : QStringLiteral("*")));
+        out.text(QStringLiteral(" ") + periodtext::shown(p.period) +
+                 (p.finished ? QString() : QStringLiteral("*")));
         out.padTo(27);
         out.number(p.sideA);
         out.padTo(58);

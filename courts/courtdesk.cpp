@@ -142,9 +142,10 @@ QByteArray CourtDesk::courtsJson() const {
                       {QStringLiteral("state"), court.state}};
         list.append(o);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("event"), m_settings.event},
-                                     {QStringLiteral("lang"), QString::fromUtf8(pagetexts::language())},
-                                     {QStringLiteral("now"), double(t)},
-                                     {QStringLiteral("courts"), list}})
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("event"), m_settings.event},
+                           {QStringLiteral("lang"), QString::fromUtf8(pagetexts::language())},
+                           {QStringLiteral("now"), double(t)},
+                           {QStringLiteral("courts"), list}})
         .toJson(QJsonDocument::Compact);
 }

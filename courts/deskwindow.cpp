@@ -21,7 +21,7 @@ courtsettings::Values readSettings(const ProgramFolder &folder) {
 QString periodName(const QJsonObject &state) {
     const QString text = state.value(QLatin1String("periodText")).toString();
     if (text.isEmpty()) return {};
-    const QString shown = periodtext::shown(state.value(QLatin1String("period")).toInt());
+    const QString shown = periodtext::shown(periodtext::number(text));
     return shown.isEmpty() ? text : shown;
 }
 
@@ -56,7 +56,8 @@ DeskWindow::DeskWindow(CourtDesk &desk, TimeSource &time, QWidget *parent) : QWi
 
 void DeskWindow::retranslate() {
     setWindowTitle(tr("赛场总览 %1").arg(m_desk.settings().event));
-    table->setHorizontalHeaderLabels({tr("赛场"), tr("球队"), tr("比分"), tr("节次"), tr("时间"), tr("状态"), tr("最新事件")});
+    table->setHorizontalHeaderLabels(
+        {tr("赛场"), tr("球队"), tr("比分"), tr("节次"), tr("时间"), tr("状态"), tr("最新事件")});
     if (m_pages.shown) showPages(m_pages.address, m_pages.port, m_pages.error);
     refresh();
 }
@@ -68,7 +69,8 @@ void DeskWindow::changeEvent(QEvent *event) {
 
 void DeskWindow::showPages(const QString &address, quint16 port, const QString &error) {
     m_pages = {address, error, port, true};
-    pages->setText(error.isEmpty() ? tr("页面：http://%1:%2/courts").arg(address).arg(port) : tr("页面未启动：%1").arg(error));
+    pages->setText(error.isEmpty() ? tr("页面：http://%1:%2/courts").arg(address).arg(port)
+                                   : tr("页面未启动：%1").arg(error));
 }
 
 void DeskWindow::refresh() {
@@ -81,14 +83,19 @@ void DeskWindow::refresh() {
     for (const auto &[name, court] : courts) {
         const QJsonArray sides = court.state.value(QLatin1String("sides")).toArray();
         auto side = [&](int i, const char *key) { return sides.at(i).toObject().value(QLatin1String(key)); };
-        const QString texts[Columns] = {
-            name,
-            sides.size() == 2 ? side(0, "team").toString() + QStringLiteral(" — ") + side(1, "team").toString() : QString(),
-            sides.size() == 2 ? QStringLiteral("%1 : %2").arg(side(0, "total").toInt()).arg(side(1, "total").toInt()) : QString(),
-            periodName(court.state),
-            CourtDesk::clockText(court, now),
-            CourtDesk::statusText(court, now),
-            CourtDesk::lastEventText(court)};
+        const QString texts[Columns] = {name,
+                                        sides.size() == 2
+                                            ? side(0, "team").toString() + QStringLiteral(" — ") +
+                                                  side(1, "team").toString()
+                                            : QString(),
+                                        sides.size() == 2 ? QStringLiteral("%1 : %2")
+                                                                .arg(side(0, "total").toInt())
+                                                                .arg(side(1, "total").toInt())
+                                                          : QString(),
+                                        periodName(court.state),
+                                        CourtDesk::clockText(court, now),
+                                        CourtDesk::statusText(court, now),
+                                        CourtDesk::lastEventText(court)};
         for (int c = 0; c < Columns; ++c) {
             QTableWidgetItem *item = table->item(row, c);
             if (!item) table->setItem(row, c, item = new QTableWidgetItem);

@@ -280,7 +280,8 @@ LiveFeed::LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject 
 }
 
 bool LiveFeed::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) publishIfChanged();
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        publishIfChanged();
     return QObject::eventFilter(watched, event);
 }
 
@@ -318,7 +319,8 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     m_server->route(QStringLiteral("/texts.js"), QHttpServerRequest::Method::Get, [] {
         QFile file(QStringLiteral(":/live/texts.js"));
         file.open(QIODevice::ReadOnly);
-        return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"), file.readAll());
+        return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
+                                   file.readAll());
     });
     m_server->route(QStringLiteral("/texts.json"), QHttpServerRequest::Method::Get, [] {
         QHttpServerResponse response(QByteArrayLiteral("application/json"), pagetexts::json());
@@ -515,7 +517,9 @@ std::optional<int> LiveFeed::admitStation(const QByteArray &host, const QByteArr
 QHttpServerResponse LiveFeed::pairAnswer(const QHttpServerRequest &request) {
     using Status = QHttpServerResponder::StatusCode;
     // One answer for every refusal, so that it tells nothing of why.
-    const auto refused = [] { return json(Status::Forbidden, {{QStringLiteral("error"), tr("配对码无效")}}); };
+    const auto refused = [] {
+        return json(Status::Forbidden, {{QStringLiteral("error"), tr("配对码无效")}});
+    };
     const QByteArray host = field(request, "host");
     const QByteArray origin = field(request, "origin");
     // A page of another site, or of a name that only points here, pairs nothing; a client that
@@ -532,7 +536,8 @@ QHttpServerResponse LiveFeed::pairAnswer(const QHttpServerRequest &request) {
         m_registry->pair(peer.toString(), body.value(QStringLiteral("code")).toString(),
                          body.value(QStringLiteral("name")).toString());
     if (pairing.result == StationRegistry::Pairing::TooManyTries)
-        return json(Status::TooManyRequests, {{QStringLiteral("error"), tr("尝试次数过多，请一分钟后再试")}});
+        return json(Status::TooManyRequests,
+                    {{QStringLiteral("error"), tr("尝试次数过多，请一分钟后再试")}});
     if (pairing.result != StationRegistry::Pairing::Paired) return refused();
     QHttpServerResponse response = json(Status::Ok, {{QStringLiteral("name"), pairing.station.name},
                                                      {QStringLiteral("role"), roleName(pairing.station.role)},
@@ -553,9 +558,10 @@ void LiveFeed::stationMessage(int id, QTcpSocket *tcp, const QByteArray &message
     if (m_commands) {
         reply = runStationCommand(message, station->role, from, *m_commands);
     } else {
-        reply = QJsonDocument(QJsonObject{{QStringLiteral("reply"),
-                                           QJsonObject{{QStringLiteral("ok"), false},
-                                                       {QStringLiteral("reason"), tr("程序暂不接受命令")}}}})
+        reply = QJsonDocument(
+                    QJsonObject{{QStringLiteral("reply"),
+                                 QJsonObject{{QStringLiteral("ok"), false},
+                                             {QStringLiteral("reason"), tr("程序暂不接受命令")}}}})
                     .toJson(QJsonDocument::Compact);
     }
     // What the command changed goes to everyone at once, then the sender hears how it went.

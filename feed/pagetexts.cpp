@@ -78,18 +78,22 @@ constexpr Text kTexts[] = {
 
 QByteArray language() {
     // The translation names its own language; without one the texts are the design's.
-    return QCoreApplication::translate("Pages", "zh", "the language tag of the pages' texts").toUtf8();
+    return QCoreApplication::translate("Pages", "zh", "the language tag of the pages' texts")
+        .toUtf8();
 }
 
 QByteArray json() {
     QJsonObject texts;
-    for (const Text &t : kTexts) texts.insert(QLatin1String(t.key), QCoreApplication::translate("Pages", t.text.source, t.text.comment));
+    for (const Text &t : kTexts)
+        texts.insert(QLatin1String(t.key),
+                     QCoreApplication::translate("Pages", t.text.source, t.text.comment));
     // Role captions as the console gives them, under "role." and the role's name.
     for (StationRole role : {StationRole::ShotClock, StationRole::Timer, StationRole::Scorer})
         texts.insert(QStringLiteral("role.") + roleName(role), roleCaption(role));
     // Every period a game can reach, by number from 1.
     QJsonArray periods;
-    for (int n = 1; n <= periodtext::kPeriods + periodtext::kMostOvertimes; ++n) periods.append(periodtext::shown(n));
+    for (int n = 1; n <= periodtext::kPeriods + periodtext::kMostOvertimes; ++n)
+        periods.append(periodtext::shown(n));
     return QJsonDocument(QJsonObject{{QStringLiteral("lang"), QString::fromUtf8(language())},
                                      {QStringLiteral("texts"), texts},
                                      {QStringLiteral("periods"), periods}})

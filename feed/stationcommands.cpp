@@ -22,9 +22,12 @@ std::optional<StationRole> roleFromName(QStringView name) {
 
 QString roleCaption(StationRole role) {
     switch (role) {
-    case StationRole::ShotClock: return QCoreApplication::translate("Stations", "24秒");
-    case StationRole::Timer: return QCoreApplication::translate("Stations", "计时");
-    case StationRole::Scorer: return QCoreApplication::translate("Stations", "记录");
+    case StationRole::ShotClock:
+        return QCoreApplication::translate("Stations", "24秒");
+    case StationRole::Timer:
+        return QCoreApplication::translate("Stations", "计时");
+    case StationRole::Scorer:
+        return QCoreApplication::translate("Stations", "记录");
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "operatoractions.h"
 
-#include "counts.h"
 #include "columncommands.h"
+#include "counts.h"
 #include "exitcommands.h"
 #include "fouls.h"
 #include "gameclock.h"
@@ -54,14 +54,17 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, Handlers
     handlers.exits.matchReset = [this] { matchReset(); };
     // What changes the match by itself goes into the log too.
     connect(&game.model, &MatchModel::endsSwitched, this, &OperatorActions::endsSwitched);
-    connect(&handlers.clock, &GameClockControl::periodStarted, this,
-            [this] { logEvent(MatchLog::periodStartAction(periodtext::number(m_handlers.periods.currentText()))); });
-    connect(&handlers.periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
-    connect(&handlers.clock, &GameClockControl::corrected, this, [this](const QString &before, const QString &after) {
-        logEvent(tr("修改比赛时间 %1 → %2").arg(before, after));
+    connect(&handlers.clock, &GameClockControl::periodStarted, this, [this] {
+        logEvent(MatchLog::periodStartAction(periodtext::number(m_handlers.periods.currentText())));
     });
-    connect(&handlers.clock, &GameClockControl::periodEnded, this,
-            [this] { logEvent(MatchLog::periodEndAction(periodtext::number(m_handlers.periods.currentText()))); });
+    connect(&handlers.periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
+    connect(&handlers.clock, &GameClockControl::corrected, this,
+            [this](const QString &before, const QString &after) {
+                logEvent(tr("修改比赛时间 %1 → %2").arg(before, after));
+            });
+    connect(&handlers.clock, &GameClockControl::periodEnded, this, [this] {
+        logEvent(MatchLog::periodEndAction(periodtext::number(m_handlers.periods.currentText())));
+    });
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {
@@ -269,7 +272,8 @@ void OperatorActions::setupSave() {
 }
 
 void OperatorActions::periodChosen(int period) {
-    run({tr("选择节次"), std::nullopt}, [this, period] { m_handlers.periods.periodChosen(period); });
+    run({tr("选择节次"), std::nullopt},
+        [this, period] { m_handlers.periods.periodChosen(period); });
 }
 
 void OperatorActions::matchReset() {

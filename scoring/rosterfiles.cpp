@@ -24,8 +24,8 @@ RosterFiles::RosterFiles(GameContext &game, RosterEdits &edits, Window hooks)
     };
     chooseFromList = [this](const QStringList &teams) {
         bool ok = false;
-        const QString team = QInputDialog::getItem(window(), tr("从球队库选择"),
-                                                   tr("球队："), teams, 0, false, &ok);
+        const QString team =
+            QInputDialog::getItem(window(), tr("从球队库选择"), tr("球队："), teams, 0, false, &ok);
         return ok ? team : QString();
     };
 }
@@ -75,7 +75,8 @@ void RosterFiles::exportClick() {
     const QString path = chooseFileToWrite ? chooseFileToWrite(suggested) : QString();
     if (path.isEmpty()) return;
     const QString error = exportFile(path);
-    if (!error.isEmpty()) m_windowHooks.tell(*w, tr("%1 无法写入：%2").arg(QFileInfo(path).fileName(), error));
+    if (!error.isEmpty())
+        m_windowHooks.tell(*w, tr("%1 无法写入：%2").arg(QFileInfo(path).fileName(), error));
 }
 
 void RosterFiles::toLibraryClick() {
@@ -90,7 +91,7 @@ void RosterFiles::toLibraryClick() {
     const QString path = libraryFolder() + u'/' + report::safeName(team) + QStringLiteral(".csv");
     const QString error = exportFile(path);
     m_windowHooks.tell(*w, error.isEmpty() ? tr("已存入球队库：%1").arg(team)
-                            : tr("无法存入球队库：%1").arg(error));
+                                           : tr("无法存入球队库：%1").arg(error));
 }
 
 QStringList RosterFiles::libraryTeams() const {
@@ -113,7 +114,8 @@ void RosterFiles::fromLibraryClick() {
     if (!w) return;
     const QStringList teams = libraryTeams();
     if (teams.isEmpty()) {
-        m_windowHooks.tell(*w, tr("球队库中还没有球队（%1）").arg(QDir::toNativeSeparators(libraryFolder())));
+        m_windowHooks.tell(
+            *w, tr("球队库中还没有球队（%1）").arg(QDir::toNativeSeparators(libraryFolder())));
         return;
     }
     const QString team = chooseFromList ? chooseFromList(teams) : QString();

@@ -185,15 +185,22 @@ private slots:
     void pageTextsInEitherLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("Chinese") << "zh"
-                                 << QStringList{"<html lang=\"zh\">", "<th>球队</th><th>[第一节]</th><th>[第二节]*</th><th>总分</th>",
-                                                "<th>号码</th><th>姓名</th><th>得分</th><th>犯规</th>",
-                                                "全队犯规（本节）/ 暂停", "比赛走势（Lions 领先为正）", ">[第四节]</text>"};
-        QTest::newRow("English") << "en"
-                                 << QStringList{"<html lang=\"en\">", "<th>Team</th><th>Period 1</th><th>Period 2*</th><th>Total</th>",
-                                                "<th>No.</th><th>Name</th><th>Points</th><th>Fouls</th>",
-                                                "Team fouls (this period) / Timeouts", "Game flow (Lions leading above the line)",
-                                                ">Period 4</text>"};
+        QTest::newRow("Chinese")
+            << "zh"
+            << QStringList{"<html lang=\"zh\">",
+                           "<th>球队</th><th>[第一节]</th><th>[第二节]*</th><th>总分</th>",
+                           "<th>号码</th><th>姓名</th><th>得分</th><th>犯规</th>",
+                           "全队犯规（本节）/ 暂停",
+                           "比赛走势（Lions 领先为正）",
+                           ">[第四节]</text>"};
+        QTest::newRow("English")
+            << "en"
+            << QStringList{"<html lang=\"en\">",
+                           "<th>Team</th><th>Period 1</th><th>Period 2*</th><th>Total</th>",
+                           "<th>No.</th><th>Name</th><th>Points</th><th>Fouls</th>",
+                           "Team fouls (this period) / Timeouts",
+                           "Game flow (Lions leading above the line)",
+                           ">Period 4</text>"};
     }
     void pageTextsInEitherLanguage() {
         QFETCH(QString, language);
@@ -207,14 +214,18 @@ private slots:
         m.team(Side::A).player(0).name = QStringLiteral("Li");
         m.team(Side::A).player(1).name = QStringLiteral("Wang");
         m.team(Side::B).player(0).name = QStringLiteral("Zhao");
-        const QList<boxscore::LogLine> log = {{QStringLiteral("[第一节]"), "05:00", "+2", 2, 0},
-                                              {QStringLiteral("[第一节]"), "00:00", MatchLog::periodEndAction(1), 2, 0},
-                                              {QStringLiteral("[第二节]"), "03:00", "+3", 2, 3}};
+        const QList<boxscore::LogLine> log = {
+            {QStringLiteral("[第一节]"), "05:00", "+2", 2, 0},
+            {QStringLiteral("[第一节]"), "00:00", MatchLog::periodEndAction(1), 2, 0},
+            {QStringLiteral("[第二节]"), "03:00", "+3", 2, 3}};
         const QString page = boxscore::html(m, log, false, {600, 300}, kDay);
-        for (const QString &text : texts) QVERIFY2(page.contains(text), qPrintable(text));
+        for (const QString &text : texts)
+            QVERIFY2(page.contains(text), qPrintable(text));
         if (language != QLatin1String("zh"))
-            QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\p{Han}"))),
-                     qPrintable(page.section(QRegularExpression(QStringLiteral("(?=\\p{Han})")), 1).left(40)));
+            QVERIFY2(
+                !page.contains(QRegularExpression(QStringLiteral("\\p{Han}"))),
+                qPrintable(
+                    page.section(QRegularExpression(QStringLiteral("(?=\\p{Han})")), 1).left(40)));
     }
 
     // A log's period ends count whichever language wrote them and whichever reads the log:
@@ -224,7 +235,8 @@ private slots:
         QTest::addColumn<QString>("read");
         for (const char *w : {"zh", "en"})
             for (const char *r : {"zh", "en"})
-                QTest::addRow("written %s, read %s", w, r) << QString::fromLatin1(w) << QString::fromLatin1(r);
+                QTest::addRow("written %s, read %s", w, r)
+                    << QString::fromLatin1(w) << QString::fromLatin1(r);
     }
     void periodEndsInEitherLanguage() {
         QFETCH(QString, written);

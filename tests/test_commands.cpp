@@ -363,12 +363,18 @@ private slots:
         QTest::addColumn<QByteArray>("heading");
         QTest::addColumn<QByteArray>("referees");
         QTest::addColumn<QByteArray>("periods");
-        QTest::newRow("Chinese") << "zh" << gb("教练=W") + sp(9) + gb("总分:52") + sp(5) + gb("总分:48") + sp(9) + gb("教练=Li")
-                                 << kHeading.chopped(2) << gb("主裁判=Zhang") + sp(37) + gb("副裁判=Liu")
+        QTest::newRow("Chinese") << "zh"
+                                 << gb("教练=W") + sp(9) + gb("总分:52") + sp(5) + gb("总分:48") +
+                                        sp(9) + gb("教练=Li")
+                                 << kHeading.chopped(2)
+                                 << gb("主裁判=Zhang") + sp(37) + gb("副裁判=Liu")
                                  << " " + gb("[第一节]") + sp(17) + " 20 " + sp(27) + " 18 ";
-        QTest::newRow("English") << "en" << "Coach=W" + sp(9) + "Total:52" + sp(2) + "Total:48" + sp(9) + "Coach=Li"
-                                 << QByteArray("No.    Name          Fouls  Pts   No.    Name          Fouls  Pts ")
-                                 << "Crew chief=Zhang" + sp(32) + "Umpire=Liu" << " Period 1" + sp(17) + " 20 " + sp(27) + " 18 ";
+        QTest::newRow("English")
+            << "en"
+            << "Coach=W" + sp(9) + "Total:52" + sp(2) + "Total:48" + sp(9) + "Coach=Li"
+            << QByteArray("No.    Name          Fouls  Pts   No.    Name          Fouls  Pts ")
+            << "Crew chief=Zhang" + sp(32) + "Umpire=Liu"
+            << " Period 1" + sp(17) + " 20 " + sp(27) + " 18 ";
     }
     void reportTextsInEitherLanguage() {
         QFETCH(QString, language);

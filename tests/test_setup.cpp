@@ -1,5 +1,6 @@
 // The roster window and the match set-up panel, through their own controls.
 #include "support/appfixture.h"
+#include "support/language.h"
 #include "support/matchedit.h"
 #include "support/matchview.h"
 
@@ -464,6 +465,50 @@ private slots:
         QVERIFY2(read.problems.size() <= rostercsv::kShownProblems + 3, qPrintable(said.left(2000)));
         for (const QString &line : read.problems)
             QVERIFY2(line.size() <= 100, qPrintable(line.left(2000)));
+    }
+
+    // A roster file's problems are told in the interface's language, within the same length;
+    // the file's column names are read in either language, whichever the program shows.
+    void rosterMessagesInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QString>("said");
+        const QByteArray faults = "号码,姓名\n7,张三\n7,李四\n100,王五\n8,\n9,\"Cid\n";
+        QTest::newRow("Chinese")
+            << "zh" << faults << QStringList{"7:张三"}
+            << "team.csv 第 3 行：号码 7 重复\nteam.csv 第 4 行：号码“100”不是 0 到 99 的数\n"
+               "team.csv 第 5 行：号码 8 没有姓名\nteam.csv 第 6 "
+               "行：引号没有结束，从这一行到文件末尾的内容都没有读入";
+        QTest::newRow("English") << "en" << faults << QStringList{"7:张三"}
+                                 << "team.csv line 3: number 7 is repeated\n"
+                                    "team.csv line 4: number “100” is not a number from 0 to 99\n"
+                                    "team.csv line 5: number 8 has no name\n"
+                                    "team.csv line 6: a quote is never closed: nothing from this "
+                                    "line to the end of the file was read";
+        QTest::newRow("English, English columns")
+            << "en" << QByteArray("name;number\nAnn;4\n") << QStringList{"4:Ann"} << "";
+        QTest::newRow("English, no roster")
+            << "en" << QByteArray("a,b\nx,y\n") << QStringList{}
+            << "team.csv is no roster file: no line gives a number (0 to 99) and a name\n"
+               "team.csv line 1: number “a” is not a number from 0 to 99\n"
+               "team.csv line 2: number “x” is not a number from 0 to 99";
+    }
+    void rosterMessagesInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, players);
+        QFETCH(QString, said);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        const rostercsv::Read read = rostercsv::parse(bytes, "team.csv");
+        QStringList got;
+        for (const auto &p : read.players)
+            got << p.number + ":" + p.name;
+        QCOMPARE(got, players);
+        QCOMPARE(read.problems.join(u'\n'), said);
+        for (const QString &line : read.problems)
+            QVERIFY2(line.size() <= 100, qPrintable(line));
     }
 
     // What the window says of a file that is no roster, or of one full of faults, fits the

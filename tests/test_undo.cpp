@@ -1,25 +1,25 @@
 // Undo and redo of the operator's actions, and the match log.
 #include "support/appfixture.h"
 
-#include "columncommands.h"
-#include "shortcuts.h"
-#include "typingflag.h"
-#include "matchfile.h"
 #include "boxscore.h"
+#include "columncommands.h"
+#include "gameclock.h"
+#include "livedata.h"
+#include "matchfile.h"
 #include "matchlog.h"
-#include "savestatus.h"
-#include "vb.h"
 #include "operatoractions.h"
+#include "periods.h"
+#include "reportexport.h"
 #include "rosteredits.h"
 #include "rosterwindow.h"
+#include "savestatus.h"
 #include "scoringwidgets.h"
-#include "gameclock.h"
-#include "periods.h"
-#include "timesetdialog.h"
-#include "livedata.h"
-#include "reportexport.h"
+#include "shortcuts.h"
 #include "support/language.h"
 #include "support/matchedit.h"
+#include "timesetdialog.h"
+#include "typingflag.h"
+#include "vb.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -334,12 +334,29 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("source");
         QTest::newRow("Chinese") << "zh"
-                                 << QStringList{"+3", "+3", "犯规", "[第一节]开始", "暂停", "交换场地", "撤销 交换场地",
-                                                "恢复 交换场地", "全队犯规 +1", "球权 清除", "修改比赛时间 11:59 → 10:00"}
+                                 << QStringList{"+3",
+                                                "+3",
+                                                "犯规",
+                                                "[第一节]开始",
+                                                "暂停",
+                                                "交换场地",
+                                                "撤销 交换场地",
+                                                "恢复 交换场地",
+                                                "全队犯规 +1",
+                                                "球权 清除",
+                                                "修改比赛时间 11:59 → 10:00"}
                                  << "控制台";
         QTest::newRow("English") << "en"
-                                 << QStringList{"+3", "+3", "Foul", "Start of Period 1", "Timeout", "Switch ends",
-                                                "Undo Switch ends", "Redo Switch ends", "Team fouls +1", "Possession off",
+                                 << QStringList{"+3",
+                                                "+3",
+                                                "Foul",
+                                                "Start of Period 1",
+                                                "Timeout",
+                                                "Switch ends",
+                                                "Undo Switch ends",
+                                                "Redo Switch ends",
+                                                "Team fouls +1",
+                                                "Possession off",
                                                 "Game clock set 11:59 → 10:00"}
                                  << "Console";
     }
@@ -364,8 +381,10 @@ private slots:
         m.actions().arrowOff();
         m.game().clock->startOrPause();
         m.game().clock->correct(600);
-        const QStringList lines = logLines(m, MatchLog::csvName("猛龙", "飞鹰", QDate::currentDate()));
-        QCOMPARE(lines.value(0), QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源"));
+        const QStringList lines =
+            logLines(m, MatchLog::csvName("猛龙", "飞鹰", QDate::currentDate()));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源"));
         QStringList logged;
         for (const QString &line : lines.mid(1)) {
             const QStringList fields = line.split(u',');
@@ -383,8 +402,12 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("resumed");
-        QTest::newRow("Chinese, then English") << "zh" << "en" << "Game resumed";
-        QTest::newRow("English, then Chinese") << "en" << "zh" << "继续比赛";
+        QTest::newRow("Chinese, then English") << "zh"
+                                               << "en"
+                                               << "Game resumed";
+        QTest::newRow("English, then Chinese") << "en"
+                                               << "zh"
+                                               << "继续比赛";
     }
     void matchCarriedIntoTheOtherLanguage() {
         QFETCH(QString, before);
@@ -407,7 +430,8 @@ private slots:
             click(m.c().switchEndsButton);
             record = matchfile::lines(m.game().model.match());
             m.time.advance(1500); // the next autosave
-            for (const QString &name : {QStringLiteral("config/config.db"), QStringLiteral("config/log.db"), log})
+            for (const QString &name :
+                 {QStringLiteral("config/config.db"), QStringLiteral("config/log.db"), log})
                 files[name] = m.read(name);
             logBefore = QString::fromUtf8(files[log].mid(3)).split("\r\n", Qt::SkipEmptyParts);
         }
@@ -425,7 +449,8 @@ private slots:
         });
         QVERIFY(f.started);
         QCOMPARE(matchfile::lines(f.game().model.match()), record);
-        QCOMPARE(f.board().totalLabels[0]->text(), QString::number(f.game().model.match().team(Side::A).total));
+        QCOMPARE(f.board().totalLabels[0]->text(),
+                 QString::number(f.game().model.match().team(Side::A).total));
         const QStringList lines = logLines(f, log);
         QCOMPARE(lines.mid(0, logBefore.size()), logBefore);
         QCOMPARE(lines.size(), logBefore.size() + 1);
