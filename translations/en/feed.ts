@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>配对码（控制台“直播数据”中的“新配对码”）</source>
-        <translation>Pairing code (“New code” in the console’s “Live data”)</translation>
+        <translation>Pairing code (“New pairing code” in the console’s “Live data”)</translation>
     </message>
     <message>
         <source>本设备名称</source>
