@@ -53,6 +53,8 @@ wait "$program" 2>/dev/null || true
 (cd "$folder" && exec ./hooptally --lang en >/dev/null 2>&1) &
 sleep 3
 console=$(window "Hooptally ZVK")
+board=$(window "Hooptally LED Standard")
 matchTab "$console"
 import -window "$console" docs/console-en.png
-echo "docs/setup.png docs/console.png docs/scoreboard.png docs/console-en.png written"
+import -window "$board" docs/scoreboard-en.png
+echo "docs/setup.png docs/console.png docs/scoreboard.png docs/console-en.png docs/scoreboard-en.png written"
