@@ -11,6 +11,8 @@ mode="${1:-run}"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-websockets-dev
           qt6-httpserver-dev qt6-5compat-dev libgl-dev fonts-dseg fonts-wqy-zenhei fonts-arphic-uming
           fonts-dejavu-core
+          # Qt's lrelease and lupdate, for the interface's translations.
+          qt6-l10n-tools
           # The courts network: the client library, and the broker with its tools (the
           # tests start one; a tournament's broker computer runs it).
           libmosquitto-dev mosquitto mosquitto-clients)
@@ -51,7 +53,7 @@ cmake --preset "$preset"
 case "$mode" in
   run)
     # Only the program and its assets; the tests and benchmarks are the test command's.
-    cmake --build "$tree" --target hooptally program_assets program_icons
+    cmake --build "$tree" --target hooptally program_assets program_icons program_translations
     # Earlier installations put the sounds and the font in ~/.local/share/hooptally, beside the
     # data folder ~/.local/share/Hooptally; both now live in the data folder.
     old="$HOME/.local/share/hooptally"

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <vector>
@@ -47,6 +48,44 @@ std::vector<QByteArray> argumentsForQt(int argc, char *argv[]) {
     return out;
 }
 
+// The program's options, described in the interface's language as it stands when they are made.
+struct Options {
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                            QCoreApplication::translate("main", "显示本帮助后结束。")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"), QCoreApplication::translate("main", "同 --help。")};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("main", "显示版本后结束。")};
+    QCommandLineOption desk{QStringLiteral("desk"),
+                            QCoreApplication::translate("main", "作为成绩台运行：config/courts.db 中赛事的每个赛场显示在同一个窗口和成绩台的网页上。")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QCoreApplication::translate("main", "界面语言：zh（中文系统的默认）或有翻译的语言，例如 en。不给时由系统语言决定。"),
+                            QStringLiteral("language")};
+
+    explicit Options(QCommandLineParser &parser) {
+        parser.setApplicationDescription(
+            QCoreApplication::translate("main", "Hooptally 为篮球比赛计时记分，并在记分牌窗口上显示。"));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const QCommandLineOption *option : {&help, &helpAll, &version, &desk, &lang})
+            parser.addOption(*option);
+        for (const char *name : kQtOptionsWithValue)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name),
+                                                QCoreApplication::translate("main", "Qt 自己的选项，交给 Qt。"),
+                                                QStringLiteral("value")));
+        for (const char *name : kQtFlags)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name), QCoreApplication::translate("main", "Qt 自己的选项。")));
+    }
+};
+
+QString usageOf(const QCommandLineParser &parser) {
+    QString usage = parser.helpText();
+    // The usage line names the program by its name, not by the path it was started with.
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                         : QStringLiteral("<executable_name>");
+    const qsizetype at = usage.indexOf(started);
+    if (at >= 0) usage.replace(at, started.size(), QStringLiteral("hooptally"));
+    return usage;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -56,39 +95,38 @@ int main(int argc, char *argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Hooptally keeps time and score for a basketball game and shows them on a "
-                       "scoreboard window."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption desk(QStringLiteral("desk"),
-                                  QStringLiteral("Runs as the results desk: every court of the event in "
-                                                 "config/courts.db in one window and on the desk's pages."));
-    parser.addOption(desk);
-    for (const char *name : kQtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name),
-                                            QStringLiteral("Qt's own option, handed on to Qt."),
-                                            QStringLiteral("value")));
-    for (const char *name : kQtFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QStringLiteral("Qt's own option.")));
-    QString usage = parser.helpText();
-    // Without an application object the usage line lacks the program's name.
-    usage.replace(QStringLiteral("<executable_name>"), QStringLiteral("hooptally"));
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    const Options options(parser);
+    const bool parsed = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    if (parsed && parser.isSet(options.version)) {
+        print(stdout, QStringLiteral("Hooptally %1\n").arg(QStringLiteral(HOOPTALLY_VERSION)));
+        return 0;
+    }
+    if (!parsed || parser.isSet(options.help) || parser.isSet(options.helpAll)) {
+        // The usage in the interface's language: --lang, the stored choice or the system's. An
+        // application object without a display finds the program's folder.
+        int probeArgc = 1;
+        QCoreApplication probe(probeArgc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Hooptally"));
+        const ProgramFolder folder = ProgramFolder::forExecutable(QCoreApplication::applicationDirPath());
+        const QStringList translations = translationFolders(folder);
+        // The parser keeps what it read before an unknown option; a language without a
+        // translation leaves the choice to the rest.
+        QString language = startLanguage(parser.value(options.lang), storedLanguage(folder),
+                                         QLocale::system().uiLanguages(), translations);
+        if (language.isEmpty())
+            language = startLanguage({}, storedLanguage(folder), QLocale::system().uiLanguages(), translations);
+        installLanguage(language, translations);
+        QCommandLineParser described;
+        const Options translated(described);
+        if (parsed) {
+            print(stdout, usageOf(described));
+            return 0;
+        }
         const QString error = parser.errorText().isEmpty()
                                   ? QStringLiteral("Unknown argument: %1").arg(parser.positionalArguments().join(u' '))
                                   : parser.errorText();
-        print(stderr, error + QStringLiteral("\n\n") + usage);
+        print(stderr, error + QStringLiteral("\n\n") + usageOf(described));
         return 2;
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        print(stdout, usage);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("Hooptally %1\n").arg(QStringLiteral(HOOPTALLY_VERSION)));
-        return 0;
     }
 
     // Qt gets the whole command line, its own options among it.
@@ -109,13 +147,25 @@ int main(int argc, char *argv[]) {
         QMessageBox::critical(nullptr, QStringLiteral("Hooptally"), why);
         return 1;
     }
+    const ProgramFolder folder = ProgramFolder::forExecutable(QCoreApplication::applicationDirPath());
+    // The translation is in place before any window is built, so that every caption is made in
+    // it: --lang, else the language chosen on the set-up tab, else the system's.
+    const QStringList translations = translationFolders(folder);
+    const QString language = startLanguage(parser.value(options.lang), storedLanguage(folder),
+                                           QLocale::system().uiLanguages(), translations);
+    if ((language.isEmpty() || !installLanguage(language, translations)) && parser.isSet(options.lang)) {
+        // Said in the words of the option itself: the language asked for is the one missing.
+        print(stderr, QStringLiteral("No translation for the language %1 in %2.\n")
+                          .arg(parser.value(options.lang), translations.join(QStringLiteral(", "))));
+        return 2;
+    }
+    // A damaged translation found through the system's language leaves the design's texts.
     SystemTimeSource time;
-    if (parser.isSet(desk)) {
-        const std::unique_ptr<Desk> running =
-            startDesk(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
+    if (parser.isSet(options.desk)) {
+        const std::unique_ptr<Desk> running = startDesk(folder, time);
         return app.exec();
     }
-    Hooptally program(ProgramFolder::forExecutable(QCoreApplication::applicationDirPath()), time);
+    Hooptally program(folder, time);
     if (program.load() == Hooptally::Start::AlreadyRunning) {
         std::fprintf(stderr, "Hooptally already runs on this folder; its console was brought to "
                              "the front.\n");

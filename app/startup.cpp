@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "clockkeeper.h"
+#include "codepage.h"
 #include "boardplacement.h"
 #include "screens.h"
 #include "columncommands.h"
@@ -36,8 +37,129 @@
 #include "windowsettings.h"
 #include "yesnopanel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <algorithm>
+
+namespace {
+
+const QString kChinese = QStringLiteral("zh");
+// The language installLanguage put in place last.
+QString s_installed = kChinese;
+
+QString translationFile(const QString &language) {
+    return QStringLiteral("hooptally_%1.qm").arg(language);
+}
+
+// "en_GB", "en-GB" and "EN" all name English.
+QString languageOf(const QString &name) {
+    return name.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+}
+
+bool hasTranslation(const QString &language, const QStringList &folders) {
+    for (const QString &dir : folders)
+        if (QFileInfo::exists(QDir(dir).filePath(translationFile(language))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList translationFolders(const ProgramFolder &folder) {
+    // The built-in translations lie beside the sounds, in the program's folder or share/. A
+    // portable folder and an installation for the user keep their settings in that same folder,
+    // and the build and the installation write its translations/: a translator's file has a
+    // folder of its own beneath it, which neither ever writes.
+    const QString own = folder.path(QStringLiteral("translations/override"));
+    const QString builtIn = QDir::cleanPath(folder.soundDir() + QStringLiteral("/../translations"));
+    return {own, builtIn};
+}
+
+QStringList offeredLanguages(const QStringList &folders) {
+    QStringList languages{kChinese};
+    for (const QString &dir : folders)
+        for (const QString &file : QDir(dir).entryList({QStringLiteral("hooptally_*.qm")}, QDir::Files)) {
+            const QString language = file.mid(10, file.size() - 13);
+            if (!language.isEmpty() && !languages.contains(language)) languages << language;
+        }
+    std::sort(languages.begin() + 1, languages.end());
+    return languages;
+}
+
+QString storedLanguage(const ProgramFolder &folder) {
+    struct LanguageOnly : displaysettings::Target {
+        QString language;
+        void setScoreboardLeft(float) override {}
+        void setScoreboardTop(float) override {}
+        void setScoreboardWidth(float) override {}
+        void setScoreboardHeight(float) override {}
+        void setChecked(displaysettings::Check, bool) override {}
+        void setLanguage(const QString &code) override { language = code; }
+    } target;
+    // Read only: the program has not taken its folder yet, and --help makes nothing.
+    QFile file(folder.settingsFile());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    displaysettings::apply(codepage::decodeLines(file.readAll()), target);
+    return target.language;
+}
+
+QString startLanguage(const QString &asked, const QString &stored, const QStringList &systemLanguages,
+                      const QStringList &folders) {
+    if (!asked.isEmpty()) return chooseLanguage(asked, {}, folders);
+    // A stored language whose translation has gone leaves the choice to the system.
+    if (!stored.isEmpty()) {
+        const QString language = chooseLanguage(stored, {}, folders);
+        if (!language.isEmpty()) return language;
+    }
+    return chooseLanguage({}, systemLanguages, folders);
+}
+
+QString installedLanguage() {
+    return s_installed;
+}
+
+QString chooseLanguage(const QString &asked, const QStringList &systemLanguages, const QStringList &folders) {
+    if (!asked.isEmpty()) {
+        const QString language = languageOf(asked);
+        return language == kChinese || hasTranslation(language, folders) ? language : QString();
+    }
+    for (const QString &name : systemLanguages) {
+        const QString language = languageOf(name);
+        if (language == kChinese || hasTranslation(language, folders))
+            return language;
+    }
+    return kChinese;
+}
+
+bool installLanguage(const QString &language, const QStringList &folders) {
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (language == kChinese) {
+        s_installed = kChinese;
+        return true;
+    }
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    for (const QString &dir : folders) {
+        if (translator->load(translationFile(language), dir)) {
+            QCoreApplication::installTranslator(translator);
+            installed = translator;
+            s_installed = language;
+            return true;
+        }
+    }
+    delete translator;
+    s_installed = kChinese;
+    return false;
+}
 
 void prepareWindowSystem() {
     // Qt turns shared memory off for any value of the variable, so "0" is taken to ask for it.
@@ -61,6 +183,8 @@ public:
     void setScoreboardHeight(float t) override { m_game.board->setHeightTwips(t); }
     void setScaleToFit(bool fit) override { m_game.board->setScaleToFit(fit); }
     void setOvertimeLength(int seconds) override { m_game.model.setOvertimeLength(seconds); }
+    // The language itself was put in place before the windows were built (main).
+    void setLanguage(const QString &code) override { m_game.consoleWindow->setChosenLanguage(code); }
     void setChecked(displaysettings::Check box, bool checked) override {
         auto *consoleWindow = m_game.consoleWindow;
         QCheckBox *target = nullptr;
@@ -331,6 +455,20 @@ void Hooptally::wire() {
                          [&g, side] { g.live->colourClick(int(index(side))); });
     QObject::connect(g.live, &LiveData::coloursChanged, consoleWindow, &ConsoleWindow::showTeamColours);
     g.live->showColours();
+    // The interface's language, chosen on the set-up tab: in place at once, kept with the
+    // display settings.
+    const QStringList languageFolders = translationFolders(g.folder);
+    consoleWindow->offerLanguages(offeredLanguages(languageFolders), installedLanguage());
+    QObject::connect(consoleWindow, &ConsoleWindow::languageChosen, consoleWindow,
+                     [&g, languageFolders](const QString &code) {
+                         if (!installLanguage(code, languageFolders)) {
+                             // A damaged file: the design's texts, and the list says so.
+                             installLanguage(QStringLiteral("zh"), languageFolders);
+                             g.consoleWindow->offerLanguages(offeredLanguages(languageFolders), installedLanguage());
+                         }
+                         g.saveDisplaySettings();
+                         g.focusStartButton();
+                     });
     g.live->boardPlace = [&g] { return g.board && g.board->isVisible() ? g.board->frameGeometry() : QRect(); };
     consoleWindow->onTabClick = [&g] { g.typing->clear(); };
     QObject::connect(g.actions, &OperatorActions::matchChanged, g.live, &LiveData::markChanged);
@@ -399,19 +537,13 @@ void Hooptally::restore() {
     Program &g = *m_game;
     ConsoleWindow *consoleWindow = g.consoleWindow;
     // The version in the status bar; the set-up panel in front.
-    consoleWindow->statusPanels[0]->setText(QStringLiteral("版本 V1.0"));
     // Where the files are: the version panel's tooltip names the folders.
-    consoleWindow->statusPanels[0]->setToolTip(QStringLiteral("版本\n比赛数据：%1\n报告与比赛记录：%2")
-                                     .arg(QDir::toNativeSeparators(g.folder.configDir()),
-                                          QDir::toNativeSeparators(g.folder.dataDir())));
+    consoleWindow->showFolders(QDir::toNativeSeparators(g.folder.configDir()), QDir::toNativeSeparators(g.folder.dataDir()));
     consoleWindow->bringToFront(consoleWindow->setupPanel);
     consoleWindow->noteFixedSize();
     consoleWindow->tabs->move(0, 0);
     consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText());
-    // The period lists; the panels in their places.
-    for (int period = 1; period <= 4; ++period)
-        consoleWindow->setupPeriodList->addItem(Periods::periodText(period));
-    consoleWindow->setupPeriodList->setCurrentIndex(0);
+    // The panels in their places.
     consoleWindow->setupPanel->move(vb::px(30), vb::px(330));
     consoleWindow->matchPanel->move(consoleWindow->setupPanel->pos());
     consoleWindow->aboutPanel->setGeometry(consoleWindow->setupPanel->geometry());

@@ -5,6 +5,7 @@
 #include "singleinstance.h"
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class ConsoleWindow;
@@ -70,6 +71,29 @@ struct Program : GameContext {
 // them as plain images costs less and wakes the program less. A choice the user made in the
 // environment is kept: QT_XCB_NO_MITSHM=0 keeps the shared memory.
 void prepareWindowSystem();
+
+// The interface's language. The design's Chinese texts are the source texts ("zh"); any other
+// language is a compiled translation hooptally_<language>.qm in one of these folders, the
+// first holding it wins: the user's translations/override/ (so that a translator's updated
+// file replaces the built-in one), then the translations/ that comes with the program.
+QStringList translationFolders(const ProgramFolder &folder);
+// "zh" and every language with a translation in the folders.
+QStringList offeredLanguages(const QStringList &folders);
+// The language the set-up tab's choice keeps in the display settings; empty when none is kept.
+QString storedLanguage(const ProgramFolder &folder);
+// The language at the start: the one asked for on the command line (empty when it has no
+// translation), else the stored choice while it has one, else the system's as chooseLanguage.
+QString startLanguage(const QString &asked, const QString &stored, const QStringList &systemLanguages,
+                      const QStringList &folders);
+// The language installLanguage last put in place ("zh" for the design's texts).
+QString installedLanguage();
+// The language asked for ("en", "en_GB" and "en-GB" alike), or when none is asked the first of
+// the system's preferred languages that is Chinese or has a translation, else the design's.
+// Empty when the language asked for has no translation.
+QString chooseLanguage(const QString &asked, const QStringList &systemLanguages, const QStringList &folders);
+// Puts the language's translation in front of the design's texts (replacing an earlier one);
+// "zh" goes back to the design's. False when the translation cannot be loaded.
+bool installLanguage(const QString &language, const QStringList &folders);
 
 // One running program on one program folder: its windows, its parts, and the load step that
 // starts it.

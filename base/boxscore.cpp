@@ -1,8 +1,10 @@
 #include "boxscore.h"
 
 #include "csv.h"
+#include "matchlog.h"
 #include "periodtext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace boxscore {
@@ -50,7 +52,7 @@ QList<PeriodScore> periodScores(const QList<LogLine> &log) {
     for (const LogLine &line : log) {
         last = &line;
         const int period = periodNumber(line.period);
-        if (period > 0 && line.action == line.period + QStringLiteral("结束")) {
+        if (period > 0 && MatchLog::endsPeriod(line.action, line.period)) {
             // A period played again (an overtime of an older log, filed as the fourth) adds
             // to its row.
             PeriodScore score{period, line.first - endFirst, line.second - endSecond, true};
@@ -103,14 +105,20 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
     const int secondTotal = m.team(other(firstSide)).total;
     const QString title = esc(m.title);
     QString out;
-    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>") + title +
+    // The page names its language: the translation gives its own tag.
+    out += QStringLiteral("<!DOCTYPE html>\n<html lang=\"") +
+           QCoreApplication::translate("BoxScore", "zh", "the language tag of the page") +
+           QStringLiteral("\"><head><meta charset=\"utf-8\"><title>") + title +
            QStringLiteral("</title>\n");
     out += QStringLiteral(
-        "<style>@page{size:A4;margin:15mm}body{font-family:\"WenQuanYi Zen Hei\",\"Noto Sans CJK SC\",SimHei,sans-serif;"
+        "<style>@page{size:A4;margin:15mm}body{font-family:\"WenQuanYi Zen Hei\",\"Noto Sans CJK "
+        "SC\",SimHei,sans-serif;"
         "max-width:180mm;margin:0 auto;color:#111}h1{font-size:20px;text-align:center;margin:4px 0}"
-        ".score{text-align:center;font-size:28px;font-weight:bold;margin:6px 0}.date{text-align:center;color:#555}"
+        ".score{text-align:center;font-size:28px;font-weight:bold;margin:6px "
+        "0}.date{text-align:center;color:#555}"
         "table{border-collapse:collapse;width:100%;margin:8px 0;font-size:13px;table-layout:fixed}"
-        "th,td{border:1px solid #999;padding:2px 4px;text-align:center;overflow:hidden;word-break:break-all}"
+        "th,td{border:1px solid #999;padding:2px "
+        "4px;text-align:center;overflow:hidden;overflow-wrap:anywhere}"
         "th{background:#eee}.sides{display:flex;gap:8px}.sides>div{flex:1;min-width:0}"
         "svg{width:100%;height:auto;display:block}</style></head><body>\n");
     out += QStringLiteral("<h1>") + title + QStringLiteral("</h1>\n<div class=\"date\">") + day.toString(Qt::ISODate) +
@@ -120,11 +128,13 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
 
     // The score by period.
     const QList<PeriodScore> periods = periodScores(log);
-    out += QStringLiteral("<table id=\"periods\"><tr><th>球队</th>");
+    out += QStringLiteral("<table id=\"periods\"><tr><th>") +
+           esc(QCoreApplication::translate("BoxScore", "球队")) + QStringLiteral("</th>");
     for (const PeriodScore &p : periods)
-        out += QStringLiteral("<th>") + periodtext::text(p.period) + (p.finished ? QString() : QStringLiteral("*")) +
-               QStringLiteral("</th>");
-    out += QStringLiteral("<th>总分</th></tr>\n");
+        out += QStringLiteral("<th>") + esc(periodtext::shown(p.period)) +
+               (p.finished ? QString() : QStringLiteral("*")) + QStringLiteral("</th>");
+    out += QStringLiteral("<th>") + esc(QCoreApplication::translate("BoxScore", "总分")) +
+           QStringLiteral("</th></tr>\n");
     for (int team = 0; team < 2; ++team) {
         out += QStringLiteral("<tr><td>") + (team == 0 ? firstTeam : secondTeam) + QStringLiteral("</td>");
         for (const PeriodScore &p : periods)
@@ -137,16 +147,23 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
     out += QStringLiteral("<div class=\"sides\">\n");
     for (const Side side : teamSides) {
         const Team &team = m.team(side);
-        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") + esc(team.name) +
-               QStringLiteral("</th></tr><tr><th>号码</th><th>姓名</th><th>得分</th><th>犯规</th></tr>\n");
+        out += QStringLiteral("<div><table class=\"players\"><tr><th colspan=\"4\">") +
+               esc(team.name) + QStringLiteral("</th></tr><tr><th>") +
+               esc(QCoreApplication::translate("BoxScore", "号码")) + QStringLiteral("</th><th>") +
+               esc(QCoreApplication::translate("BoxScore", "姓名")) + QStringLiteral("</th><th>") +
+               esc(QCoreApplication::translate("BoxScore", "得分")) + QStringLiteral("</th><th>") +
+               esc(QCoreApplication::translate("BoxScore", "犯规")) +
+               QStringLiteral("</th></tr>\n");
         for (const Player &player : team.players) {
             if (!player.filled()) continue;
             out += QStringLiteral("<tr><td>") + n(player.number) + QStringLiteral("</td><td>") + esc(player.name) +
                    QStringLiteral("</td><td>") + n(player.points) + QStringLiteral("</td><td>") + n(player.fouls) +
                    QStringLiteral("</td></tr>\n");
         }
-        out += QStringLiteral("<tr><td colspan=\"2\">全队犯规（本节）/ 暂停</td><td colspan=\"2\">") +
-               n(team.teamFouls) + QStringLiteral(" / ") + n(team.timeouts) +
+        out += QStringLiteral("<tr><td colspan=\"2\">") +
+               esc(QCoreApplication::translate("BoxScore", "全队犯规（本节）/ 暂停")) +
+               QStringLiteral("</td><td colspan=\"2\">") + n(team.teamFouls) +
+               QStringLiteral(" / ") + n(team.timeouts) +
                QStringLiteral("</td></tr></table></div>\n");
     }
     out += QStringLiteral("</div>\n");
@@ -161,8 +178,11 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
     for (const FlowPoint &p : points) most = qMax(most, qAbs(p.lead));
     const double width = 640, height = 220, top = 20, mid = top + (height - 40) / 2;
     const double xScale = width / periodStart(periodsShown + 1, lengths), yScale = (height - 40) / 2 / most;
-    out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">比赛走势（") + firstTeam +
-           QStringLiteral(" 领先为正）</h2>\n");
+    // The team's name goes in by replace(), not arg(): see above.
+    out += QStringLiteral("<h2 style=\"font-size:15px;margin:6px 0\">") +
+           esc(QCoreApplication::translate("BoxScore", "比赛走势（%1 领先为正）"))
+               .replace(QStringLiteral("%1"), firstTeam) +
+           QStringLiteral("</h2>\n");
     out += QStringLiteral("<svg id=\"flow\" viewBox=\"0 0 %1 %2\" xmlns=\"http://www.w3.org/2000/svg\">\n")
                .arg(n(width), n(height));
     out += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#888\"/>\n").arg(n(mid), n(width));
@@ -172,8 +192,11 @@ QString html(const Match &m, const QList<LogLine> &log, bool swapped, Lengths le
         out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\" stroke=\"#ccc\"/>\n")
                    .arg(n(x), n(top), n(height - 20));
         if (p <= periodsShown)
-            out += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"12\" text-anchor=\"middle\">%3</text>\n")
-                       .arg(n(x + lengthOf(p, lengths) * xScale / 2), n(height - 5), periodtext::text(p));
+            out +=
+                QStringLiteral(
+                    "<text x=\"%1\" y=\"%2\" font-size=\"12\" text-anchor=\"middle\">%3</text>\n")
+                    .arg(n(x + lengthOf(p, lengths) * xScale / 2), n(height - 5),
+                         esc(periodtext::shown(p)));
     }
     out += QStringLiteral("<text x=\"2\" y=\"14\" font-size=\"11\">+%1</text><text x=\"2\" y=\"%2\" font-size=\"11\">-%1</text>\n")
                .arg(n(most), n(height - 24));

@@ -1,5 +1,6 @@
 #include "displaysettings.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -11,7 +12,7 @@ QString formatTwips(float value) {
 
 QStringList lines(const Values &v) {
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {QStringLiteral("left=") + formatTwips(v.left),
+    QStringList out{QStringLiteral("left=") + formatTwips(v.left),
             QStringLiteral("top=") + formatTwips(v.top),
             QStringLiteral("width=") + formatTwips(v.width),
             QStringLiteral("height=") + formatTwips(v.height),
@@ -25,6 +26,9 @@ QStringList lines(const Values &v) {
             QStringLiteral("consoletop=") + formatTwips(v.consoleTop),
             QStringLiteral("consolescreen=") + v.consoleScreen,
             QStringLiteral("delovertime=") + QString::number(v.overtime)};
+    // Only a language chosen on the set-up tab is kept; without one the file stays as before.
+    if (!v.language.isEmpty()) out << QStringLiteral("lang=") + v.language;
+    return out;
 }
 
 namespace {
@@ -93,6 +97,17 @@ Read apply(const QStringList &lines, Target &target) {
             const int seconds = line.mid(12).trimmed().toInt(&ok);
             if (ok && seconds > 0 && seconds <= 99 * 60 + 99)
                 target.setOvertimeLength(seconds);
+            else
+                read.unusable = true;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("lang="))) {
+            // A language's code: letters, with a region after '_' or '-'; anything else is no
+            // choice.
+            const QString code = line.mid(5).trimmed();
+            static const QRegularExpression languageCode(QStringLiteral("^([A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})*)?$"));
+            if (languageCode.match(code).hasMatch())
+                target.setLanguage(code);
             else
                 read.unusable = true;
             continue;

@@ -27,6 +27,9 @@ struct Values {
     // "delovertime=": an overtime's length in seconds, set beside the period length. After the
     // keys older installations know, like "scale=".
     int overtime = kOvertimeLength;
+    // "lang=": the interface's language chosen on the set-up tab ("zh", "en"); empty while the
+    // command line or the system decide. The last key, which older installations skip.
+    QString language;
 
     bool operator==(const Values &) const = default;
 };
@@ -44,6 +47,7 @@ public:
     // Once the file is read, if it held both of the console's edges.
     virtual void setConsolePlace(float /*left*/, float /*top*/, const QString & /*screen*/) {}
     virtual void setOvertimeLength(int) {}
+    virtual void setLanguage(const QString &) {}
 };
 
 // What the loader found.

@@ -2,9 +2,11 @@
 
 #include "codepage.h"
 #include "csv.h"
+#include "periodtext.h"
 #include "report.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,6 +125,31 @@ MatchLog::~MatchLog() {
 
 QString MatchLog::header() {
     return QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源");
+}
+
+QString MatchLog::consoleSource() {
+    return QCoreApplication::translate("MatchLog", "控制台");
+}
+
+QString MatchLog::periodStartAction(int period) {
+    return QCoreApplication::translate("MatchLog", "%1开始").arg(periodtext::shown(period));
+}
+
+QString MatchLog::periodEndAction(int period) {
+    return QCoreApplication::translate("MatchLog", "%1结束").arg(periodtext::shown(period));
+}
+
+bool MatchLog::endsPeriod(const QString &action, const QString &periodText) {
+    const int period = periodtext::number(periodText);
+    if (period == 0) return false;
+    if (action == periodText + QStringLiteral("结束") || action == periodEndAction(period))
+        return true;
+    // The English translation's words, for a line written in English and read without it.
+    const int overtime = period - periodtext::kPeriods;
+    const QString english = overtime <= 0   ? QStringLiteral("Period %1").arg(period)
+                            : overtime == 1 ? QStringLiteral("Overtime")
+                                            : QStringLiteral("Overtime %1").arg(overtime);
+    return action == QStringLiteral("End of ") + english;
 }
 
 QString MatchLog::csvLine(const Entry &e) {

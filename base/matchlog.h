@@ -37,9 +37,9 @@ public:
         QString player;
         QString action;             // "+2", "犯规", "暂停", "撤销 +3" …
         int totalA = 0, totalB = 0; // the totals of side A and side B as they stand now
-        // Who did it: "控制台" or a station's name. The last column, after those older
-        // versions wrote.
-        QString source = QStringLiteral("控制台");
+        // Who did it: the console (consoleSource()) or a station's name. The last column,
+        // after those older versions wrote.
+        QString source = consoleSource();
     };
 
     // The log of the match in progress: its file (relative to the program folder, empty until
@@ -96,7 +96,19 @@ public:
     static constexpr int kLongestName = 255; // the longest file name Linux and Windows hold
 
     static QString csvLine(const Entry &entry);
+    // The column names: a file format, the same in every language.
     static QString header();
+
+    // The source of the console's lines, "控制台" in the design's words.
+    static QString consoleSource();
+    // A period's start and end as a line's action, in the interface's language; `period` 1 to 4,
+    // 5 and above the overtimes.
+    static QString periodStartAction(int period);
+    static QString periodEndAction(int period);
+    // Whether a line's action ends the period of its period column: in the design's words, in
+    // the interface's language or in the English translation's, so that a log continued in
+    // another language still reads.
+    static bool endsPeriod(const QString &action, const QString &periodText);
     // The name a log of these teams on this day takes, "data/AVSB(2026-5-1).csv".
     static QString csvName(const QString &teamNameA, const QString &teamNameB, QDate day);
 

@@ -1,5 +1,7 @@
 #include "periodtext.h"
 
+#include <QCoreApplication>
+
 namespace periodtext {
 namespace {
 const QString kOvertime = QStringLiteral("[加时");
@@ -16,6 +18,17 @@ QString text(int number) {
     if (number <= kPeriods) return {};
     const int overtime = number - kPeriods;
     return kOvertime + (overtime == 1 ? QString() : QString::number(overtime)) + u']';
+}
+
+QString shown(int number) {
+    static const char *const periods[kPeriods] = {
+        QT_TRANSLATE_NOOP("Periods", "[第一节]"), QT_TRANSLATE_NOOP("Periods", "[第二节]"),
+        QT_TRANSLATE_NOOP("Periods", "[第三节]"), QT_TRANSLATE_NOOP("Periods", "[第四节]")};
+    if (number < 1) return {};
+    if (number <= kPeriods) return QCoreApplication::translate("Periods", periods[number - 1]);
+    const int overtime = number - kPeriods;
+    if (overtime == 1) return QCoreApplication::translate("Periods", "[加时]");
+    return QCoreApplication::translate("Periods", "[加时%1]").arg(overtime);
 }
 
 int number(const QString &text) {

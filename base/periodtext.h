@@ -13,8 +13,12 @@ inline constexpr int kPeriods = 4;
 // More overtimes than any game plays; a larger count from a file is not taken.
 inline constexpr int kMostOvertimes = ::kMostOvertimes;
 
-// "[第一节]" … "[第四节]", "[加时]", "[加时2]" …; empty below 1.
+// "[第一节]" … "[第四节]", "[加时]", "[加时2]" …; empty below 1. What files keep (the log's
+// period column), in every language.
 QString text(int number);
+// The same period as a person reads it, in the interface's language (the design's texts when
+// no translation is installed); empty below 1.
+QString shown(int number);
 // The number of a period text, 0 for any other text.
 int number(const QString &text);
 

@@ -3,6 +3,8 @@
 #include "codepage.h"
 #include "periodtext.h"
 
+#include <QCoreApplication>
+
 namespace report {
 namespace {
 
@@ -73,18 +75,31 @@ QByteArray render(const Match &m, const QList<PeriodRow> &periods) {
     out.text(b.name);
     out.end();
 
-    const QString coachA = QStringLiteral("教练=") + a.coach;
+    const QString coachA = QCoreApplication::translate("Report", "教练=") + a.coach;
     const int c = width(coachA);
     out.text(coachA);
     out.padTo(c + 10);
-    out.text(QStringLiteral("总分:") + QString::number(a.total));
+    const QString total = QCoreApplication::translate("Report", "总分:");
+    out.text(total + QString::number(a.total));
     out.padTo(kWidth - c - 32);
-    out.text(QStringLiteral("总分:") + QString::number(b.total));
-    out.text(QStringLiteral("         教练=") + b.coach);
+    out.text(total + QString::number(b.total));
+    out.text(QStringLiteral("         ") + QCoreApplication::translate("Report", "教练=") +
+             b.coach);
     out.end();
     out.rule();
 
-    out.text(QStringLiteral("号 码  姓   名       犯规   得分  号 码  姓   名       犯规   得分 "));
+    // Each heading where its column begins, for both sides.
+    for (const int side : {0, 34}) {
+        out.padTo(side + 1);
+        out.text(QCoreApplication::translate("Report", "号 码"));
+        out.padTo(side + 8);
+        out.text(QCoreApplication::translate("Report", "姓   名"));
+        out.padTo(side + 22);
+        out.text(QCoreApplication::translate("Report", "犯规"));
+        out.padTo(side + 29);
+        out.text(QCoreApplication::translate("Report", "得分"));
+    }
+    out.text(QStringLiteral(" "));
     out.end();
     out.rule();
 
@@ -109,15 +124,16 @@ QByteArray render(const Match &m, const QList<PeriodRow> &periods) {
     }
     out.rule();
 
-    out.text(QStringLiteral("主裁判=") + m.referees[0]);
+    out.text(QCoreApplication::translate("Report", "主裁判=") + m.referees[0]);
     out.padTo(kWidth - c - 10);
-    out.text(QStringLiteral("副裁判=") + m.referees[1]);
+    out.text(QCoreApplication::translate("Report", "副裁判=") + m.referees[1]);
     out.end();
     out.rule();
 
     // A period still under way is marked as in the box score.
     for (const PeriodRow &p : periods) {
-        out.text(QStringLiteral(" ") + periodtext::text(p.period) + (p.finished ? QString() : QStringLiteral("*")));
+        out.text(QStringLiteral(" ") + periodtext::shown(p.period) +
+                 (p.finished ? QString() : QStringLiteral("*")));
         out.padTo(27);
         out.number(p.sideA);
         out.padTo(58);

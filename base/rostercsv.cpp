@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "csv.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -143,18 +144,25 @@ QString decode(const QByteArray &bytes, int *faults) {
 }
 
 Read tooLarge(qint64 size, const QString &fileName) {
-    return refusal(QStringLiteral("%1 不是名单文件：文件有 %2 MB，名单文件不超过 %3 MB")
-                       .arg(cut(fileName, 40), QString::number(double(size) / (1024 * 1024), 'f', 1),
-                            QString::number(kMostBytes / (1024 * 1024))));
+    return refusal(
+        QCoreApplication::translate("RosterCsv",
+                                    "%1 不是名单文件：文件有 %2 MB，名单文件不超过 %3 MB")
+            .arg(cut(fileName, 40), QString::number(double(size) / (1024 * 1024), 'f', 1),
+                 QString::number(kMostBytes / (1024 * 1024))));
 }
 
 Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
     const QString shownName = cut(fileName, 40);
     if (bytes.size() > kMostBytes) return tooLarge(bytes.size(), fileName);
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return refusal(QStringLiteral("%1 是 UTF-16 文件：请在表格软件中另存为“CSV UTF-8”后再导入").arg(shownName));
+        return refusal(
+            QCoreApplication::translate(
+                "RosterCsv", "%1 是 UTF-16 文件：请在表格软件中另存为“CSV UTF-8”后再导入")
+                .arg(shownName));
     if (const int line = lineOfBinaryByte(bytes))
-        return refusal(QStringLiteral("%1 不是名单文件：第 %2 行有文本文件中不会有的字节").arg(shownName, QString::number(line)));
+        return refusal(QCoreApplication::translate(
+                           "RosterCsv", "%1 不是名单文件：第 %2 行有文本文件中不会有的字节")
+                           .arg(shownName, QString::number(line)));
 
     Read result;
     int faults = 0;
@@ -163,7 +171,8 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
     int problemCount = 0;
     const auto problem = [&](int line, const QString &what) {
         if (++problemCount <= kShownProblems)
-            result.problems << QStringLiteral("%1 第 %2 行：%3").arg(shownName, QString::number(line), what);
+            result.problems << QCoreApplication::translate("RosterCsv", "%1 第 %2 行：%3")
+                                   .arg(shownName, QString::number(line), what);
     };
     // An opening quote without its closing one has taken the rest of the file into one field.
     int unclosedLine = 0;
@@ -184,7 +193,9 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
             std::any_of(head.begin(), head.end(), isNameHeading))
             first = 1;
         if (first == 1 && faults > 0 && lines.first().fields.join(QString()).contains(kReplacement))
-            problem(lines.first().line, QStringLiteral("有既不是 UTF-8 也不是 GB18030 的字节（显示为 �）"));
+            problem(lines.first().line,
+                    QCoreApplication::translate(
+                        "RosterCsv", "有既不是 UTF-8 也不是 GB18030 的字节（显示为 �）"));
     }
     QSet<int> numbers;
     int dropped = 0;
@@ -193,7 +204,8 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
         const csv::Record &l = lines[i];
         if (faults > 0 && std::any_of(l.fields.begin(), l.fields.end(),
                                       [](const QString &f) { return f.contains(kReplacement); }))
-            problem(l.line, QStringLiteral("有既不是 UTF-8 也不是 GB18030 的字节（显示为 �）"));
+            problem(l.line, QCoreApplication::translate(
+                                "RosterCsv", "有既不是 UTF-8 也不是 GB18030 的字节（显示为 �）"));
         const QString number = l.fields.value(numberColumn).trimmed();
         // A quoted name may hold line breaks and tabs; the name box holds one line.
         QString name = l.fields.value(nameColumn).simplified();
@@ -204,15 +216,17 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
         bool ok = false;
         const int value = number.toInt(&ok);
         if (!ok || value < 0 || value > 99) {
-            problem(l.line, QStringLiteral("号码“%1”不是 0 到 99 的数").arg(cut(number, 16)));
+            problem(l.line, QCoreApplication::translate("RosterCsv", "号码“%1”不是 0 到 99 的数")
+                                .arg(cut(number, 16)));
             continue;
         }
         if (name.isEmpty()) {
-            problem(l.line, QStringLiteral("号码 %1 没有姓名").arg(value));
+            problem(l.line,
+                    QCoreApplication::translate("RosterCsv", "号码 %1 没有姓名").arg(value));
             continue;
         }
         if (numbers.contains(value)) {
-            problem(l.line, QStringLiteral("号码 %1 重复").arg(value));
+            problem(l.line, QCoreApplication::translate("RosterCsv", "号码 %1 重复").arg(value));
             continue;
         }
         if (result.players.size() >= kMostPlayers) {
@@ -223,24 +237,34 @@ Read parse(const QByteArray &bytes, const QString &fileName, int longestName) {
             name.truncate(longestName);
             if (name.back().isHighSurrogate()) name.chop(1);
             name = name.trimmed(); // a cut between words leaves no blank at the end
-            problem(l.line, QStringLiteral("姓名超过 %1 个字，只读入了前 %1 个字").arg(longestName));
+            problem(l.line,
+                    QCoreApplication::translate("RosterCsv", "姓名超过 %1 个字，只读入了前 %1 个字")
+                        .arg(longestName));
         }
         numbers.insert(value);
         result.players.append({QString::number(value), name});
     }
     if (unclosedLine > 0)
-        problem(unclosedLine, QStringLiteral("引号没有结束，从这一行到文件末尾的内容都没有读入"));
+        problem(unclosedLine, QCoreApplication::translate(
+                                  "RosterCsv", "引号没有结束，从这一行到文件末尾的内容都没有读入"));
     if (problemCount > kShownProblems)
-        result.problems << QStringLiteral("……另有 %1 处问题未列出").arg(problemCount - kShownProblems);
+        result.problems << QCoreApplication::translate("RosterCsv", "……另有 %1 处问题未列出")
+                               .arg(problemCount - kShownProblems);
     if (dropped > 0)
-        result.problems << QStringLiteral("%1：球员超过 %2 名，只读入了前 %2 名（另有 %3 名未读入）")
-                               .arg(shownName, QString::number(kMostPlayers), QString::number(dropped));
+        result.problems << QCoreApplication::translate(
+                               "RosterCsv",
+                               "%1：球员超过 %2 名，只读入了前 %2 名（另有 %3 名未读入）")
+                               .arg(shownName, QString::number(kMostPlayers),
+                                    QString::number(dropped));
     if (result.players.isEmpty()) {
         result.refused = true;
         result.colour.clear();
-        result.problems.prepend(lines.size() <= first && unclosedLine == 0
-                                    ? QStringLiteral("%1：文件中没有球员").arg(shownName)
-                                    : QStringLiteral("%1 不是名单文件：没有一行能读出号码（0 到 99）和姓名").arg(shownName));
+        result.problems.prepend(
+            lines.size() <= first && unclosedLine == 0
+                ? QCoreApplication::translate("RosterCsv", "%1：文件中没有球员").arg(shownName)
+                : QCoreApplication::translate(
+                      "RosterCsv", "%1 不是名单文件：没有一行能读出号码（0 到 99）和姓名")
+                      .arg(shownName));
     }
     return result;
 }

@@ -3,12 +3,10 @@
 #include "exitcommands.h"
 #include "gamecontext.h"
 #include "positiondialog.h"
-#include "yesnopanel.h"
 
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement,
-                               YesNoPanel &question, QObject *parent)
-    : QObject(parent), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits),
-      m_question(question) {}
+                               YesNoPanel & /*the exits ask in it*/, QObject *parent)
+    : QObject(parent), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits) {}
 
 void ColumnCommands::command(int index) {
     GameContext::ExitFlow &c = m_game.exitFlow;
@@ -26,8 +24,7 @@ void ColumnCommands::command(int index) {
         c.asked = false;
         c.reportToOpen.clear();
         m_exits.clearNotice();
-        m_question.showQuestion();
-        m_question.setQuestion(QStringLiteral("是否清空所有数据？"));
+        m_exits.ask([] { return tr("是否清空所有数据？"); });
         break;
     default:
         return;

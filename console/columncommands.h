@@ -35,7 +35,6 @@ private:
     Screens &m_screens;
     BoardPlacement &m_placement;
     ExitCommands &m_exits;
-    YesNoPanel &m_question;
     QPointer<PositionDialog> m_dialog;
     bool m_boardHidden = false; // by "关闭显示屏"
 };

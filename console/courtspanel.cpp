@@ -3,11 +3,12 @@
 #include "courtlink.h"
 #include "vb.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 CourtsPanel::CourtsPanel(CourtLink &link, QWidget *parent)
-    : QGroupBox(QStringLiteral("赛场网络"), parent), m_link(link) {
+    : QGroupBox(parent), m_link(link) {
     setObjectName(QStringLiteral("courtspanel"));
     auto *layout = new QVBoxLayout(this);
     status = new QLabel(this);
@@ -16,28 +17,47 @@ CourtsPanel::CourtsPanel(CourtLink &link, QWidget *parent)
     layout->addWidget(status);
     auto *form = new QFormLayout;
     broker = new QLineEdit(this);
-    broker->setPlaceholderText(QStringLiteral("主机:端口"));
     event = new QLineEdit(this);
     court = new QLineEdit(this);
     user = new QLineEdit(this);
     password = new QLineEdit(this);
     password->setEchoMode(QLineEdit::Password);
-    tls = new QCheckBox(QStringLiteral("TLS 加密"), this);
+    tls = new QCheckBox(this);
     caFile = new QLineEdit(this);
-    form->addRow(QStringLiteral("服务器："), broker);
-    form->addRow(QStringLiteral("赛事："), event);
-    form->addRow(QStringLiteral("赛场："), court);
-    form->addRow(QStringLiteral("用户："), user);
-    form->addRow(QStringLiteral("密码："), password);
-    form->addRow(QString(), tls);
-    form->addRow(QStringLiteral("CA 证书："), caFile);
+    QWidget *const fields[kRows] = {broker, event, court, user, password, caFile};
+    for (int i = 0; i < kRows; ++i) {
+        rowCaptions[size_t(i)] = new QLabel(this);
+        form->addRow(rowCaptions[size_t(i)], fields[i]);
+        if (fields[i] == password) form->addRow(QString(), tls);
+    }
     layout->addLayout(form);
-    apply = new QPushButton(QStringLiteral("应用"), this);
+    apply = new QPushButton(this);
     layout->addWidget(apply, 0, Qt::AlignRight);
     connect(apply, &QPushButton::clicked, this, &CourtsPanel::applyClick);
     connect(&link, &CourtLink::statusChanged, this, &CourtsPanel::showStatus);
     showSettings();
+    retranslate();
+}
+
+void CourtsPanel::retranslate() {
+    setTitle(tr("赛场网络"));
+    static const char *const captions[kRows] = {QT_TR_NOOP("服务器："), QT_TR_NOOP("赛事："), QT_TR_NOOP("赛场："),
+                                                QT_TR_NOOP("用户："),   QT_TR_NOOP("密码："), QT_TR_NOOP("CA 证书：")};
+    for (int i = 0; i < kRows; ++i) rowCaptions[size_t(i)]->setText(tr(captions[i]));
+    broker->setPlaceholderText(tr("主机:端口"));
+    tls->setText(tr("TLS 加密"));
+    apply->setText(tr("应用"));
+    showPasswordHint();
     showStatus();
+}
+
+void CourtsPanel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QGroupBox::changeEvent(event);
+}
+
+void CourtsPanel::showPasswordHint() {
+    password->setPlaceholderText(m_link.settings().password.isEmpty() ? QString() : tr("（已保存，输入新密码替换）"));
 }
 
 void CourtsPanel::showSettings() {
@@ -48,14 +68,17 @@ void CourtsPanel::showSettings() {
     user->setText(s.user);
     // The box only ever holds what is typed into it.
     password->clear();
-    password->setPlaceholderText(s.password.isEmpty() ? QString() : QStringLiteral("（已保存，输入新密码替换）"));
+    showPasswordHint();
     tls->setChecked(s.tls);
     caFile->setText(s.caFile);
 }
 
 void CourtsPanel::showStatus() {
-    QString text = m_link.statusText();
-    if (!m_link.problem().isEmpty()) text += QStringLiteral("（%1）").arg(m_link.problem());
+    // Made here from the link's state, so that it is told again in a new language.
+    QString text = !m_link.active()   ? tr("赛场网络：未设置")
+                   : m_link.connected() ? tr("赛场网络：已连接")
+                                        : tr("赛场网络：未连接，%n 条待发", nullptr, m_link.waiting());
+    if (!m_link.problem().isEmpty()) text += tr("（%1）").arg(m_link.problem());
     status->setText(text);
     vb::setForeColor(status, m_link.statusIsBad() ? vb::kRed : (m_link.connected() ? 0x00008000 : vb::kBlack));
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 class CourtLink;
 
@@ -26,11 +27,20 @@ public:
     QCheckBox *tls = nullptr;
     QLineEdit *caFile = nullptr;
     QPushButton *apply = nullptr;
+    // Beside the boxes, from the broker's down to the CA file's (the TLS box has none).
+    static constexpr int kRows = 6;
+    std::array<QLabel *, kRows> rowCaptions{};
 
     // Takes the boxes into the link's settings.
     void applyClick();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The captions in the interface's language, and the link's status told again in it.
+    void retranslate();
+    void showPasswordHint();
     void showSettings();
     void showStatus();
 

@@ -1,6 +1,7 @@
 #include "exitcommands.h"
 
 #include "gamecontext.h"
+#include "languagewatch.h"
 #include "yesnopanel.h"
 
 #include <QCoreApplication>
@@ -9,14 +10,30 @@ ExitCommands::ExitCommands(GameContext &game, YesNoPanel &question, std::functio
                            QObject *parent)
     : QObject(parent), m_game(game), m_question(question), m_unloadBoard(std::move(unloadBoard)) {
     quit = [] { QCoreApplication::exit(0); };
+    new LanguageWatch([this] { retellQuestion(); }, this);
 }
 
-void ExitCommands::showNotice(const QString &text) {
+void ExitCommands::ask(std::function<QString()> question, std::function<QString()> offer) {
+    m_shownQuestion = std::move(question);
+    m_shownOffer = std::move(offer);
+    retellQuestion(true);
+}
+
+void ExitCommands::retellQuestion(bool show) {
+    if (!m_shownQuestion || (!show && m_question.isHidden())) return;
+    // A question another part put into the panel since is left to that part.
+    if (!show && m_question.question() != m_toldQuestion) return;
+    m_toldQuestion = m_shownQuestion();
+    m_question.setQuestion(m_toldQuestion);
+    if (m_shownOffer) m_question.offer(m_shownOffer());
+    if (show) m_question.showQuestion();
+}
+
+void ExitCommands::showNotice(std::function<QString()> text) {
     m_game.exitFlow.asked = false;
     m_game.exitFlow.reportToOpen.clear();
     m_notice = true;
-    m_question.setQuestion(text);
-    m_question.showQuestion();
+    ask(std::move(text));
     m_game.focusStartButton();
 }
 
@@ -24,8 +41,7 @@ void ExitCommands::exitClick() {
     m_notice = false;
     m_game.exitFlow.asked = true;
     m_game.exitFlow.reportToOpen.clear();
-    m_question.setQuestion(QStringLiteral("是否真的要退出？"));
-    m_question.showQuestion();
+    ask([] { return tr("是否真的要退出？"); });
     m_game.focusStartButton();
 }
 

@@ -15,8 +15,11 @@ public:
     ExitCommands(GameContext &game, YesNoPanel &question, std::function<void()> unloadBoard, QObject *parent);
 
     void exitClick(); // the command column's exit button
+    // Asks in the yes/no panel, with a third choice when `offer` is given. Both are made
+    // again when the interface's language changes while the panel shows.
+    void ask(std::function<QString()> question, std::function<QString()> offer = {});
     // Shows a message in the yes/no panel that "确定" and "取消" only put away.
-    void showNotice(const QString &text);
+    void showNotice(std::function<QString()> text);
     void clearNotice() { m_notice = false; }
     void confirm();
     void dismiss();
@@ -35,4 +38,8 @@ private:
     YesNoPanel &m_question;
     std::function<void()> m_unloadBoard;
     bool m_notice = false;
+    std::function<QString()> m_shownQuestion, m_shownOffer;
+    QString m_toldQuestion; // the question as last put into the panel
+
+    void retellQuestion(bool show = false);
 };

@@ -8,9 +8,10 @@
 #include "jsontext.h"
 #include "livepanel.h"
 #include "matchfile.h"
+#include "pagetexts.h"
 #include "periodtext.h"
-#include "savestatus.h"
 #include "savefile.h"
+#include "savestatus.h"
 #include "shotclock.h"
 #include "vb.h"
 
@@ -40,7 +41,7 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
         m_settings = livesettings::parse(codepage::decodeLines(file.readAll()));
     // The teams' colours: their buttons on the set-up panel show them, and follow the names.
     chooseColour = [this](const QColor &current) {
-        return QColorDialog::getColor(current, m_windowParent, QStringLiteral("球队颜色"));
+        return QColorDialog::getColor(current, m_windowParent, tr("球队颜色"));
     };
     // The colour buttons show the colour of the team each side has now.
     connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
@@ -122,14 +123,22 @@ bool LiveData::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::Wheel:
         if (!m_dirty) markChanged();
         break;
+    case QEvent::LanguageChange:
+        // The pages show the period's name in the interface's language; the problem is told anew.
+        if (watched == QCoreApplication::instance()) {
+            markChanged();
+            tellProblem();
+            emit changed();
+        }
+        break;
     default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void LiveData::apply() {
-    m_problem.clear();
-    QString notice, printed;
+    m_startFailure.reset();
+    QString printed;
     if (!m_settings.on) {
         m_feed.stop();
     } else if (!m_feed.running()) {
@@ -137,15 +146,12 @@ void LiveData::apply() {
         if (!error.isEmpty()) {
             const QString port = QString::number(m_settings.port);
             const bool taken = m_feed.startError() == QAbstractSocket::AddressInUseError;
-            const QString why = taken ? QStringLiteral("端口 %1 已被占用").arg(port)
-                                      : QStringLiteral("端口 %1 无法使用（%2）").arg(port, error);
-            m_problem = why + QStringLiteral("，直播数据未启动；比赛照常进行。可在下面换一个端口。");
-            notice = QStringLiteral("直播数据未启动：") + why;
+            m_startFailure = StartFailure{m_settings.port, taken, error};
             printed = QStringLiteral("hooptally: the live feed is not running: port %1 %2 (%3)")
                           .arg(port, taken ? QStringLiteral("is taken") : QStringLiteral("cannot be used"), error);
         }
     }
-    if (m_game.saveStatus) m_game.saveStatus->setFeedNotice(notice);
+    tellProblem();
     if (printed != m_printedProblem) {
         m_printedProblem = printed;
         if (!printed.isEmpty()) {
@@ -154,6 +160,22 @@ void LiveData::apply() {
         }
     }
     emit changed();
+}
+
+QString LiveData::failureReason() const {
+    if (!m_startFailure) return {};
+    const StartFailure &f = *m_startFailure;
+    return f.taken ? tr("端口 %1 已被占用").arg(f.port) : tr("端口 %1 无法使用（%2）").arg(QString::number(f.port), f.error);
+}
+
+QString LiveData::problem() const {
+    if (!m_startFailure) return {};
+    return tr("%1，直播数据未启动；比赛照常进行。可在下面换一个端口。").arg(failureReason());
+}
+
+void LiveData::tellProblem() {
+    if (m_game.saveStatus)
+        m_game.saveStatus->setFeedNotice(m_startFailure ? tr("直播数据未启动：%1").arg(failureReason()) : QString());
 }
 
 void LiveData::setOn(bool on) {
@@ -270,10 +292,14 @@ QByteArray LiveData::stateJson() const {
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? clocktext::dateText(QDate::currentDate()) : QString());
+    // The interface's language: a page fetches its texts again when it changes.
+    j.key(u"lang").value(QString::fromUtf8(pagetexts::language()));
     j.key(u"overtime").value(periodtext::inOvertime(match));
     // The overtimes go on counting: 5 is the first.
     j.key(u"period").value(periodtext::current(match));
-    j.key(u"periodText").value(periodtext::currentText(match));
+    // As the board shows it, in the interface's language.
+    j.key(u"periodText").value(periodtext::currentText(match).isEmpty() ? QString()
+                                                                         : periodtext::shown(periodtext::current(match)));
     j.key(u"referees").beginArray().value(match.referees[0]).value(match.referees[1]).endArray();
     j.key(u"shotClock").beginObject();
     j.key(u"inPlay").value(shotInPlay);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -38,7 +39,8 @@ public:
     // The paired stations (config/stations.db) and the pairing of new ones.
     StationRegistry &stations() { return m_stations; }
     const livesettings::Values &settings() const { return m_settings; }
-    QString problem() const { return m_problem; }
+    // Why the feed does not run although it is switched on; empty while it runs or is off.
+    QString problem() const;
     QString pageAddress(const QString &path) const;
     static QString hallAddress();
 
@@ -78,6 +80,9 @@ signals:
 private:
     void saveSettings();
     void publish();
+    QString failureReason() const;
+    // The status bar's notice of the problem, or none.
+    void tellProblem();
 
     GameContext &m_game;
     QWidget *m_windowParent;
@@ -86,7 +91,13 @@ private:
     LiveFeed m_feed;
     StationRegistry m_stations;
     livesettings::Values m_settings;
-    QString m_problem;
+    // The feed's last start that failed, until it runs or is switched off.
+    struct StartFailure {
+        quint16 port;
+        bool taken; // by another program
+        QString error;
+    };
+    std::optional<StartFailure> m_startFailure;
     QString m_printedProblem; // what standard error was last told, so that it is told once
     QPointer<LivePanel> m_panel;
     QTimer *m_fallback = nullptr;

@@ -12,7 +12,6 @@
 LivePanel::LivePanel(LiveData &live, QWidget *console)
     : QWidget(console, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_live(live) {
     setObjectName(QStringLiteral("livepanel"));
-    setWindowTitle(QStringLiteral("直播数据"));
     setFont(vb::font(QStringLiteral("宋体"), 9));
     auto *layout = new QVBoxLayout(this);
     status = new QLabel(this);
@@ -20,7 +19,6 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
     status->setFont(vb::font(QStringLiteral("宋体"), 9, true));
     layout->addWidget(status);
     auto *grid = new QGridLayout;
-    const char16_t *captions[4] = {u"叠加层：", u"记分牌：", u"JSON 数据：", u"比赛统计："};
     overlayAddress = new QLineEdit(this);
     boardAddress = new QLineEdit(this);
     stateAddress = new QLineEdit(this);
@@ -29,29 +27,31 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
         QLineEdit *address = addresses()[i];
         address->setReadOnly(true); // selectable and copyable, not editable
         address->setMinimumWidth(280);
-        copy[i] = new QPushButton(QStringLiteral("复制"), this);
+        copy[i] = new QPushButton(this);
         connect(copy[i], &QPushButton::clicked, this,
                 [address] { QApplication::clipboard()->setText(address->text()); });
-        grid->addWidget(new QLabel(QString::fromUtf16(captions[i]), this), i, 0);
+        addressCaptions[i] = new QLabel(this);
+        grid->addWidget(addressCaptions[i], i, 0);
         grid->addWidget(address, i, 1);
         grid->addWidget(copy[i], i, 2);
     }
     port = new QSpinBox(this);
     port->setRange(0, 65535);
-    port->setSpecialValueText(QStringLiteral("自动"));
-    applyPort = new QPushButton(QStringLiteral("应用"), this);
+    applyPort = new QPushButton(this);
     auto *portRow = new QHBoxLayout;
     portRow->addWidget(port);
     portRow->addWidget(applyPort);
     portRow->addStretch();
-    grid->addWidget(new QLabel(QStringLiteral("端口："), this), 4, 0);
+    m_portCaption = new QLabel(this);
+    grid->addWidget(m_portCaption, 4, 0);
     grid->addLayout(portRow, 4, 1, 1, 2);
     clients = new QLabel(this);
-    grid->addWidget(new QLabel(QStringLiteral("连接数："), this), 5, 0);
+    m_clientsCaption = new QLabel(this);
+    grid->addWidget(m_clientsCaption, 5, 0);
     grid->addWidget(clients, 5, 1);
     layout->addLayout(grid);
-    enabled = new QCheckBox(QStringLiteral("启用直播数据"), this);
-    localNetwork = new QCheckBox(QStringLiteral("允许局域网访问"), this);
+    enabled = new QCheckBox(this);
+    localNetwork = new QCheckBox(this);
     layout->addWidget(enabled);
     layout->addWidget(localNetwork);
     layout->addLayout(buildStations());
@@ -63,7 +63,7 @@ LivePanel::LivePanel(LiveData &live, QWidget *console)
         m_live.setPort(quint16(port->value()));
     });
     connect(&live, &LiveData::changed, this, &LivePanel::refresh);
-    refresh();
+    retranslate();
     port->setValue(m_live.settings().port);
     adjustSize();
 }
@@ -74,8 +74,7 @@ void LivePanel::refresh() {
         status->setText(m_live.problem());
         vb::setForeColor(status, vb::kRed);
     } else {
-        status->setText(running ? QStringLiteral("直播数据运行中")
-                                : QStringLiteral("直播数据已关闭"));
+        status->setText(running ? tr("直播数据运行中") : tr("直播数据已关闭"));
         vb::setForeColor(status, running ? 0x00008000 : vb::kBlack);
     }
     for (int i = 0; i < 4; ++i)
@@ -83,6 +82,32 @@ void LivePanel::refresh() {
     clients->setText(QString::number(m_live.feed().clientCount()));
     enabled->setChecked(m_live.settings().on);
     localNetwork->setChecked(m_live.settings().address != QLatin1String("127.0.0.1"));
+}
+
+void LivePanel::retranslate() {
+    setWindowTitle(tr("直播数据"));
+    static const char *const captions[4] = {QT_TR_NOOP("叠加层："), QT_TR_NOOP("记分牌："),
+                                            QT_TR_NOOP("JSON 数据："), QT_TR_NOOP("比赛统计：")};
+    for (int i = 0; i < 4; ++i) {
+        addressCaptions[i]->setText(tr(captions[i]));
+        copy[i]->setText(tr("复制"));
+    }
+    port->setSpecialValueText(tr("自动"));
+    applyPort->setText(tr("应用"));
+    m_portCaption->setText(tr("端口："));
+    m_clientsCaption->setText(tr("连接数："));
+    enabled->setText(tr("启用直播数据"));
+    localNetwork->setText(tr("允许局域网访问"));
+    retranslateStations();
+    refresh();
+}
+
+void LivePanel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        adjustSize();
+    }
+    QWidget::changeEvent(event);
 }
 
 void LivePanel::addSection(QWidget *section) {

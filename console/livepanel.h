@@ -11,6 +11,7 @@
 #include <array>
 
 class LiveData;
+class QGroupBox;
 
 // The small modeless panel of "直播数据": whether the feed runs (or why it does not), the full
 // addresses of its pages (selectable, each with a copy button), its port, how many clients are
@@ -28,6 +29,7 @@ public:
     static constexpr std::array<const char *, 4> kPaths = {"/overlay", "/board", "/state.json", "/boxscore"};
 
     QLabel *status = nullptr;
+    std::array<QLabel *, 4> addressCaptions{}; // beside the addresses, in the order of kPaths
     QLineEdit *overlayAddress = nullptr;
     QLineEdit *boardAddress = nullptr;
     QLineEdit *stateAddress = nullptr;
@@ -41,6 +43,7 @@ public:
     QCheckBox *enabled = nullptr;
     QCheckBox *localNetwork = nullptr;
 
+    QGroupBox *stationsBox = nullptr;
     // "新配对码" shows a code for two minutes in `pairCode` (its accessible name is the code too).
     QPushButton *newCode = nullptr;
     QLabel *pairCode = nullptr;
@@ -49,7 +52,13 @@ public:
     // Name, role, last seen and a "撤销" button per paired station.
     QTableWidget *stationList = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Every caption in the interface's language; the texts of the state shown again with them.
+    void retranslate();
+    void retranslateStations();
     void refresh();
     // The stations' part of the panel (livestations.cpp).
     QLayout *buildStations();
@@ -60,4 +69,7 @@ private:
     }
 
     LiveData &m_live;
+    QLabel *m_portCaption = nullptr;
+    QLabel *m_clientsCaption = nullptr;
+    QLabel *m_nextRoleCaption = nullptr;
 };

@@ -13,10 +13,10 @@
 
 QLayout *LivePanel::buildStations() {
     StationRegistry &registry = m_live.stations();
-    auto *box = new QGroupBox(QStringLiteral("工作台设备"), this);
+    auto *box = stationsBox = new QGroupBox(this);
     auto *layout = new QVBoxLayout(box);
     auto *codeRow = new QHBoxLayout;
-    newCode = new QPushButton(QStringLiteral("新配对码"), box);
+    newCode = new QPushButton(box);
     pairCode = new QLabel(box);
     pairCode->setTextFormat(Qt::PlainText);
     pairCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -27,11 +27,12 @@ QLayout *LivePanel::buildStations() {
     codeRow->addStretch();
     layout->addLayout(codeRow);
     auto *roleRow = new QHBoxLayout;
-    roleRow->addWidget(new QLabel(QStringLiteral("下一台设备："), box));
+    m_nextRoleCaption = new QLabel(box);
+    roleRow->addWidget(m_nextRoleCaption);
     auto *group = new QButtonGroup(box);
     for (int i = 0; i < 3; ++i) {
         const auto role = StationRole(i);
-        roles[size_t(i)] = new QRadioButton(roleCaption(role), box);
+        roles[size_t(i)] = new QRadioButton(box);
         group->addButton(roles[size_t(i)], i);
         roleRow->addWidget(roles[size_t(i)]);
         connect(roles[size_t(i)], &QRadioButton::toggled, this, [this, role](bool on) {
@@ -42,8 +43,6 @@ QLayout *LivePanel::buildStations() {
     roleRow->addStretch();
     layout->addLayout(roleRow);
     stationList = new QTableWidget(0, 4, box);
-    stationList->setHorizontalHeaderLabels(
-        {QStringLiteral("名称"), QStringLiteral("角色"), QStringLiteral("最后连接"), QString()});
     stationList->verticalHeader()->hide();
     stationList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stationList->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,8 +52,6 @@ QLayout *LivePanel::buildStations() {
     connect(newCode, &QPushButton::clicked, this, [this] { m_live.stations().newCode(); });
     connect(&registry, &StationRegistry::codeChanged, this, &LivePanel::showCode);
     connect(&registry, &StationRegistry::stationsChanged, this, &LivePanel::showStations);
-    showCode();
-    showStations();
     auto *outer = new QVBoxLayout;
     outer->addWidget(box);
     return outer;
@@ -64,7 +61,7 @@ void LivePanel::showCode() {
     const QString code = m_live.stations().code();
     pairCode->setText(code);
     pairCode->setAccessibleName(code);
-    pairCode->setToolTip(code.isEmpty() ? QString() : QStringLiteral("两分钟内有效，只能用一次"));
+    pairCode->setToolTip(code.isEmpty() ? QString() : tr("两分钟内有效，只能用一次"));
 }
 
 void LivePanel::showStations() {
@@ -84,9 +81,10 @@ void LivePanel::showStations() {
         }
         auto *revoke = qobject_cast<QPushButton *>(stationList->cellWidget(row, 3));
         if (!revoke) {
-            revoke = new QPushButton(QStringLiteral("撤销"));
+            revoke = new QPushButton;
             stationList->setCellWidget(row, 3, revoke);
         }
+        revoke->setText(tr("撤销"));
         // The button stands for the station on its row now, whatever row it was made for.
         revoke->disconnect(this);
         const int id = s.id;
@@ -95,4 +93,14 @@ void LivePanel::showStations() {
             QMetaObject::invokeMethod(this, [this, id] { m_live.stations().revoke(id); }, Qt::QueuedConnection);
         });
     }
+}
+
+void LivePanel::retranslateStations() {
+    stationsBox->setTitle(tr("工作台设备"));
+    newCode->setText(tr("新配对码"));
+    m_nextRoleCaption->setText(tr("下一台设备："));
+    for (int i = 0; i < 3; ++i) roles[size_t(i)]->setText(roleCaption(StationRole(i)));
+    stationList->setHorizontalHeaderLabels({tr("名称"), tr("角色"), tr("最后连接"), QString()});
+    showCode();
+    showStations();
 }

@@ -5,15 +5,14 @@
 #include "matchfile.h"
 #include "report.h"
 #include "savefile.h"
-#include "yesnopanel.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-ReportExport::ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel &question, QObject *parent)
-    : QObject(parent), m_game(game), m_exits(exits), m_question(question) {
+ReportExport::ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel & /*the exits ask in it*/, QObject *parent)
+    : QObject(parent), m_game(game), m_exits(exits) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };
     exits.openReport = [this] { openReport(); };
@@ -31,14 +30,14 @@ void ReportExport::exportReport() {
         periods.append({p.period, swapped ? p.second : p.first, swapped ? p.first : p.second, p.finished});
     QString error;
     if (!QDir().mkpath(m_game.folder.dataDir()))
-        error = QStringLiteral("无法建立文件夹 data");
+        error = tr("无法建立文件夹 data");
     else
         error = saveFileAtomically(m_game.folder.path(name), report::render(m_game.model.match(), periods));
     // The box score beside it, under the same name.
     if (error.isEmpty())
         error = saveFileAtomically(m_game.folder.path(boxScoreName(name)), m_game.boxScorePage(today()));
     if (!error.isEmpty()) {
-        m_exits.showNotice(QStringLiteral("导出失败：") + error);
+        m_exits.showNotice([error] { return tr("导出失败：%1").arg(error); });
         return;
     }
     m_exits.clearNotice();
@@ -46,11 +45,12 @@ void ReportExport::exportReport() {
     m_game.exitFlow.reportToOpen = name;
     // Which file, and where: the operator may want it on a stick or in a mail afterwards.
     const QFileInfo file(m_game.folder.path(name));
-    m_question.setQuestion(QStringLiteral("是否要打开文件呢？\n") + file.fileName() + QStringLiteral("\n文件夹：") +
-                                  QDir::toNativeSeparators(file.absolutePath()));
-    m_question.offer(QStringLiteral("打开比赛统计"));
     m_game.focusStartButton();
-    m_question.showQuestion();
+    m_exits.ask(
+        [name = file.fileName(), folder = QDir::toNativeSeparators(file.absolutePath())] {
+            return tr("是否要打开文件呢？\n%1\n文件夹：%2").arg(name, folder);
+        },
+        [] { return tr("打开比赛统计"); });
 }
 
 QString ReportExport::boxScoreName(const QString &report) {

@@ -30,5 +30,4 @@ private:
 
     GameContext &m_game;
     ExitCommands &m_exits;
-    YesNoPanel &m_question;
 };

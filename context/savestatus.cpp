@@ -1,5 +1,6 @@
 #include "savestatus.h"
 
+#include "languagewatch.h"
 #include "matchfile.h"
 #include "vb.h"
 
@@ -26,33 +27,30 @@ bool isLog(SaveStatus::File file) { return file == SaveStatus::File::Log || file
 
 SaveStatus::SaveStatus(QLabel *notice, QObject *parent) : QObject(parent), m_notice(notice) {
     m_notice->installEventFilter(this);
+    // The notices are kept as what happened, so that they can be told again in a new language.
+    new LanguageWatch([this] { refresh(); }, this);
     refresh();
 }
 
 void SaveStatus::saved(File file, const QString &error) {
     QString &slot = m_errors[size_t(file)];
+    if (error == slot) return;
+    slot = error;
     const QString name = nameOf(file);
-    const QString reason = error.isEmpty()  ? QString()
-                           : name.isEmpty() ? error
-                                            : name + QStringLiteral("：") + error;
-    if (reason == slot) return;
-    slot = reason;
     QSet<QString> &printed = m_printed[size_t(file)];
-    if (!reason.isEmpty() && !printed.contains(reason)) {
-        printed.insert(reason);
+    if (!error.isEmpty() && !printed.contains(error)) {
+        printed.insert(error);
         std::fprintf(stderr, "hooptally: cannot %s %s\n", isLog(file) ? "write the match log" : "save",
                      qPrintable(name.isEmpty() ? error : name + QStringLiteral(": ") + error));
         std::fflush(stderr);
     }
     // A failure that comes back after a good write of its file is printed again.
-    if (reason.isEmpty()) printed.clear();
+    if (error.isEmpty()) printed.clear();
     refresh();
 }
 
 void SaveStatus::matchReadEarlyEnd(const QString &copy) {
-    m_readNotice = copy.isEmpty()
-                       ? QStringLiteral("比赛数据文件未能读到末尾")
-                       : QStringLiteral("比赛数据文件未能读到末尾，原文件已保存为 ") + copy;
+    m_readEarlyEnd = copy;
     if (!copy.isEmpty()) {
         std::fprintf(stderr, "hooptally: the match file could not be read to its end; kept as %s\n",
                      qPrintable(copy));
@@ -62,14 +60,12 @@ void SaveStatus::matchReadEarlyEnd(const QString &copy) {
 }
 
 void SaveStatus::matchHeldOverlongText() {
-    const QString note = QStringLiteral("比赛数据文件中有过长的内容，已截断为 %1 个字符")
-                             .arg(matchfile::kMaxTextLength);
-    m_readNotice = m_readNotice.isEmpty() ? note : m_readNotice + QStringLiteral("；") + note;
+    m_overlong = true;
     refresh();
 }
 
 void SaveStatus::logNameIgnored() {
-    m_logNameNotice = QStringLiteral("log.db 中的比赛记录文件名无法使用，比赛记录另起新文件");
+    m_logNameIgnored = true;
     refresh();
     std::fprintf(stderr, "hooptally: config/log.db names no file the match log can take; the log starts a new one\n");
     std::fflush(stderr);
@@ -86,8 +82,9 @@ void SaveStatus::setFeedNotice(const QString &text) {
 }
 
 void SaveStatus::dismissReadNotice() {
-    m_readNotice.clear();
-    m_logNameNotice.clear();
+    m_readEarlyEnd.reset();
+    m_overlong = false;
+    m_logNameIgnored = false;
     refresh();
 }
 
@@ -105,14 +102,25 @@ bool SaveStatus::eventFilter(QObject *watched, QEvent *event) {
 
 void SaveStatus::refresh() {
     QStringList saves, logs;
-    for (size_t i = 0; i < kFiles; ++i)
-        if (!m_errors[i].isEmpty()) (isLog(File(i)) ? logs : saves) << m_errors[i];
+    for (size_t i = 0; i < kFiles; ++i) {
+        const QString &error = m_errors[i];
+        if (error.isEmpty()) continue;
+        const QString name = nameOf(File(i));
+        (isLog(File(i)) ? logs : saves) << (name.isEmpty() ? error : tr("%1：%2").arg(name, error));
+    }
+    const QString separator = tr("；");
     QStringList parts;
-    if (!saves.isEmpty()) parts << QStringLiteral("比赛数据无法保存：") + saves.join(QStringLiteral("；"));
-    if (!logs.isEmpty()) parts << QStringLiteral("比赛记录无法写入：") + logs.join(QStringLiteral("；"));
-    if (parts.isEmpty())
-        for (const QString &note : {m_readNotice, m_logNameNotice})
-            if (!note.isEmpty()) parts << note;
+    if (!saves.isEmpty()) parts << tr("比赛数据无法保存：%1").arg(saves.join(separator));
+    if (!logs.isEmpty()) parts << tr("比赛记录无法写入：%1").arg(logs.join(separator));
+    if (parts.isEmpty()) {
+        QStringList read;
+        if (m_readEarlyEnd)
+            read << (m_readEarlyEnd->isEmpty() ? tr("比赛数据文件未能读到末尾")
+                                               : tr("比赛数据文件未能读到末尾，原文件已保存为 %1").arg(*m_readEarlyEnd));
+        if (m_overlong) read << tr("比赛数据文件中有过长的内容，已截断为 %1 个字符").arg(matchfile::kMaxTextLength);
+        if (!read.isEmpty()) parts << read.join(separator);
+        if (m_logNameIgnored) parts << tr("log.db 中的比赛记录文件名无法使用，比赛记录另起新文件");
+    }
     if (!m_placeNotice.isEmpty()) parts << m_placeNotice;
     if (!m_feedNotice.isEmpty()) parts << m_feedNotice;
     const QString text = parts.join(QStringLiteral("  "));

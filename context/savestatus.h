@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <array>
+#include <optional>
 #include <QString>
 
 // Tells the operator on the console's status bar when a file the program keeps (the match file,
@@ -43,9 +44,12 @@ private:
     static constexpr size_t kFiles = 5;
 
     QLabel *m_notice;
-    std::array<QString, kFiles> m_errors; // of each file, empty while it writes
-    QString m_readNotice;
-    QString m_logNameNotice;
+    std::array<QString, kFiles> m_errors; // why each file failed, empty while it writes
+    // Where the match file that could not be read to its end was kept: set (empty before the
+    // copy is made) while that is told.
+    std::optional<QString> m_readEarlyEnd;
+    bool m_overlong = false;       // a text of the match file was cut at the load
+    bool m_logNameIgnored = false; // config/log.db's file name was not taken
     QString m_placeNotice;
     QString m_feedNotice;
     std::array<QSet<QString>, kFiles> m_printed; // what was printed of each file's failures

@@ -1,6 +1,7 @@
 #include "courtdesk.h"
 
 #include "clocktext.h"
+#include "pagetexts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -108,10 +109,10 @@ QString CourtDesk::clockText(const Court &court, qint64 now) {
 }
 
 QString CourtDesk::statusText(const Court &court, qint64 now) {
-    if (court.online) return QStringLiteral("在线");
+    if (court.online) return tr("在线");
     if (!court.heard) return QString();
     const qint64 seconds = qMax<qint64>(0, now - court.offlineSince) / 1000;
-    return QStringLiteral("离线 %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return tr("离线 %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString CourtDesk::lastEventText(const Court &court) {
@@ -141,8 +142,10 @@ QByteArray CourtDesk::courtsJson() const {
                       {QStringLiteral("state"), court.state}};
         list.append(o);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("event"), m_settings.event},
-                                     {QStringLiteral("now"), double(t)},
-                                     {QStringLiteral("courts"), list}})
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("event"), m_settings.event},
+                           {QStringLiteral("lang"), QString::fromUtf8(pagetexts::language())},
+                           {QStringLiteral("now"), double(t)},
+                           {QStringLiteral("courts"), list}})
         .toJson(QJsonDocument::Compact);
 }

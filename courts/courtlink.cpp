@@ -117,9 +117,9 @@ void CourtLink::applySettings(const courtsettings::Values &values) {
 }
 
 QString CourtLink::statusText() const {
-    if (!active()) return QStringLiteral("赛场网络：未设置");
-    if (connected()) return QStringLiteral("赛场网络：已连接");
-    return QStringLiteral("赛场网络：未连接，%1 条待发").arg(waiting());
+    if (!active()) return tr("赛场网络：未设置");
+    if (connected()) return tr("赛场网络：已连接");
+    return tr("赛场网络：未连接，%1 条待发").arg(waiting());
 }
 
 void CourtLink::noteChange() {

@@ -1,7 +1,9 @@
 #include "deskwindow.h"
 
 #include "codepage.h"
+#include "periodtext.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -15,19 +17,23 @@ courtsettings::Values readSettings(const ProgramFolder &folder) {
                                           : courtsettings::Values{};
 }
 
+// The period of a court's state as a person reads it; none where the court shows none.
+QString periodName(const QJsonObject &state) {
+    const QString text = state.value(QLatin1String("periodText")).toString();
+    if (text.isEmpty()) return {};
+    const QString shown = periodtext::shown(periodtext::number(text));
+    return shown.isEmpty() ? text : shown;
+}
+
 } // namespace
 
 DeskWindow::DeskWindow(CourtDesk &desk, TimeSource &time, QWidget *parent) : QWidget(parent), m_desk(desk) {
     setObjectName(QStringLiteral("desk"));
-    setWindowTitle(QStringLiteral("赛场总览 %1").arg(desk.settings().event));
     auto *layout = new QVBoxLayout(this);
     connection = new QLabel(this);
     pages = new QLabel(this);
     pages->setTextInteractionFlags(Qt::TextSelectableByMouse);
     table = new QTableWidget(0, Columns, this);
-    table->setHorizontalHeaderLabels({QStringLiteral("赛场"), QStringLiteral("球队"), QStringLiteral("比分"),
-                                      QStringLiteral("节次"), QStringLiteral("时间"), QStringLiteral("状态"),
-                                      QStringLiteral("最新事件")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     // Each column as wide as its texts (whole team names), the last event taking the rest.
@@ -45,12 +51,30 @@ DeskWindow::DeskWindow(CourtDesk &desk, TimeSource &time, QWidget *parent) : QWi
     Timer *tick = time.createTimer(this, 100);
     connect(tick, &Timer::timeout, this, &DeskWindow::refresh);
     tick->setEnabled(true);
+    retranslate();
+}
+
+void DeskWindow::retranslate() {
+    setWindowTitle(tr("赛场总览 %1").arg(m_desk.settings().event));
+    table->setHorizontalHeaderLabels(
+        {tr("赛场"), tr("球队"), tr("比分"), tr("节次"), tr("时间"), tr("状态"), tr("最新事件")});
+    if (m_pages.shown) showPages(m_pages.address, m_pages.port, m_pages.error);
     refresh();
 }
 
+void DeskWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DeskWindow::showPages(const QString &address, quint16 port, const QString &error) {
+    m_pages = {address, error, port, true};
+    pages->setText(error.isEmpty() ? tr("页面：http://%1:%2/courts").arg(address).arg(port)
+                                   : tr("页面未启动：%1").arg(error));
+}
+
 void DeskWindow::refresh() {
-    connection->setText(m_desk.connected() ? QStringLiteral("赛场网络：已连接")
-                                           : QStringLiteral("赛场网络：未连接"));
+    connection->setText(m_desk.connected() ? tr("赛场网络：已连接") : tr("赛场网络：未连接"));
     connection->setStyleSheet(m_desk.connected() ? QString() : QStringLiteral("color: #c00000"));
     const qint64 now = m_desk.now();
     const auto &courts = m_desk.courts();
@@ -59,14 +83,19 @@ void DeskWindow::refresh() {
     for (const auto &[name, court] : courts) {
         const QJsonArray sides = court.state.value(QLatin1String("sides")).toArray();
         auto side = [&](int i, const char *key) { return sides.at(i).toObject().value(QLatin1String(key)); };
-        const QString texts[Columns] = {
-            name,
-            sides.size() == 2 ? side(0, "team").toString() + QStringLiteral(" — ") + side(1, "team").toString() : QString(),
-            sides.size() == 2 ? QStringLiteral("%1 : %2").arg(side(0, "total").toInt()).arg(side(1, "total").toInt()) : QString(),
-            court.state.value(QLatin1String("periodText")).toString(),
-            CourtDesk::clockText(court, now),
-            CourtDesk::statusText(court, now),
-            CourtDesk::lastEventText(court)};
+        const QString texts[Columns] = {name,
+                                        sides.size() == 2
+                                            ? side(0, "team").toString() + QStringLiteral(" — ") +
+                                                  side(1, "team").toString()
+                                            : QString(),
+                                        sides.size() == 2 ? QStringLiteral("%1 : %2")
+                                                                .arg(side(0, "total").toInt())
+                                                                .arg(side(1, "total").toInt())
+                                                          : QString(),
+                                        periodName(court.state),
+                                        CourtDesk::clockText(court, now),
+                                        CourtDesk::statusText(court, now),
+                                        CourtDesk::lastEventText(court)};
         for (int c = 0; c < Columns; ++c) {
             QTableWidgetItem *item = table->item(row, c);
             if (!item) table->setItem(row, c, item = new QTableWidgetItem);
@@ -97,8 +126,7 @@ Desk::~Desk() = default;
 QString Desk::start() {
     const courtsettings::Values &s = m_courts->settings();
     const QString error = m_feed->start(QHostAddress(s.deskAddress), s.deskPort);
-    m_window->pages->setText(error.isEmpty() ? QStringLiteral("页面：http://%1:%2/courts").arg(s.deskAddress).arg(m_feed->port())
-                                             : QStringLiteral("页面未启动：") + error);
+    m_window->showPages(s.deskAddress, m_feed->port(), error);
     return error;
 }
 

@@ -24,9 +24,22 @@ public:
     QTableWidget *table = nullptr;
 
     void refresh();
+    // Where the desk's pages are served, or why they are not (`error`).
+    void showPages(const QString &address, quint16 port, const QString &error);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The window's captions in the interface's language.
+    void retranslate();
+
     CourtDesk &m_desk;
+    struct {
+        QString address, error;
+        quint16 port = 0;
+        bool shown = false;
+    } m_pages;
 };
 
 // The desk mode of the program: the courts of the event in config/courts.db, in a window and

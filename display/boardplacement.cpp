@@ -1,6 +1,7 @@
 #include "boardplacement.h"
 
 #include "gamecontext.h"
+#include "languagewatch.h"
 #include "savestatus.h"
 #include "vb.h"
 
@@ -14,6 +15,7 @@ constexpr int kSmallestBoardWidth = BoardPlacement::kBoardWidth / 2;
 BoardPlacement::BoardPlacement(GameContext &game, Screens &screens, QWidget *console)
     : QObject(console), m_game(game), m_screens(screens), m_console(console) {
     connect(&screens, &Screens::changed, this, &BoardPlacement::screensChanged);
+    new LanguageWatch([this] { showNotice(); }, this);
 }
 
 BoardPlacement::~BoardPlacement() = default;
@@ -127,9 +129,7 @@ void BoardPlacement::showAway(Away why, bool mayShrink) {
         }
     }
     board->setGeometry(place);
-    m_awayNote = (why == Away::MissingScreen ? QStringLiteral("显示屏位置不在当前屏幕上，已临时显示在")
-                                             : QStringLiteral("显示屏位置会遮住控制台，已临时显示在")) +
-                 QStringLiteral("屏幕%1").arg(m_screens.list().indexOf(shownOn) + 1);
+    m_away = AwayNote{why, int(m_screens.list().indexOf(shownOn)) + 1};
     showNotice();
 }
 
@@ -182,7 +182,7 @@ void BoardPlacement::screensChanged() {
             const QRect stored = *m_stored;
             m_stored.reset();
             m_game.storedBoardPlace.reset();
-            m_awayNote.clear();
+            m_away.reset();
             board->setGeometry(stored);
             showNotice();
             return;
@@ -201,7 +201,7 @@ void BoardPlacement::screensChanged() {
 void BoardPlacement::operatorChose() {
     m_stored.reset();
     m_game.storedBoardPlace.reset();
-    m_awayNote.clear();
+    m_away.reset();
     m_unusable = false;
     showNotice();
     emit placeChosen();
@@ -209,7 +209,10 @@ void BoardPlacement::operatorChose() {
 
 void BoardPlacement::showNotice() {
     QStringList notes;
-    if (!m_awayNote.isEmpty()) notes << m_awayNote;
-    if (m_unusable) notes << QStringLiteral("显示设置中有无法使用的值，已改用默认值");
-    if (m_game.saveStatus) m_game.saveStatus->setPlaceNotice(notes.join(QStringLiteral("；")));
+    if (m_away)
+        notes << (m_away->why == Away::MissingScreen ? tr("显示屏位置不在当前屏幕上，已临时显示在屏幕%1")
+                                                     : tr("显示屏位置会遮住控制台，已临时显示在屏幕%1"))
+                     .arg(m_away->screen);
+    if (m_unusable) notes << tr("显示设置中有无法使用的值，已改用默认值");
+    if (m_game.saveStatus) m_game.saveStatus->setPlaceNotice(notes.join(tr("；")));
 }

@@ -67,6 +67,11 @@ private:
     QWidget *m_console;
     std::unique_ptr<BoardFrame> m_board;
     std::optional<QRect> m_stored; // the stored place while the board is shown elsewhere
-    QString m_awayNote;
+    // Why the board is away from its stored place and the screen (from 1) it is shown on.
+    struct AwayNote {
+        Away why;
+        int screen;
+    };
+    std::optional<AwayNote> m_away;
     bool m_unusable = false;
 };

@@ -18,11 +18,11 @@ namespace {
 
 constexpr quint32 kRuleGrey = 0x00808080;
 constexpr int kScreenStrip = 80; // pixels added beneath the design for the screens and the scale
+constexpr int kLeftCaptionLeft = 990, kLeftCaptionTop = 1230; // twips
 
-QLabel *label(QWidget *parent, const QString &text, int l, int t) {
-    auto *lab = new QLabel(text, parent);
+QLabel *label(QWidget *parent, int l, int t) {
+    auto *lab = new QLabel(parent);
     lab->setFont(vb::font(QStringLiteral("宋体"), 9));
-    lab->adjustSize();
     lab->move(vb::px(l), vb::px(t));
     return lab;
 }
@@ -33,19 +33,18 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
     : QWidget(placement.console(), Qt::Tool | Qt::FramelessWindowHint), m_game(game), m_screens(screens),
       m_placement(placement) {
     setObjectName(QStringLiteral("frset"));
-    setWindowTitle(QStringLiteral("显示屏调整"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(vb::px(kDesignWidth), vb::px(kDesignHeight) + kScreenStrip);
 
-    captions[0] = new QLabel(QStringLiteral("窗体位置大小 "), this);
+    captions[0] = new QLabel(this);
     captions[0]->setGeometry(vb::rect(390, 240, 1170, 180));
     captions[0]->setAlignment(Qt::AlignCenter);
     captions[0]->setFont(vb::font(QStringLiteral("宋体"), 9));
     vb::rule(this, 180, 510, 1680, 510, kRuleGrey);
-    captions[2] = label(this, QStringLiteral("上 "), 2400, 420);
-    captions[1] = label(this, QStringLiteral("左 "), 990, 1230);
-    captions[3] = label(this, QStringLiteral("右"), 3840, 1200);
-    captions[4] = label(this, QStringLiteral("下"), 2430, 1950);
+    captions[2] = label(this, 2400, 420);
+    captions[1] = label(this, kLeftCaptionLeft, kLeftCaptionTop);
+    captions[3] = label(this, 3840, 1200);
+    captions[4] = label(this, 2430, 1950);
     const int places[4][2] = {{1230, 1140}, {2130, 660}, {3000, 1140}, {2130, 1560}};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QLineEdit(QStringLiteral("0"), this);
@@ -57,14 +56,14 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
         textboxes::limitTyping(box, 6);
         placeBoxes[i] = box;
     }
-    tryOutButton = PushButton::placed(this, QStringLiteral("shicommd"), QStringLiteral("测试效果"),
+    tryOutButton = PushButton::placed(this, QStringLiteral("shicommd"), QString(),
                                   2010, 990, 975, 555);
     vb::rule(this, 30, 2280, 4320, 2280, kRuleGrey);
-    designSizeButton = PushButton::placed(this, QStringLiteral("ononecommd"), QStringLiteral("初始参数"),
+    designSizeButton = PushButton::placed(this, QStringLiteral("ononecommd"), QString(),
                                     720, 2370, 975, 405);
-    saveButton = PushButton::placed(this, QStringLiteral("savccommd"), QStringLiteral("保存"), 1740,
+    saveButton = PushButton::placed(this, QStringLiteral("savccommd"), QString(), 1740,
                                    2370, 975, 405);
-    cancelButton = PushButton::placed(this, QStringLiteral("outcommd"), QStringLiteral("取消"), 2760,
+    cancelButton = PushButton::placed(this, QStringLiteral("outcommd"), QString(), 2760,
                                   2370, 975, 405);
     connect(designSizeButton, &QAbstractButton::clicked, this, &PositionDialog::fillBoardSize);
     connect(tryOutButton, &QAbstractButton::clicked, this, &PositionDialog::tryOut);
@@ -94,14 +93,14 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
     screenList->setObjectName(QStringLiteral("screenList"));
     screenList->setFont(vb::font(QStringLiteral("宋体"), 9));
     screenList->setGeometry(8, stripTop + 2, width() - 16, 22);
-    toScreen = PushButton::placed(this, QStringLiteral("toScreen"), QStringLiteral("移到该屏幕"), 0, 0, 1, 1);
-    fillScreen = PushButton::placed(this, QStringLiteral("fillScreen"), QStringLiteral("铺满该屏幕"), 0, 0, 1, 1);
+    toScreen = PushButton::placed(this, QStringLiteral("toScreen"), QString(), 0, 0, 1, 1);
+    fillScreen = PushButton::placed(this, QStringLiteral("fillScreen"), QString(), 0, 0, 1, 1);
     const int half = (width() - 24) / 2;
     toScreen->setGeometry(8, stripTop + 28, half, 24);
     fillScreen->setGeometry(16 + half, stripTop + 28, half, 24);
     // The scale: the board's own pixels (an LED wall) or the window filled (a television).
-    scaleOne = new QRadioButton(QStringLiteral("原始像素 1:1"), this);
-    scaleFit = new QRadioButton(QStringLiteral("按窗口缩放"), this);
+    scaleOne = new QRadioButton(this);
+    scaleFit = new QRadioButton(this);
     scaleOne->setObjectName(QStringLiteral("scaleOne"));
     scaleFit->setObjectName(QStringLiteral("scaleFit"));
     for (QRadioButton *choice : {scaleOne, scaleFit}) choice->setFont(vb::font(QStringLiteral("宋体"), 9));
@@ -110,9 +109,38 @@ PositionDialog::PositionDialog(GameContext &game, Screens &screens, BoardPlaceme
     connect(toScreen, &QAbstractButton::clicked, this, &PositionDialog::toScreenClick);
     connect(fillScreen, &QAbstractButton::clicked, this, &PositionDialog::fillScreenClick);
     connect(&screens, &Screens::changed, this, &PositionDialog::listScreens);
-    listScreens();
+    retranslate();
     // Made when it is first shown, destroyed by Save or Cancel: the opening belongs here.
     opening();
+}
+
+void PositionDialog::retranslate() {
+    setWindowTitle(tr("显示屏调整"));
+    captions[0]->setText(tr("窗体位置大小 "));
+    // The design names the boxes by their places in the cross; they hold left, top, width, height.
+    const char *const sides[5] = {nullptr, QT_TR_NOOP("左 "), QT_TR_NOOP("上 "), QT_TR_NOOP("右"), QT_TR_NOOP("下")};
+    for (int i = 1; i < 5; ++i) {
+        captions[i]->setText(tr(sides[i]));
+        captions[i]->adjustSize();
+    }
+    // A left caption longer than the design's is moved left, so that it ends before its box.
+    const int ink = captions[1]->fontMetrics().horizontalAdvance(captions[1]->text().trimmed());
+    captions[1]->move(qMin(vb::px(kLeftCaptionLeft), placeBoxes[0]->x() - 2 - ink), captions[1]->y());
+    tryOutButton->setText(tr("测试效果"));
+    designSizeButton->setText(tr("初始参数"));
+    saveButton->setText(tr("保存"));
+    cancelButton->setText(tr("取消"));
+    toScreen->setText(tr("移到该屏幕"));
+    fillScreen->setText(tr("铺满该屏幕"));
+    scaleOne->setText(tr("原始像素 1:1"));
+    scaleFit->setText(tr("按窗口缩放"));
+    for (int i = 0; i < 4; ++i) showPixels(i);
+    listScreens();
+}
+
+void PositionDialog::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void PositionDialog::listScreens() {
@@ -137,7 +165,7 @@ void PositionDialog::listScreens() {
 void PositionDialog::showPixels(int box) {
     bool ok = false;
     const double value = placeBoxes[box]->text().trimmed().toDouble(&ok);
-    pixels[box]->setText(ok ? QStringLiteral("%1 像素").arg(qRound(value / vb::kTwipsPerPixel)) : QString());
+    pixels[box]->setText(ok ? tr("%1 像素").arg(qRound(value / vb::kTwipsPerPixel)) : QString());
 }
 
 // Both buttons fill the boxes only: Test, Save and Cancel work on them as on typed values.

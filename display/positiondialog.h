@@ -50,11 +50,13 @@ public:
     void fillScreenClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void retranslate();
     void opening();
     void applyBoxes();
     void listScreens();

@@ -58,9 +58,8 @@ std::optional<Screens::Screen> Screens::holding(const QRect &rect) const {
 }
 
 QString Screens::describe(int index, const Screen &screen) {
-    QString text = QStringLiteral("屏幕%1 %2×%3").arg(index + 1).arg(screen.geometry.width()).arg(screen.geometry.height());
-    if (screen.primary) text += QStringLiteral(" 主屏幕");
-    return text;
+    const QString size = QStringLiteral("%1×%2").arg(screen.geometry.width()).arg(screen.geometry.height());
+    return (screen.primary ? tr("屏幕%1 %2 主屏幕") : tr("屏幕%1 %2")).arg(index + 1).arg(size);
 }
 
 void Screens::setForTesting(const std::optional<QList<Screen>> &screens) {

@@ -30,17 +30,31 @@ sleep 1
 export DISPLAY=$display
 openbox --sm-disable >/dev/null 2>&1 &
 sleep 1
-(cd "$folder" && ./hooptally >/dev/null 2>&1) &
-sleep 3
 window() { xwininfo -root -tree | grep "\"$1\"" | head -1 | awk '{print $1}'; }
+# The match tab is the second of the console's tabs.
+matchTab() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
+  xdotool mousemove $((x + 62)) $((y + 12)) click 1
+  sleep 1
+}
+(cd "$folder" && exec ./hooptally --lang zh >/dev/null 2>&1) &
+program=$!
+sleep 3
 console=$(window "Hooptally ZVK版")
 board=$(window "HooptallyLED标准版")
 import -window "$console" docs/setup.png
-xdotool windowactivate --sync "$console" 2>/dev/null || true
-# The match tab, "比赛模式", is the second of the console's tabs.
-eval "$(xwininfo -id "$console" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}')"
-xdotool mousemove $((x + 62)) $((y + 12)) click 1
-sleep 1
+matchTab "$console"
 import -window "$console" docs/console.png
 import -window "$board" docs/scoreboard.png
-echo "docs/setup.png docs/console.png docs/scoreboard.png written"
+# The same match with the English interface.
+kill "$program"
+wait "$program" 2>/dev/null || true
+(cd "$folder" && exec ./hooptally --lang en >/dev/null 2>&1) &
+sleep 3
+console=$(window "Hooptally ZVK")
+board=$(window "Hooptally LED Standard")
+matchTab "$console"
+import -window "$console" docs/console-en.png
+import -window "$board" docs/scoreboard-en.png
+echo "docs/setup.png docs/console.png docs/scoreboard.png docs/console-en.png docs/scoreboard-en.png written"

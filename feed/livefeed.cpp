@@ -1,12 +1,15 @@
 #include "livefeed.h"
 
 #include "httphead.h"
+#include "pagetexts.h"
 #include "stationaccess.h"
 #include "stationcommands.h"
 #include "stationregistry.h"
 #include "timesource.h"
 #include "websocketframe.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QHttpServer>
@@ -271,6 +274,15 @@ LiveFeed::LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject 
     m_webSockets->setMaxPendingConnections(kMaxClients);
     connect(m_webSockets.get(), &QWebSocketServer::newConnection, this,
             &LiveFeed::acceptWebSockets);
+    // Installing or removing a translator tells the application object; the pages then learn of
+    // the new language from the next state, sent at once.
+    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+bool LiveFeed::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        publishIfChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 LiveFeed::~LiveFeed() {
@@ -303,6 +315,17 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         file.open(QIODevice::ReadOnly);
         return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
                                    file.readAll());
+    });
+    m_server->route(QStringLiteral("/texts.js"), QHttpServerRequest::Method::Get, [] {
+        QFile file(QStringLiteral(":/live/texts.js"));
+        file.open(QIODevice::ReadOnly);
+        return QHttpServerResponse(QByteArrayLiteral("text/javascript; charset=utf-8"),
+                                   file.readAll());
+    });
+    m_server->route(QStringLiteral("/texts.json"), QHttpServerRequest::Method::Get, [] {
+        QHttpServerResponse response(QByteArrayLiteral("application/json"), pagetexts::json());
+        response.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+        return response;
     });
     if (m_registry) {
         m_server->route(QStringLiteral("/pair"), QHttpServerRequest::Method::Post,
@@ -494,7 +517,9 @@ std::optional<int> LiveFeed::admitStation(const QByteArray &host, const QByteArr
 QHttpServerResponse LiveFeed::pairAnswer(const QHttpServerRequest &request) {
     using Status = QHttpServerResponder::StatusCode;
     // One answer for every refusal, so that it tells nothing of why.
-    const auto refused = [] { return json(Status::Forbidden, {{QStringLiteral("error"), QStringLiteral("配对码无效")}}); };
+    const auto refused = [] {
+        return json(Status::Forbidden, {{QStringLiteral("error"), tr("配对码无效")}});
+    };
     const QByteArray host = field(request, "host");
     const QByteArray origin = field(request, "origin");
     // A page of another site, or of a name that only points here, pairs nothing; a client that
@@ -511,7 +536,8 @@ QHttpServerResponse LiveFeed::pairAnswer(const QHttpServerRequest &request) {
         m_registry->pair(peer.toString(), body.value(QStringLiteral("code")).toString(),
                          body.value(QStringLiteral("name")).toString());
     if (pairing.result == StationRegistry::Pairing::TooManyTries)
-        return json(Status::TooManyRequests, {{QStringLiteral("error"), QStringLiteral("尝试次数过多，请一分钟后再试")}});
+        return json(Status::TooManyRequests,
+                    {{QStringLiteral("error"), tr("尝试次数过多，请一分钟后再试")}});
     if (pairing.result != StationRegistry::Pairing::Paired) return refused();
     QHttpServerResponse response = json(Status::Ok, {{QStringLiteral("name"), pairing.station.name},
                                                      {QStringLiteral("role"), roleName(pairing.station.role)},
@@ -532,9 +558,10 @@ void LiveFeed::stationMessage(int id, QTcpSocket *tcp, const QByteArray &message
     if (m_commands) {
         reply = runStationCommand(message, station->role, from, *m_commands);
     } else {
-        reply = QJsonDocument(QJsonObject{{QStringLiteral("reply"),
-                                           QJsonObject{{QStringLiteral("ok"), false},
-                                                       {QStringLiteral("reason"), QStringLiteral("程序暂不接受命令")}}}})
+        reply = QJsonDocument(
+                    QJsonObject{{QStringLiteral("reply"),
+                                 QJsonObject{{QStringLiteral("ok"), false},
+                                             {QStringLiteral("reason"), tr("程序暂不接受命令")}}}})
                     .toJson(QJsonDocument::Compact);
     }
     // What the command changed goes to everyone at once, then the sender hears how it went.

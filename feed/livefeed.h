@@ -84,6 +84,9 @@ public:
 signals:
     void clientsChanged(int count);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void acceptWebSockets();
     void dropClosed();

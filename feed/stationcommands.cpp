@@ -1,5 +1,6 @@
 #include "stationcommands.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,9 +22,12 @@ std::optional<StationRole> roleFromName(QStringView name) {
 
 QString roleCaption(StationRole role) {
     switch (role) {
-    case StationRole::ShotClock: return QStringLiteral("24秒");
-    case StationRole::Timer: return QStringLiteral("计时");
-    case StationRole::Scorer: return QStringLiteral("记录");
+    case StationRole::ShotClock:
+        return QCoreApplication::translate("Stations", "24秒");
+    case StationRole::Timer:
+        return QCoreApplication::translate("Stations", "计时");
+    case StationRole::Scorer:
+        return QCoreApplication::translate("Stations", "记录");
     }
     return {};
 }
@@ -55,8 +59,13 @@ std::optional<int> wholeOf(const QJsonValue &value, int low, int high) {
     return int(number);
 }
 
-const QString kMalformed = QStringLiteral("无效的命令");
-const QString kOutsideRole = QStringLiteral("本设备的角色不能执行此命令");
+// Said in the language of the moment.
+QString malformed() {
+    return QCoreApplication::translate("Stations", "无效的命令");
+}
+QString outsideRole() {
+    return QCoreApplication::translate("Stations", "本设备的角色不能执行此命令");
+}
 
 // One command, read and run: the reason it was not done, or an empty string.
 QString run(const QJsonObject &command, StationRole role, const StationCommands::Source &from,
@@ -113,8 +122,8 @@ QString run(const QJsonObject &command, StationRole role, const StationCommands:
     } else if (what == u"undo") {
         p = Parsed{Needs::Scorer, [&] { return c.undoOwn(from); }};
     }
-    if (!p) return kMalformed;
-    if (!allowed(p->needs, role)) return kOutsideRole;
+    if (!p) return malformed();
+    if (!allowed(p->needs, role)) return outsideRole();
     return p->go();
 }
 
@@ -127,7 +136,7 @@ QByteArray runStationCommand(QByteArrayView message, StationRole role,
     const QJsonObject command = document.object();
     const QString reason = error.error == QJsonParseError::NoError && document.isObject()
                                ? run(command, role, from, commands)
-                               : kMalformed;
+                               : malformed();
     QJsonObject reply{{QStringLiteral("do"), command.value(QStringLiteral("do"))},
                       {QStringLiteral("ok"), reason.isEmpty()}};
     if (!reason.isEmpty()) reply.insert(QStringLiteral("reason"), reason);

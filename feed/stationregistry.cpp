@@ -5,6 +5,7 @@
 #include "savefile.h"
 #include "timesource.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
@@ -144,7 +145,8 @@ StationRegistry::Pairing StationRegistry::pair(const QString &address, const QSt
     for (const Station &o : std::as_const(m_stations)) s.id = qMax(s.id, o.id);
     ++s.id;
     s.name = cleanName(name);
-    if (s.name.isEmpty()) s.name = QStringLiteral("设备%1").arg(s.id);
+    if (s.name.isEmpty())
+        s.name = QCoreApplication::translate("StationRegistry", "设备%1").arg(s.id);
     s.role = m_nextRole;
     s.lastSeen = now();
     quint32 secret[4];

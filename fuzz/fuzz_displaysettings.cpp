@@ -31,6 +31,7 @@ struct Recorder : displaysettings::Target {
         values.consoleScreen = screen;
     }
     void setOvertimeLength(int seconds) override { values.overtime = seconds; }
+    void setLanguage(const QString &code) override { values.language = code; }
 };
 
 displaysettings::Values read(const QByteArray &bytes, bool *usable = nullptr) {

@@ -1,12 +1,14 @@
 #include "operatoractions.h"
 
-#include "counts.h"
 #include "columncommands.h"
+#include "counts.h"
 #include "exitcommands.h"
 #include "fouls.h"
 #include "gameclock.h"
 #include "gamecontext.h"
+#include "matchlog.h"
 #include "periods.h"
+#include "periodtext.h"
 #include "points.h"
 #include "rosteredits.h"
 #include "setuppanel.h"
@@ -52,14 +54,17 @@ OperatorActions::OperatorActions(GameContext &game, TypingFlag &typing, Handlers
     handlers.exits.matchReset = [this] { matchReset(); };
     // What changes the match by itself goes into the log too.
     connect(&game.model, &MatchModel::endsSwitched, this, &OperatorActions::endsSwitched);
-    connect(&handlers.clock, &GameClockControl::periodStarted, this,
-            [this] { logEvent(m_handlers.periods.currentText() + QStringLiteral("开始")); });
-    connect(&handlers.periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
-    connect(&handlers.clock, &GameClockControl::corrected, this, [this](const QString &before, const QString &after) {
-        logEvent(QStringLiteral("修改比赛时间 ") + before + QStringLiteral(" → ") + after);
+    connect(&handlers.clock, &GameClockControl::periodStarted, this, [this] {
+        logEvent(MatchLog::periodStartAction(periodtext::number(m_handlers.periods.currentText())));
     });
-    connect(&handlers.clock, &GameClockControl::periodEnded, this,
-            [this] { logEvent(m_handlers.periods.currentText() + QStringLiteral("结束")); });
+    connect(&handlers.periods, &Periods::nextPeriodSet, this, &OperatorActions::forgetSteps);
+    connect(&handlers.clock, &GameClockControl::corrected, this,
+            [this](const QString &before, const QString &after) {
+                logEvent(tr("修改比赛时间 %1 → %2").arg(before, after));
+            });
+    connect(&handlers.clock, &GameClockControl::periodEnded, this, [this] {
+        logEvent(MatchLog::periodEndAction(periodtext::number(m_handlers.periods.currentText())));
+    });
 }
 
 OperatorActions::Snapshot OperatorActions::snapshot() const {
@@ -82,7 +87,7 @@ void OperatorActions::run(const Step &step, const std::function<void()> &handler
     const QString text = describe(step, before.match);
     m_stack.push(new MatchStep(*this, taken, text, before, after));
     log(step, step.action, before.match);
-    if (m_station) emit announced(m_stationName + QStringLiteral("：") + text);
+    if (m_station) emit announced(tr("%1：%2").arg(m_stationName, text));
 }
 
 void OperatorActions::setSource(int station, const QString &name) {
@@ -154,7 +159,7 @@ void OperatorActions::endsSwitched() {
 void OperatorActions::matchResumed() {
     // After a crash the log may hold up to a second of actions the match file missed: the line
     // says where the match goes on from, with its totals.
-    if (!m_game.log.state().file.isEmpty()) logEvent(QStringLiteral("继续比赛"));
+    if (!m_game.log.state().file.isEmpty()) logEvent(tr("继续比赛"));
 }
 
 void OperatorActions::undo() {
@@ -162,8 +167,8 @@ void OperatorActions::undo() {
     const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index() - 1));
     const QString text = step->text();
     m_stack.undo();
-    emit announced(QStringLiteral("撤销：") + text);
-    log(step->step, QStringLiteral("撤销 ") + step->step.action, step->before.match);
+    emit announced(tr("撤销：%1").arg(text));
+    log(step->step, tr("撤销 %1").arg(step->step.action), step->before.match);
     m_game.focusStartButton();
 }
 
@@ -172,8 +177,8 @@ void OperatorActions::redo() {
     const auto *step = static_cast<const MatchStep *>(m_stack.command(m_stack.index()));
     const QString text = step->text();
     m_stack.redo();
-    emit announced(QStringLiteral("恢复：") + text);
-    log(step->step, QStringLiteral("恢复 ") + step->step.action, step->before.match);
+    emit announced(tr("恢复：%1").arg(text));
+    log(step->step, tr("恢复 %1").arg(step->step.action), step->before.match);
     m_game.focusStartButton();
 }
 
@@ -217,40 +222,40 @@ void OperatorActions::correctTotal(Side side, int delta) {
 
 void OperatorActions::pick(Side side, int slot) {
     const Match &m = m_game.model.match();
-    QString action = QStringLiteral("犯规");
+    QString action = tr("犯规");
     if (m.picker(side) == Picker::Points) action = QStringLiteral("+%1").arg(m.waitingPoints[index(side)]);
     run({action, side, slot}, [this, side, slot] { m_handlers.points.pick(side, slot); });
 }
 
 void OperatorActions::correctTeamFouls(Side side, int delta) {
-    run({QStringLiteral("全队犯规") + QString::asprintf(" %+d", delta), side},
+    run({tr("全队犯规 %1").arg(QString::asprintf("%+d", delta)), side},
         [this, side, delta] { m_handlers.fouls.correctTeamFouls(side, delta); });
 }
 
 void OperatorActions::takeBackTimeout(Side side) {
-    run({QStringLiteral("暂停 -1"), side}, [this, side] { m_handlers.fouls.takeBackTimeout(side); });
+    run({tr("暂停 -1"), side}, [this, side] { m_handlers.fouls.takeBackTimeout(side); });
 }
 
 void OperatorActions::timeout(Side side) {
-    run({QStringLiteral("暂停"), side}, [this, side] { m_handlers.timeouts.call(side); });
+    run({tr("暂停"), side}, [this, side] { m_handlers.timeouts.call(side); });
 }
 
 void OperatorActions::switchEnds() {
-    run({QStringLiteral("交换场地"), std::nullopt}, [this] {
+    run({tr("交换场地"), std::nullopt}, [this] {
         m_game.model.switchEnds();
         m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowTo(Side side) {
-    run({side == Side::A ? QStringLiteral("球权 <<") : QStringLiteral("球权 >>"), side}, [this, side] {
+    run({side == Side::A ? tr("球权 <<") : tr("球权 >>"), side}, [this, side] {
         m_game.model.setArrow(side);
         m_game.focusStartButton();
     });
 }
 
 void OperatorActions::arrowOff() {
-    run({QStringLiteral("球权 清除"), std::nullopt}, [this] {
+    run({tr("球权 清除"), std::nullopt}, [this] {
         m_game.model.clearArrow();
         m_game.focusStartButton();
     });
@@ -258,20 +263,21 @@ void OperatorActions::arrowOff() {
 
 void OperatorActions::rosterSave() {
     const RosterEdits &edits = m_handlers.rosterEdits;
-    run({edits.substituting() ? QStringLiteral("换人") : QStringLiteral("名单"), edits.editedSide().value_or(Side::B)},
+    run({edits.substituting() ? tr("换人") : tr("名单"), edits.editedSide().value_or(Side::B)},
         [this] { m_handlers.rosterEdits.save(); });
 }
 
 void OperatorActions::setupSave() {
-    run({QStringLiteral("比赛设置"), std::nullopt}, [this] { m_handlers.setup.saveClick(); });
+    run({tr("比赛设置"), std::nullopt}, [this] { m_handlers.setup.saveClick(); });
 }
 
 void OperatorActions::periodChosen(int period) {
-    run({QStringLiteral("选择节次"), std::nullopt}, [this, period] { m_handlers.periods.periodChosen(period); });
+    run({tr("选择节次"), std::nullopt},
+        [this, period] { m_handlers.periods.periodChosen(period); });
 }
 
 void OperatorActions::matchReset() {
-    Step step{QStringLiteral("比赛复位"), std::nullopt};
+    Step step{tr("比赛复位"), std::nullopt};
     step.reset = true;
     // The reset begins the new match's log; an undo of it brings the old log back.
     run(step, [this] {

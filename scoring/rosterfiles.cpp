@@ -15,17 +15,17 @@
 RosterFiles::RosterFiles(GameContext &game, RosterEdits &edits, Window hooks)
     : QObject(&edits), m_game(game), m_edits(edits), m_windowHooks(std::move(hooks)) {
     chooseFileToRead = [this] {
-        return QFileDialog::getOpenFileName(window(), QStringLiteral("导入名单"), QDir::homePath(),
-                                            QStringLiteral("名单 (*.csv *.txt);;所有文件 (*)"));
+        return QFileDialog::getOpenFileName(window(), tr("导入名单"), QDir::homePath(),
+                                            tr("名单 (*.csv *.txt);;所有文件 (*)"));
     };
     chooseFileToWrite = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(window(), QStringLiteral("导出名单"), suggested,
-                                            QStringLiteral("名单 (*.csv)"));
+        return QFileDialog::getSaveFileName(window(), tr("导出名单"), suggested,
+                                            tr("名单 (*.csv)"));
     };
     chooseFromList = [this](const QStringList &teams) {
         bool ok = false;
-        const QString team = QInputDialog::getItem(window(), QStringLiteral("从球队库选择"),
-                                                   QStringLiteral("球队："), teams, 0, false, &ok);
+        const QString team =
+            QInputDialog::getItem(window(), tr("从球队库选择"), tr("球队："), teams, 0, false, &ok);
         return ok ? team : QString();
     };
 }
@@ -40,7 +40,7 @@ bool RosterFiles::importFile(const QString &path) {
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
-        m_windowHooks.tell(*w, QStringLiteral("%1 无法读取：%2").arg(name, file.errorString()));
+        m_windowHooks.tell(*w, tr("%1 无法读取：%2").arg(name, file.errorString()));
         return false;
     }
     // A file far too large for a roster is not read at all; of one that only claims a small
@@ -75,7 +75,8 @@ void RosterFiles::exportClick() {
     const QString path = chooseFileToWrite ? chooseFileToWrite(suggested) : QString();
     if (path.isEmpty()) return;
     const QString error = exportFile(path);
-    if (!error.isEmpty()) m_windowHooks.tell(*w, QStringLiteral("%1 无法写入：%2").arg(QFileInfo(path).fileName(), error));
+    if (!error.isEmpty())
+        m_windowHooks.tell(*w, tr("%1 无法写入：%2").arg(QFileInfo(path).fileName(), error));
 }
 
 void RosterFiles::toLibraryClick() {
@@ -83,14 +84,14 @@ void RosterFiles::toLibraryClick() {
     if (!w) return;
     const QString team = m_windowHooks.teamName(*w).trimmed();
     if (team.isEmpty()) {
-        m_windowHooks.tell(*w, QStringLiteral("请先填写球队名称"));
+        m_windowHooks.tell(*w, tr("请先填写球队名称"));
         return;
     }
     QDir().mkpath(libraryFolder());
     const QString path = libraryFolder() + u'/' + report::safeName(team) + QStringLiteral(".csv");
     const QString error = exportFile(path);
-    m_windowHooks.tell(*w, error.isEmpty() ? QStringLiteral("已存入球队库：%1").arg(team)
-                            : QStringLiteral("无法存入球队库：%1").arg(error));
+    m_windowHooks.tell(*w, error.isEmpty() ? tr("已存入球队库：%1").arg(team)
+                                           : tr("无法存入球队库：%1").arg(error));
 }
 
 QStringList RosterFiles::libraryTeams() const {
@@ -113,7 +114,8 @@ void RosterFiles::fromLibraryClick() {
     if (!w) return;
     const QStringList teams = libraryTeams();
     if (teams.isEmpty()) {
-        m_windowHooks.tell(*w, QStringLiteral("球队库中还没有球队（%1）").arg(QDir::toNativeSeparators(libraryFolder())));
+        m_windowHooks.tell(
+            *w, tr("球队库中还没有球队（%1）").arg(QDir::toNativeSeparators(libraryFolder())));
         return;
     }
     const QString team = chooseFromList ? chooseFromList(teams) : QString();

@@ -26,7 +26,7 @@ if(NOT unpacked EQUAL 0 OR NOT EXISTS ${work}/root/usr/bin/hooptally)
 endif()
 foreach(file usr/share/applications/hooptally.desktop usr/share/icons/hicolor/scalable/apps/hooptally.svg
              usr/share/icons/hicolor/48x48/apps/hooptally.png usr/share/Hooptally/sound/2.wav
-             usr/share/Hooptally/DS-DIGIB.ttf)
+             usr/share/Hooptally/DS-DIGIB.ttf usr/share/Hooptally/translations/hooptally_en.qm)
   if(NOT EXISTS ${work}/root/${file})
     message(FATAL_ERROR "the package lacks ${file}")
   endif()
@@ -67,7 +67,7 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME --unset=XDG_CONFIG_HOME --unset=DISPLAY
           HOME=${user} QT_QPA_PLATFORM=offscreen ${user}/.local/bin/hooptally
   TIMEOUT 8 OUTPUT_QUIET ERROR_QUIET)
-foreach(file config/config.db sound/2.wav DS-DIGIB.ttf)
+foreach(file config/config.db sound/2.wav DS-DIGIB.ttf translations/hooptally_en.qm)
   if(NOT EXISTS ${userData}/${file})
     message(FATAL_ERROR "the user's installation has no ${file} in ${userData}")
   endif()

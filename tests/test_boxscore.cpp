@@ -1,6 +1,8 @@
 // The box score page: what it takes from the match, and its game-flow chart.
 #include "boxscore.h"
+#include "matchlog.h"
 #include "matchmodel.h"
+#include "support/language.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -176,6 +178,93 @@ private slots:
         QCOMPARE(corners[1].y(), corners[0].y());
         QCOMPARE(corners[2].x(), corners[1].x());
         QCOMPARE(corners[2].y(), mid);
+    }
+
+    // The page's own texts are in the interface's language, the period names too; names from
+    // the match stay as typed, and an English page holds no Chinese of its own.
+    void pageTextsInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Chinese")
+            << "zh"
+            << QStringList{"<html lang=\"zh\">",
+                           "<th>球队</th><th>[第一节]</th><th>[第二节]*</th><th>总分</th>",
+                           "<th>号码</th><th>姓名</th><th>得分</th><th>犯规</th>",
+                           "全队犯规（本节）/ 暂停",
+                           "比赛走势（Lions 领先为正）",
+                           ">[第四节]</text>"};
+        QTest::newRow("English")
+            << "en"
+            << QStringList{"<html lang=\"en\">",
+                           "<th>Team</th><th>Period 1</th><th>Period 2*</th><th>Total</th>",
+                           "<th>No.</th><th>Name</th><th>Points</th><th>Fouls</th>",
+                           "Team fouls (this period) / Timeouts",
+                           "Game flow (Lions leading above the line)",
+                           ">Period 4</text>"};
+    }
+    void pageTextsInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        Match m = twoTeams();
+        m.title = QStringLiteral("Spring cup");
+        m.team(Side::A).name = QStringLiteral("Lions");
+        m.team(Side::B).name = QStringLiteral("Eagles");
+        m.team(Side::A).player(0).name = QStringLiteral("Li");
+        m.team(Side::A).player(1).name = QStringLiteral("Wang");
+        m.team(Side::B).player(0).name = QStringLiteral("Zhao");
+        const QList<boxscore::LogLine> log = {
+            {QStringLiteral("[第一节]"), "05:00", "+2", 2, 0},
+            {QStringLiteral("[第一节]"), "00:00", MatchLog::periodEndAction(1), 2, 0},
+            {QStringLiteral("[第二节]"), "03:00", "+3", 2, 3}};
+        const QString page = boxscore::html(m, log, false, {600, 300}, kDay);
+        for (const QString &text : texts)
+            QVERIFY2(page.contains(text), qPrintable(text));
+        if (language != QLatin1String("zh"))
+            QVERIFY2(
+                !page.contains(QRegularExpression(QStringLiteral("\\p{Han}"))),
+                qPrintable(
+                    page.section(QRegularExpression(QStringLiteral("(?=\\p{Han})")), 1).left(40)));
+    }
+
+    // A log's period ends count whichever language wrote them and whichever reads the log:
+    // a log continued in the other language keeps its score by period.
+    void periodEndsInEitherLanguage_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        for (const char *w : {"zh", "en"})
+            for (const char *r : {"zh", "en"})
+                QTest::addRow("written %s, read %s", w, r)
+                    << QString::fromLatin1(w) << QString::fromLatin1(r);
+    }
+    void periodEndsInEitherLanguage() {
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        QList<boxscore::LogLine> log;
+        {
+            const TestLanguage writing(written);
+            QVERIFY(writing.loaded());
+            log = {{QStringLiteral("[第一节]"), "12:00", MatchLog::periodStartAction(1), 0, 0},
+                   {QStringLiteral("[第一节]"), "05:00", "+2", 2, 0},
+                   {QStringLiteral("[第一节]"), "0.0", MatchLog::periodEndAction(1), 2, 0},
+                   {QStringLiteral("[第四节]"), "03:00", "+3", 2, 3},
+                   {QStringLiteral("[第四节]"), "0.0", MatchLog::periodEndAction(4), 2, 3},
+                   {QStringLiteral("[加时]"), "02:00", "+1", 3, 3},
+                   {QStringLiteral("[加时]"), "0.0", MatchLog::periodEndAction(5), 3, 3},
+                   {QStringLiteral("[加时2]"), "04:00", "+2", 5, 3}};
+        }
+        const TestLanguage reading(read);
+        QVERIFY(reading.loaded());
+        const QList<boxscore::PeriodScore> scores = boxscore::periodScores(log);
+        QCOMPARE(scores.size(), 4);
+        const int expected[4][4] = {{1, 2, 0, 1}, {4, 0, 3, 1}, {5, 1, 0, 1}, {6, 2, 0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(scores[i].period, expected[i][0]);
+            QCOMPARE(scores[i].first, expected[i][1]);
+            QCOMPARE(scores[i].second, expected[i][2]);
+            QCOMPARE(scores[i].finished, bool(expected[i][3]));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // The command column (scoreboard on/off, position dialog, match reset, report) and the
 // keyboard shortcuts, through the console's own controls and keys.
 #include "support/appfixture.h"
+#include "support/language.h"
 #include "support/matchedit.h"
 
 #include "columncommands.h"
@@ -352,6 +353,51 @@ private slots:
             const QByteArray first = report::render(s).split('\n').first();
             QCOMPARE(first, sp(blanks) + gb(title) + "\r");
         }
+    }
+
+    // The report's own texts in the interface's language, each heading over its column in
+    // either; the names and numbers of the match as they are.
+    void reportTextsInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("coaches");
+        QTest::addColumn<QByteArray>("heading");
+        QTest::addColumn<QByteArray>("referees");
+        QTest::addColumn<QByteArray>("periods");
+        QTest::newRow("Chinese") << "zh"
+                                 << gb("教练=W") + sp(9) + gb("总分:52") + sp(5) + gb("总分:48") +
+                                        sp(9) + gb("教练=Li")
+                                 << kHeading.chopped(2)
+                                 << gb("主裁判=Zhang") + sp(37) + gb("副裁判=Liu")
+                                 << " " + gb("[第一节]") + sp(17) + " 20 " + sp(27) + " 18 ";
+        QTest::newRow("English")
+            << "en"
+            << "Coach=W" + sp(9) + "Total:52" + sp(2) + "Total:48" + sp(9) + "Coach=Li"
+            << QByteArray("No.    Name          Fouls  Pts   No.    Name          Fouls  Pts ")
+            << "Crew chief=Zhang" + sp(32) + "Umpire=Liu"
+            << " Period 1" + sp(17) + " 20 " + sp(27) + " 18 ";
+    }
+    void reportTextsInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, coaches);
+        QFETCH(QByteArray, heading);
+        QFETCH(QByteArray, referees);
+        QFETCH(QByteArray, periods);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        Match m;
+        m.title = QStringLiteral("Cup");
+        m.team(Side::A).name = QStringLiteral("Lions");
+        m.team(Side::B).name = QStringLiteral("Eagles");
+        m.team(Side::A).coach = QStringLiteral("W");
+        m.team(Side::B).coach = QStringLiteral("Li");
+        m.team(Side::A).total = 52;
+        m.team(Side::B).total = 48;
+        m.referees = {QStringLiteral("Zhang"), QStringLiteral("Liu")};
+        const QList<QByteArray> lines = report::render(m, {{1, 20, 18, true}}).split('\n');
+        QCOMPARE(lines[3].chopped(1), coaches);
+        QCOMPARE(lines[5].chopped(1), heading);
+        QCOMPARE(lines[20].chopped(1), referees);
+        QCOMPARE(lines[22].chopped(1), periods);
     }
 
     void reportNamesStayInsideData_data() {

@@ -15,6 +15,7 @@
 #include "livedata.h"
 #include "livepanel.h"
 #include "mqttclient.h"
+#include "startup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -166,7 +167,10 @@ void startProgram(QProcess &p, const QTemporaryDir &dir, const QStringList &argu
 QByteArray stateOf(const QString &a, const QString &b, int totalA, int totalB, bool running) {
     QJsonObject clock{{"running", running}, {"shown", "07:11"}};
     QJsonArray sides{QJsonObject{{"team", a}, {"total", totalA}}, QJsonObject{{"team", b}, {"total", totalB}}};
-    return QJsonDocument(QJsonObject{{"clock", clock}, {"sides", sides}, {"periodText", "[第二节]"}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(
+               QJsonObject{
+                   {"clock", clock}, {"sides", sides}, {"period", 2}, {"periodText", "[第二节]"}})
+        .toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -564,6 +568,33 @@ private slots:
             browser.screenshot().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-page.png");
             w.grab().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-window.png");
         }
+
+        // In English at once, window and page, the page not loaded again; then Chinese again.
+        const QStringList folders =
+            translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        browser.eval("window.keptAcrossTheSwitch = 1");
+        const auto shown = [&] {
+            return QStringList{w.table->horizontalHeaderItem(DeskWindow::CourtColumn)->text(),
+                               w.table->item(0, DeskWindow::PeriodColumn)->text(),
+                               w.table->item(0, DeskWindow::StatusColumn)->text(),
+                               browser.eval("document.querySelector('th').textContent"),
+                               td("court-1", "period"),
+                               td("court-1", "status")}
+                .join(u'|');
+        };
+        QVERIFY(installLanguage("en", folders));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shown(), QStringLiteral("Court|Period 2|Online|Court|Period 2|Online"), 10000);
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Courts ")));
+        if (qEnvironmentVariableIsSet("HOOPTALLY_SHOTS")) {
+            browser.screenshot().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-page-en.png");
+            w.grab().save(qEnvironmentVariable("HOOPTALLY_SHOTS") + "/desk-window-en.png");
+        }
+        QVERIFY(installLanguage("zh", folders));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("赛场|[第二节]|在线|赛场|[第二节]|在线"),
+                                  10000);
+        QCOMPARE(browser.eval("String(window.keptAcrossTheSwitch)"), QStringLiteral("1"));
     }
 
     // "hooptally --desk" is the desk: no console, the courts of the event on its own port.

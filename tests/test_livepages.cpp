@@ -4,11 +4,12 @@
 #include "support/browser.h"
 #include "support/matchedit.h"
 
+#include "gameclock.h"
 #include "livedata.h"
 #include "operatoractions.h"
-#include "stationregistry.h"
-#include "gameclock.h"
 #include "scoringwidgets.h"
+#include "startup.h"
+#include "stationregistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,6 +53,30 @@ class TestLivePages : public QObject {
             return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(game().live->feed().port()).arg(path));
         }
     };
+
+    // Opens the station page on a phone's screen and pairs it as a person would, with the code
+    // the console shows; true once the page names the device and its role.
+    static bool pairStation(Match &m, Browser &browser, StationRole role, const QString &name) {
+        StationRegistry &stations = m.game().live->stations();
+        stations.setNextRole(role);
+        const QString code = stations.newCode();
+        if (!browser.start(m.page("/station"), QSize(390, 844))) return false;
+        // A phone's screen: the browser's own windows are no narrower than 500 pixels.
+        browser.call("Emulation.setDeviceMetricsOverride",
+                     {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}});
+        QDeadlineTimer deadline(20000);
+        while (browser.eval("String(document.getElementById('pairForm').hidden)") != "false" &&
+               !deadline.hasExpired())
+            QTest::qWait(50);
+        // Typed and sent as a person would, through the form.
+        browser.eval(QStringLiteral("document.getElementById('code').value='%1';"
+                                    "document.getElementById('name').value='%2';"
+                                    "document.getElementById('pairButton').click()")
+                         .arg(code, name));
+        while (!browser.eval(text("station")).contains(roleCaption(role)) && !deadline.hasExpired())
+            QTest::qWait(50);
+        return browser.eval(text("station")) == name + " · " + roleCaption(role);
+    }
 
 private slots:
     void initTestCase() {
@@ -253,22 +278,7 @@ private slots:
         QCOMPARE(m.board().shotClock->text(), QStringLiteral("19"));
         StationRegistry &stations = m.game().live->stations();
         const auto pair = [&](Browser &browser, StationRole role, const QString &name) {
-            stations.setNextRole(role);
-            const QString code = stations.newCode();
-            if (!browser.start(m.page("/station"), QSize(390, 844))) return false;
-            // A phone's screen: the browser's own windows are no narrower than 500 pixels.
-            browser.call("Emulation.setDeviceMetricsOverride",
-                         {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}});
-            QDeadlineTimer deadline(20000);
-            while (browser.eval("String(document.getElementById('pairForm').hidden)") != "false" && !deadline.hasExpired())
-                QTest::qWait(50);
-            // Typed and sent as a person would, through the form.
-            browser.eval(QStringLiteral("document.getElementById('code').value='%1';"
-                                        "document.getElementById('name').value='%2';"
-                                        "document.getElementById('pairButton').click()").arg(code, name));
-            while (!browser.eval(text("station")).contains(roleCaption(role)) && !deadline.hasExpired())
-                QTest::qWait(50);
-            return browser.eval(text("station")) == name + " · " + roleCaption(role);
+            return pairStation(m, browser, role, name);
         };
         Browser shot, scorer;
         QVERIFY(pair(shot, StationRole::ShotClock, "24秒台"));
@@ -318,6 +328,100 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shot.eval("String(document.getElementById('pairForm').hidden)"), QStringLiteral("false"), 10000);
         QVERIFY(shot.eval(text("message")).contains(QStringLiteral("撤销")));
         QCOMPARE(m.game().live->feed().stationConnectionCount(), 1);
+    }
+
+    // The box score in English at an A4 page's width: every word of its cells stays whole on
+    // one line (a long Chinese name may break between any two characters, a word may not).
+    void boxScoreWordsStayWhole() {
+        const QStringList folders =
+            translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        QVERIFY(installLanguage("en", folders));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        Match m;
+        Browser browser;
+        QVERIFY(browser.start(m.page("/boxscore"), QSize(794, 1123)));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.lang"),
+                                  QStringLiteral("en"), 20000);
+        // Each word of a cell's text: the lines its characters are drawn on.
+        const QString broken = browser.eval(QStringLiteral(
+            "(() => { const out = [];"
+            "  for (const cell of document.querySelectorAll('th, td')) {"
+            "    const node = cell.firstChild; if (!node || node.nodeType !== 3) continue;"
+            "    for (const m of node.textContent.matchAll(/[A-Za-z]+/g)) {"
+            "      const r = document.createRange(); r.setStart(node, m.index); r.setEnd(node, "
+            "m.index + m[0].length);"
+            "      const tops = new Set(Array.from(r.getClientRects(), (x) => Math.round(x.top)));"
+            "      if (tops.size > 1) out.push(m[0]); } }"
+            "  return out.join(' '); })()"));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        QVERIFY(browser.eval("document.body.textContent")
+                    .contains(QStringLiteral("Team fouls (this period) / Timeouts")));
+        QCOMPARE(browser.eval("document.documentElement.scrollWidth <= innerWidth"),
+                 QStringLiteral("true"));
+        browser.screenshot().save(QDir::temp().filePath("hooptally-boxscore-en.png"));
+    }
+
+    // An open page follows the program's language: English after the switch, Chinese again
+    // after the switch back, without being loaded again; each fitted caption within its box.
+    void pagesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("chinese");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("overlay") << "/overlay" << QStringList{"period", "foulsB", "timeoutsA"}
+                                 << QStringList{"[第一节]", "犯规 0", "暂停 0"}
+                                 << QStringList{"Period 1", "Fouls 0", "Timeouts 0"};
+        QTest::newRow("board")
+            << "/board"
+            << QStringList{"period", "foulsCaption", "timeoutsCaption", "refA", "refB", "coachA"}
+            << QStringList{"[第一节]", "犯规", "暂停", "主裁判：", "副裁判：", "主教练："}
+            << QStringList{"Period 1", "Fouls", "Timeouts", "Crew chief: ", "Umpire: ", "Coach: "};
+        QTest::newRow("station") << "/station"
+                                 << QStringList{"period", "station", "shotRun", "hornShot", "foulsA", "message"}
+                                 << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛", "犯规 0 · 暂停 0",
+                                                "已配对：24秒"}
+                                 << QStringList{"Period 1", "台 · Shot clock", "Start", "Shot clock horn",
+                                                "Fouls 0 · Timeouts 0", "Paired: Shot clock"};
+    }
+    void pagesFollowTheLanguage() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, chinese);
+        QFETCH(QStringList, english);
+        const QStringList folders =
+            translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        Match m;
+        m.consoleWindow().shotClockSwitch->setChecked(true);
+        Browser browser;
+        if (page == QLatin1String("/station")) {
+            QVERIFY(pairStation(m, browser, StationRole::ShotClock, "台"));
+        } else {
+            QVERIFY(browser.start(m.page(page), QSize(1280, 720)));
+        }
+        const auto shows = [&](const QStringList &texts) {
+            QStringList shown;
+            for (const QString &id : ids)
+                shown << browser.eval(text(id));
+            return shown == texts ? QString() : shown.join(u'|');
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shows(chinese), QString(), 20000);
+        // The same document all along: a mark set now stays.
+        browser.eval("window.keptAcrossTheSwitch = 1");
+        QVERIFY(installLanguage("en", folders));
+        QTRY_COMPARE_WITH_TIMEOUT(shows(english), QString(), 10000);
+        QCOMPARE(browser.eval("document.documentElement.lang"), QStringLiteral("en"));
+        browser.screenshot().save(QDir::temp().filePath("hooptally-%1-en.png").arg(page.mid(1)));
+        if (page == QLatin1String("/board"))
+            for (const char *id : {"foulsCaption", "timeoutsCaption"})
+                QVERIFY2(browser.eval(
+                             QStringLiteral(
+                                 "(e=>e.scrollWidth<=e.clientWidth)(document.getElementById('%1'))")
+                                 .arg(id)) == QLatin1String("true"),
+                         id);
+        QVERIFY(installLanguage("zh", folders));
+        QTRY_COMPARE_WITH_TIMEOUT(shows(chinese), QString(), 10000);
+        QCOMPARE(browser.eval("String(window.keptAcrossTheSwitch)"), QStringLiteral("1"));
     }
 
     // The box score of the game in progress, in a window an A4 page wide: the chart is drawn,

@@ -100,12 +100,17 @@ private slots:
         auto [code, out, err] = run({"--help"}, "xcb");
         QCOMPARE(code, 0);
         QVERIFY2(out.startsWith("Usage: hooptally"), qPrintable(out));
+        QVERIFY2(out.contains("--lang <language>"), qPrintable(out));
         std::tie(code, out, err) = run({"--version"}, "xcb");
         QCOMPARE(code, 0);
         QCOMPARE(out.trimmed(), QStringLiteral("Hooptally 1.0"));
         std::tie(code, out, err) = run({"--no-such-option"}, "xcb");
         QCOMPARE(code, 2);
         QVERIFY(err.contains("no-such-option") && err.contains("Usage: hooptally"));
+        // A language without a translation is refused before anything is made.
+        std::tie(code, out, err) = run({"--lang=fr"}, "offscreen");
+        QCOMPARE(code, 2);
+        QVERIFY2(err.contains("language fr"), qPrintable(err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 

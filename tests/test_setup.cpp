@@ -1,5 +1,6 @@
 // The roster window and the match set-up panel, through their own controls.
 #include "support/appfixture.h"
+#include "support/language.h"
 #include "support/matchedit.h"
 #include "support/matchview.h"
 
@@ -27,7 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -209,7 +212,7 @@ private slots:
         });
         RosterWindow *w = m.open(0);
         click(w->clearNumbersButton);
-        QCOMPARE(w->question()->text(), RosterWindow::kClearValues);
+        QCOMPARE(w->question()->text(), RosterWindow::clearValuesQuestion());
         answer(w, false);
         QCOMPARE(w->pointsBoxes[3]->text(), QStringLiteral("13"));
         click(w->clearNumbersButton);
@@ -235,7 +238,7 @@ private slots:
         // Clear all, then cancel: nothing changes.
         w = m.open(0);
         click(w->clearAllButton);
-        QCOMPARE(w->question()->text(), RosterWindow::kClearAll);
+        QCOMPARE(w->question()->text(), RosterWindow::clearAllQuestion());
         answer(w, true);
         QCOMPARE(w->nameBoxes[0]->text(), QString());
         QCOMPARE(w->foulsBoxes[0]->text(), QStringLiteral("0"));
@@ -464,6 +467,50 @@ private slots:
             QVERIFY2(line.size() <= 100, qPrintable(line.left(2000)));
     }
 
+    // A roster file's problems are told in the interface's language, within the same length;
+    // the file's column names are read in either language, whichever the program shows.
+    void rosterMessagesInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QString>("said");
+        const QByteArray faults = "号码,姓名\n7,张三\n7,李四\n100,王五\n8,\n9,\"Cid\n";
+        QTest::newRow("Chinese")
+            << "zh" << faults << QStringList{"7:张三"}
+            << "team.csv 第 3 行：号码 7 重复\nteam.csv 第 4 行：号码“100”不是 0 到 99 的数\n"
+               "team.csv 第 5 行：号码 8 没有姓名\nteam.csv 第 6 "
+               "行：引号没有结束，从这一行到文件末尾的内容都没有读入";
+        QTest::newRow("English") << "en" << faults << QStringList{"7:张三"}
+                                 << "team.csv line 3: number 7 is repeated\n"
+                                    "team.csv line 4: number “100” is not a number from 0 to 99\n"
+                                    "team.csv line 5: number 8 has no name\n"
+                                    "team.csv line 6: a quote is never closed: nothing from this "
+                                    "line to the end of the file was read";
+        QTest::newRow("English, English columns")
+            << "en" << QByteArray("name;number\nAnn;4\n") << QStringList{"4:Ann"} << "";
+        QTest::newRow("English, no roster")
+            << "en" << QByteArray("a,b\nx,y\n") << QStringList{}
+            << "team.csv is no roster file: no line gives a number (0 to 99) and a name\n"
+               "team.csv line 1: number “a” is not a number from 0 to 99\n"
+               "team.csv line 2: number “x” is not a number from 0 to 99";
+    }
+    void rosterMessagesInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, players);
+        QFETCH(QString, said);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        const rostercsv::Read read = rostercsv::parse(bytes, "team.csv");
+        QStringList got;
+        for (const auto &p : read.players)
+            got << p.number + ":" + p.name;
+        QCOMPARE(got, players);
+        QCOMPARE(read.problems.join(u'\n'), said);
+        for (const QString &line : read.problems)
+            QVERIFY2(line.size() <= 100, qPrintable(line));
+    }
+
     // What the window says of a file that is no roster, or of one full of faults, fits the
     // screen with its button; the rows stay as they were.
     void rosterImportMessageFitsTheScreen_data() {
@@ -670,6 +717,31 @@ private slots:
             const int head = w->columnHeads->x() + centres[c];
             const int column = columns[c]->geometry().center().x();
             QVERIFY2(qAbs(head - column) <= 3, qPrintable(QStringLiteral("column %1: head %2, box %3").arg(c).arg(head).arg(column)));
+        }
+    }
+
+    // The window's two field labels show whole in either language: no box or the rows' frame
+    // lies over their text.
+    void rosterLabelsShowWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void rosterLabelsShowWhole() {
+        QFETCH(QString, language);
+        QVERIFY(installLanguage(language, {QStringLiteral(BUILT_PROGRAM_DIR "/translations")}));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        Match m;
+        RosterWindow *w = m.open(0);
+        for (QLabel *label : w->fieldLabels) {
+            const QRect text = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                                   label->fontMetrics().size(0, label->text()), label->contentsRect())
+                                   .translated(label->pos());
+            QVERIFY2(w->rect().contains(text), qPrintable(label->text()));
+            for (QWidget *box : {static_cast<QWidget *>(w->teamNameBox), static_cast<QWidget *>(w->coachBox),
+                                 static_cast<QWidget *>(w->rowsFrame)})
+                QVERIFY2(!text.intersects(box->geometry()),
+                         qPrintable(QStringLiteral("%1 under %2").arg(label->text(), box->objectName())));
         }
     }
 

@@ -2,16 +2,32 @@
 #include "support/appfixture.h"
 
 #include "savestatus.h"
+#include "displaysettings.h"
+#include "periodtext.h"
+#include "programfolder.h"
 #include "vb.h"
 #include "gameclock.h"
 #include "support/matchedit.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 
 #include <QDate>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QComboBox>
+#include <QDialog>
+#include <QProcess>
+#include <QTabBar>
 #include <QTest>
+#include "keychart.h"
+#include "scoringwidgets.h"
+#include "rosterwindow.h"
+#include "timesetdialog.h"
 
 namespace {
 
@@ -34,11 +50,424 @@ QStringList linesAfterTheScale(AppFixture &f) {
     return consoleLines(f) << QStringLiteral("delovertime=300");
 }
 
+const QString kBuiltTranslations = QStringLiteral(BUILT_PROGRAM_DIR "/translations");
+
+// A program folder with the built translations where the build puts them.
+void withTranslations(const QString &root) {
+    QDir(root).mkpath(QStringLiteral("translations"));
+    QFile::copy(kBuiltTranslations + QStringLiteral("/hooptally_en.qm"), root + QStringLiteral("/translations/hooptally_en.qm"));
+}
+
+// Chooses a language on the set-up tab as the operator does: the list's keys move to it.
+void chooseOnSetupTab(ConsoleWindow &c, const QString &code) {
+    c.tabClick(0);
+    const int at = c.languageList->findData(code);
+    QVERIFY2(at >= 0, qPrintable(code));
+    while (c.languageList->currentIndex() != at)
+        QTest::keyClick(c.languageList, c.languageList->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Every text of the window's labels, buttons and check boxes that does not fit its box.
+QStringList clippedCaptions(QWidget *window) {
+    QStringList clipped;
+    const auto check = [&](QWidget *w, const QString &text, int room) {
+        // What the parent cuts off at its right edge is not room either.
+        room -= qMax(0, w->geometry().right() - w->parentWidget()->rect().right());
+        const QString line = text.section(u'\n', 0, 0);
+        if (!line.isEmpty() && w->fontMetrics().horizontalAdvance(line.trimmed()) > room)
+            clipped << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(w->objectName(), line)
+                           .arg(w->fontMetrics().horizontalAdvance(line.trimmed())).arg(room);
+    };
+    for (QLabel *l : window->findChildren<QLabel *>())
+        if (!l->wordWrap()) check(l, l->text(), l->contentsRect().width());
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        const int box = qobject_cast<QCheckBox *>(b) ? 18 : 2;
+        check(b, b->text(), b->width() - box);
+    }
+    return clipped;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // The language asked for on the command line wins; without one the system's first
+    // preferred language that is Chinese or has a translation decides, else the design's texts.
+    void languageChoice_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("English asked on a Chinese system") << "en" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("Chinese asked on an English system") << "zh" << QStringList{"en-US"} << "zh";
+        QTest::newRow("a region and another spelling") << "EN_gb" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("no translation for what is asked") << "fr" << QStringList{"en-US"} << "";
+        QTest::newRow("an English system") << "" << QStringList{"en-US", "en"} << "en";
+        QTest::newRow("a Chinese system") << "" << QStringList{"zh-Hant-TW", "en-US"} << "zh";
+        QTest::newRow("the first preferred with a translation")
+            << "" << QStringList{"fr-FR", "en-GB", "zh-CN"} << "en";
+        QTest::newRow("none with a translation") << "" << QStringList{"fr-FR", "de"} << "zh";
+        QTest::newRow("no preference") << "" << QStringList{} << "zh";
+    }
+    void languageChoice() {
+        QFETCH(QString, asked);
+        QFETCH(QStringList, system);
+        QFETCH(QString, chosen);
+        QCOMPARE(chooseLanguage(asked, system, {QStringLiteral(BUILT_PROGRAM_DIR "/translations")}), chosen);
+    }
+
+    // The program folder's English translation is in place before the windows are built, so
+    // the console opens with English captions; the design's texts come back with "zh".
+    void englishTranslationLoads() {
+        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        QVERIFY(installLanguage(chooseLanguage("en", {}, folders), folders));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        {
+            AppFixture f;
+            QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("Setup"));
+            QCOMPARE(f.consoleWindow().tabs->tabText(1), QStringLiteral("Game"));
+        }
+        QVERIFY(installLanguage("zh", folders));
+        AppFixture f;
+        QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("设置"));
+    }
+
+    // In either language each caption of the console fits the width of its label, button or
+    // check box on every tab, in each state of the captions that follow the game, and so do
+    // the captions of the roster window (for a roster and for a substitution), of the
+    // game-time dialog and of the position dialog.
+    void consoleCaptionsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void consoleCaptionsFit() {
+        QFETCH(QString, language);
+        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        QVERIFY(installLanguage(language, folders));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        AppFixture f(savedMatch());
+        ConsoleWindow &c = f.consoleWindow();
+        QStringList clipped = clippedCaptions(&c);
+        // The other state of each: the clock running, the board hidden, the set-up open, a
+        // picker open.
+        c.startButton->click();
+        c.columnButtons[0]->click();
+        c.saveSetupButton->click();
+        c.foulButtons[0]->click();
+        QVERIFY(c.pickerA->isVisible());
+        clipped << clippedCaptions(&c);
+        c.startButton->click();
+        for (QAbstractButton *opens : {static_cast<QAbstractButton *>(c.rosterButtons[0]),
+                                       static_cast<QAbstractButton *>(c.substituteButtons[0]),
+                                       static_cast<QAbstractButton *>(c.changeTimeButton),
+                                       static_cast<QAbstractButton *>(c.columnButtons[1])}) {
+            c.pickerCancelButtons[0]->click();
+            opens->click();
+            QWidget *dialog = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w != &c && w != &f.board() && w->isWindow() && w->windowType() != Qt::Desktop)
+                    dialog = w;
+            QVERIFY2(dialog, qPrintable(opens->objectName()));
+            clipped << clippedCaptions(dialog);
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
+    // At the start --lang wins, then the language chosen on the set-up tab while it has a
+    // translation, then the system's.
+    void languageAtTheStart_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("--lang over the stored choice") << "zh" << "en" << QStringList{"en-US"} << "zh";
+        QTest::newRow("--lang English over a stored Chinese") << "en" << "zh" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("--lang without a translation") << "fr" << "en" << QStringList{"en-US"} << "";
+        QTest::newRow("the stored choice over the system") << "" << "en" << QStringList{"zh-CN"} << "en";
+        QTest::newRow("stored Chinese on an English system") << "" << "zh" << QStringList{"en-US"} << "zh";
+        QTest::newRow("a stored choice without a translation") << "" << "fr" << QStringList{"en-US"} << "en";
+        QTest::newRow("nothing stored") << "" << "" << QStringList{"en-GB"} << "en";
+        QTest::newRow("nothing at all") << "" << "" << QStringList{} << "zh";
+    }
+    void languageAtTheStart() {
+        QFETCH(QString, asked);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, system);
+        QFETCH(QString, chosen);
+        QCOMPARE(startLanguage(asked, stored, system, {kBuiltTranslations}), chosen);
+    }
+
+    // The set-up tab's choice is kept as the last line of the display settings, after every key
+    // of older installations, which pass over it; main() reads it back before the windows exist.
+    void storedLanguageEntry_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line"); // "" for none
+        QTest::newRow("none chosen") << "" << "";
+        QTest::newRow("English") << "en" << "lang=en";
+        QTest::newRow("Chinese") << "zh" << "lang=zh";
+    }
+    void storedLanguageEntry() {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        displaysettings::Values v;
+        v.language = language;
+        v.showReferees = false;
+        QStringList lines = displaysettings::lines(v);
+        QCOMPARE(lines.size(), line.isEmpty() ? 14 : 15);
+        QCOMPARE(lines.at(13), QStringLiteral("delovertime=300"));
+        if (!line.isEmpty()) QCOMPARE(lines.last(), line);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("config");
+        QFile file(dir.filePath("config/system.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(codepage::encodeLines(lines));
+        file.close();
+        QCOMPARE(storedLanguage(ProgramFolder(dir.path())), language);
+        // A reader that knows no language reads every other value as before, and finds nothing
+        // to complain of.
+        struct Older : displaysettings::Target {
+            QStringList calls;
+            void setScoreboardLeft(float) override {}
+            void setScoreboardTop(float) override {}
+            void setScoreboardWidth(float) override {}
+            void setScoreboardHeight(float) override {}
+            void setChecked(displaysettings::Check box, bool on) override { calls << QStringLiteral("%1 %2").arg(int(box)).arg(on); }
+            void setOvertimeLength(int seconds) override { calls << QString::number(seconds); }
+        } older;
+        QVERIFY(!displaysettings::apply(lines, older).unusable);
+        QCOMPARE(older.calls, (QStringList{"0 1", "1 0", "2 1", "3 1", "4 0", "300"}));
+    }
+
+    // A stored language that is not a language's code is no choice; the rest of the file applies.
+    void storedLanguageNotACode_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("unusable");
+        QTest::newRow("with a region") << "lang=en_GB" << "en_GB" << false;
+        QTest::newRow("spaces around") << "lang= en " << "en" << false;
+        QTest::newRow("empty") << "lang=" << "" << false;
+        QTest::newRow("a path") << "lang=../../etc/x" << "" << true;
+        QTest::newRow("a sentence") << "lang=English please" << "" << true;
+    }
+    void storedLanguageNotACode() {
+        QFETCH(QString, line);
+        QFETCH(QString, read);
+        QFETCH(bool, unusable);
+        struct Recorder : displaysettings::Target {
+            QString language;
+            bool shotClock = false;
+            void setScoreboardLeft(float) override {}
+            void setScoreboardTop(float) override {}
+            void setScoreboardWidth(float) override {}
+            void setScoreboardHeight(float) override {}
+            void setChecked(displaysettings::Check box, bool on) override {
+                if (box == displaysettings::Check::ShotClock) shotClock = on;
+            }
+            void setLanguage(const QString &code) override { language = code; }
+        } target;
+        QCOMPARE(displaysettings::apply({line, "ch24=1"}, target).unusable, unusable);
+        QCOMPARE(target.language, read);
+        QVERIFY(target.shotClock);
+    }
+
+    // A translator's file comes before the built-in one, in a folder the build and the
+    // installation never write, even where the settings and the program's files share a
+    // folder (a portable folder, an installation for the user).
+    void overrideTranslationFirst_data() {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<bool>("sameFolder"); // the user's data beside the installed files
+        QTest::newRow("portable folder") << true << true;
+        QTest::newRow("installed for the user") << false << true;
+        QTest::newRow("installed for the system") << false << false;
+    }
+    void overrideTranslationFirst() {
+        QFETCH(bool, portable);
+        QFETCH(bool, sameFolder);
+        QTemporaryDir dir;
+        const QString assets = dir.filePath("share/Hooptally");
+        const QString data = sameFolder ? assets : dir.filePath("home/.local/share/Hooptally");
+        const ProgramFolder folder = portable ? ProgramFolder(assets) : ProgramFolder(assets, data, dir.filePath("docs"));
+        const QStringList folders = translationFolders(folder);
+        QCOMPARE(folders, (QStringList{data + "/translations/override", assets + "/translations"}));
+        // The built file where the build puts it, and a translator's other text for one caption
+        // in the override folder.
+        QVERIFY(QDir().mkpath(folders[0]) && QDir().mkpath(folders[1]));
+        QVERIFY(QFile::copy(kBuiltTranslations + "/hooptally_en.qm", folders[1] + "/hooptally_en.qm"));
+        QFile ts(dir.filePath("override.ts"));
+        QVERIFY(ts.open(QIODevice::WriteOnly));
+        ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n"
+                 "<context><name>ConsoleWindow</name><message><source>设置</source>"
+                 "<translation>Preparation</translation></message></context>\n</TS>\n");
+        ts.close();
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        QCOMPARE(offeredLanguages(folders), (QStringList{"zh", "en"}));
+        QVERIFY(installLanguage("en", folders));
+        QCOMPARE(QCoreApplication::translate("ConsoleWindow", "设置"), QStringLiteral("Setup"));
+        QCOMPARE(QProcess::execute(QStringLiteral(LRELEASE),
+                                   {"-silent", ts.fileName(), "-qm", folders[0] + "/hooptally_en.qm"}), 0);
+        QCOMPARE(offeredLanguages(folders), (QStringList{"zh", "en"}));
+        QVERIFY(installLanguage("en", folders));
+        QCOMPARE(QCoreApplication::translate("ConsoleWindow", "设置"), QStringLiteral("Preparation"));
+    }
+
+    // --help speaks the interface's language: --lang, else the stored choice, else the
+    // system's; Qt's own words of the usage stay as Qt has them.
+    void helpFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored"); // the settings' lang= entry, "" for none
+        QTest::addColumn<QString>("system"); // LC_ALL
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("--lang en") << QStringList{"--lang", "en", "--help"} << "" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("--lang zh") << QStringList{"--help", "--lang=zh"} << "en" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("stored English") << QStringList{"--help"} << "en" << "zh_CN.UTF-8" << "Displays this help";
+        QTest::newRow("stored Chinese") << QStringList{"--help"} << "zh" << "en_US.UTF-8" << "显示本帮助";
+        QTest::newRow("an English system") << QStringList{"--help"} << "" << "en_GB.UTF-8" << "Displays this help";
+        QTest::newRow("a Chinese system") << QStringList{"--help"} << "" << "zh_TW.UTF-8" << "显示本帮助";
+        QTest::newRow("an unknown option") << QStringList{"--lang=en", "--no-such-option"} << "" << "zh_CN.UTF-8"
+                                           << "Displays this help";
+    }
+    void helpFollowsTheLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QDir built(QStringLiteral(BUILT_PROGRAM_DIR));
+        QVERIFY(QFile::copy(built.filePath("hooptally"), dir.filePath("hooptally")));
+        withTranslations(dir.path());
+        if (!stored.isEmpty()) {
+            QDir(dir.path()).mkpath("config");
+            QFile settings(dir.filePath("config/system.db"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("ch24=0\r\nlang=" + stored.toLatin1() + "\r\n");
+        }
+        QProcess p;
+        p.setProgram(dir.filePath("hooptally"));
+        p.setArguments(arguments);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LC_ALL", system);
+        env.insert("QT_QPA_PLATFORM", "xcb"); // a platform that cannot start here: --help needs none
+        p.setProcessEnvironment(env);
+        p.start();
+        QVERIFY(p.waitForFinished(10000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(out.startsWith("Usage: hooptally") || out.contains("\nUsage: hooptally"), qPrintable(out));
+        QVERIFY2(out.contains(shown), qPrintable(out));
+        QVERIFY2(out.contains("--lang <language>"), qPrintable(out));
+    }
+
+    // The set-up tab's choice applies at once: every caption of the console, the key chart,
+    // an open roster window and the period lists change to the language chosen and back, and
+    // the captions that follow the game stay right for its state. The choice is kept.
+    void languageSwitchAtRunTime_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("english"); // start button, board switch, set-up button
+        QTest::addColumn<QStringList>("chinese");
+        QTest::newRow("as it starts") << "" << QStringList{"Start", "Board off", "Edit"}
+                                      << QStringList{"开始", "关闭显示屏", "编辑信息"};
+        QTest::newRow("clock running") << "running" << QStringList{"Pause", "Board off", "Edit"}
+                                       << QStringList{"暂停", "关闭显示屏", "编辑信息"};
+        QTest::newRow("board hidden") << "hidden" << QStringList{"Start", "Board on", "Edit"}
+                                      << QStringList{"开始", "打开显示屏", "编辑信息"};
+        QTest::newRow("set-up open") << "editing" << QStringList{"Start", "Board off", "Save"}
+                                     << QStringList{"开始", "关闭显示屏", "保存信息"};
+    }
+    void languageSwitchAtRunTime() {
+        QFETCH(QString, state);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, chinese);
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        AppFixture f(savedMatch(), {}, false, withTranslations);
+        ConsoleWindow &c = f.consoleWindow();
+        QCOMPARE(c.languageList->count(), 2);
+        QCOMPARE(c.languageList->currentData().toString(), QStringLiteral("zh"));
+        if (state == "running") c.startButton->click();
+        if (state == "hidden") c.columnButtons[0]->click();
+        if (state == "editing") c.saveSetupButton->click();
+        c.foulButtons[0]->click();
+        c.changeTimeButton->click();
+        auto *gameTime = c.findChild<TimeSetDialog *>();
+        QVERIFY(gameTime && gameTime->isVisible());
+        c.rosterButtons[1]->click();
+        RosterWindow *roster = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<RosterWindow *>(w); r && r->isVisible()) roster = r;
+        QVERIFY(roster);
+        KeyCap *foulKey = c.keyChartPanel->findChild<KeyCap *>(QStringLiteral("key_T"));
+        QVERIFY(foulKey);
+        struct Shown {
+            QString tab, start, board, setup, period, picker, key, roster, title, language, apply;
+        };
+        const auto shown = [&] {
+            return Shown{c.tabs->tabText(0), c.startButton->caption(), c.columnButtons[0]->caption(),
+                         c.saveSetupButton->caption(), c.periodList->currentText(), c.pickerA->caption(),
+                         foulKey->caption(), roster->saveButton->caption(), c.windowTitle(), c.languageLabel->text(),
+                         gameTime->okButton->caption()};
+        };
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("en")}) {
+            chooseOnSetupTab(c, language);
+            const Shown now = shown();
+            const bool en = language == "en";
+            QCOMPARE(now.tab, en ? QStringLiteral("Setup") : QStringLiteral("设置"));
+            QCOMPARE(now.start, (en ? english : chinese)[0]);
+            QCOMPARE(now.board, (en ? english : chinese)[1]);
+            QCOMPARE(now.setup, (en ? english : chinese)[2]);
+            QCOMPARE(now.period, en ? QStringLiteral("Period 3") : QStringLiteral("[第三节]"));
+            QCOMPARE(c.setupPeriodList->currentText(), now.period);
+            QCOMPARE(now.picker, en ? QStringLiteral("No. - foul") : QStringLiteral("号码-犯规"));
+            QCOMPARE(now.key, en ? QStringLiteral("A team\nfouls +1") : QStringLiteral("A犯规+1"));
+            QCOMPARE(now.roster, en ? QStringLiteral("Save") : QStringLiteral("保存"));
+            QCOMPARE(now.title, en ? QStringLiteral("Hooptally ZVK") : QStringLiteral("Hooptally ZVK版"));
+            QCOMPARE(now.language, en ? QStringLiteral("Language:") : QStringLiteral("语言："));
+            QCOMPARE(now.apply, en ? QStringLiteral("Apply") : QStringLiteral("应用"));
+            QCOMPARE(gameTime->windowTitle(), en ? QStringLiteral("Set the game clock") : QStringLiteral("修改比赛时间"));
+            QCOMPARE(c.languageList->currentData().toString(), language);
+            QVERIFY2(clippedCaptions(&c).isEmpty(), qPrintable(clippedCaptions(&c).join("; ")));
+            f.time.advance(1000);
+            QCOMPARE(f.lines("config/system.db").last(), "lang=" + language);
+        }
+        QCOMPARE(f.lines("config/system.db").size(), 15);
+        QCOMPARE(storedLanguage(ProgramFolder(f.dir.path())), QStringLiteral("en"));
+    }
+
+    // The period lists carry each period's number: a period chosen from a list in English is
+    // the one the operator picked, overtimes included.
+    void periodChosenByItsNumber_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void periodChosenByItsNumber() {
+        QFETCH(QString, language);
+        QVERIFY(installLanguage(language, {kBuiltTranslations}));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        QStringList match = savedMatch();
+        match.replace(15, "sun=4");
+        AppFixture f(match);
+        ConsoleWindow &c = f.consoleWindow();
+        QCOMPARE(c.periodList->count(), 5);
+        QCOMPARE(c.periodList->itemText(4), periodtext::shown(5));
+        c.tabClick(1);
+        const int second = c.periodList->findData(2);
+        c.periodList->setCurrentIndex(second);
+        emit c.periodList->activated(second);
+        QCOMPARE(f.game().model.match().periodNumber(), 2);
+        QCOMPARE(c.setupPeriodList->currentText(), periodtext::shown(2));
+        // The set-up list's choice goes with its save.
+        c.tabClick(0);
+        c.saveSetupButton->click();
+        c.setupPeriodList->setCurrentIndex(c.setupPeriodList->findData(4));
+        c.saveSetupButton->click();
+        QCOMPARE(f.game().model.match().periodNumber(), 4);
+        QCOMPARE(c.periodList->currentText(), periodtext::shown(4));
+    }
+
     // A check box of the display settings changed during the game is on disk by the next
     // autosave, so that a program that dies instead of closing starts again with it.
     void settingsChangedInPlayOutliveACrash_data() {

@@ -1,6 +1,7 @@
 // Stations: devices paired by a code that send the shot clock's, the timer's or the scorer's
 // commands through the live feed, and what keeps everyone else out.
 #include "support/appfixture.h"
+#include "support/language.h"
 
 #include "codepage.h"
 #include "gameclock.h"
@@ -454,6 +455,46 @@ private slots:
         QTest::mouseClick(m.consoleWindow().startButton, Qt::LeftButton);
         QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         QVERIFY(m.logLines().last().endsWith(",+1,1,0,控制台"));
+    }
+
+    // What a station is told, and what the console's status bar and the log say of its action,
+    // is in the program's language at the moment.
+    void stationMessagesInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("malformed");
+        QTest::addColumn<QString>("outsideRole");
+        QTest::addColumn<QString>("shotClockOff");
+        QTest::addColumn<QString>("horn");
+        QTest::newRow("Chinese") << "zh"
+                                 << "无效的命令"
+                                 << "本设备的角色不能执行此命令"
+                                 << "24秒功能未启用"
+                                 << "鸣笛 全场号";
+        QTest::newRow("English") << "en"
+                                 << "Invalid command"
+                                 << "This device’s role cannot give this command"
+                                 << "The shot clock is not in use"
+                                 << "Horn full court";
+    }
+    void stationMessagesInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, malformed);
+        QFETCH(QString, outsideRole);
+        QFETCH(QString, shotClockOff);
+        QFETCH(QString, horn);
+        StationMatch m;
+        StationClient timer(QString::fromLatin1(m.origin()));
+        QVERIFY(timer.open(m.port(), m.paired(StationRole::Timer, "T1")));
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        QCOMPARE(timer.send(R"({"do":"nothing"})")["reason"].toString(), malformed);
+        QCOMPARE(timer.send(R"({"do":"timeout","side":"A"})")["reason"].toString(), outsideRole);
+        QCOMPARE(timer.send(R"({"do":"shot14"})")["reason"].toString(), shotClockOff);
+        QVERIFY(timer.send(R"({"do":"horn","which":"full"})")["ok"].toBool());
+        QVERIFY2(m.logLines().last().contains(u',' + horn + QStringLiteral(",0,0,T1")),
+                 qPrintable(m.logLines().last()));
+        QCOMPARE(m.consoleWindow().statusMessage->text(),
+                 QStringLiteral("T1") + (language == "zh" ? "：" : ": ") + horn);
     }
 
     // While the roster window is open the console holds back all but its clock and horns, and

@@ -1,24 +1,25 @@
 // Undo and redo of the operator's actions, and the match log.
 #include "support/appfixture.h"
 
-#include "columncommands.h"
-#include "shortcuts.h"
-#include "typingflag.h"
-#include "matchfile.h"
 #include "boxscore.h"
+#include "columncommands.h"
+#include "gameclock.h"
+#include "livedata.h"
+#include "matchfile.h"
 #include "matchlog.h"
-#include "savestatus.h"
-#include "vb.h"
 #include "operatoractions.h"
+#include "periods.h"
+#include "reportexport.h"
 #include "rosteredits.h"
 #include "rosterwindow.h"
+#include "savestatus.h"
 #include "scoringwidgets.h"
-#include "gameclock.h"
-#include "periods.h"
-#include "timesetdialog.h"
-#include "livedata.h"
-#include "reportexport.h"
+#include "shortcuts.h"
+#include "support/language.h"
 #include "support/matchedit.h"
+#include "timesetdialog.h"
+#include "typingflag.h"
+#include "vb.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -324,6 +325,136 @@ private slots:
             "2026-05-01 19:30:09,[第一节],11:59,B,猛龙队,,,+1,14,7,控制台",
         };
         QCOMPARE(QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts), expected);
+    }
+
+    // The log's actions are in the interface's language; its columns, the period column and
+    // the figures are the same in every language.
+    void logActionsInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("Chinese") << "zh"
+                                 << QStringList{"+3",
+                                                "+3",
+                                                "犯规",
+                                                "[第一节]开始",
+                                                "暂停",
+                                                "交换场地",
+                                                "撤销 交换场地",
+                                                "恢复 交换场地",
+                                                "全队犯规 +1",
+                                                "球权 清除",
+                                                "修改比赛时间 11:59 → 10:00"}
+                                 << "控制台";
+        QTest::newRow("English") << "en"
+                                 << QStringList{"+3",
+                                                "+3",
+                                                "Foul",
+                                                "Start of Period 1",
+                                                "Timeout",
+                                                "Switch ends",
+                                                "Undo Switch ends",
+                                                "Redo Switch ends",
+                                                "Team fouls +1",
+                                                "Possession off",
+                                                "Game clock set 11:59 → 10:00"}
+                                 << "Console";
+    }
+    void logActionsInEitherLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, source);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        Match m;
+        click(m.c().pointButtons[2]);
+        m.pick(0, 0);
+        click(m.c().foulButtons[1]);
+        m.pick(1, 1);
+        click(m.c().startButton);
+        m.time.advance(1000);
+        click(m.c().timeoutButtons[1]);
+        click(m.c().switchEndsButton);
+        click(m.c().undoButton);
+        click(m.c().redoButton);
+        m.actions().correctTeamFouls(Side::A, 1);
+        m.actions().arrowOff();
+        m.game().clock->startOrPause();
+        m.game().clock->correct(600);
+        const QStringList lines =
+            logLines(m, MatchLog::csvName("猛龙", "飞鹰", QDate::currentDate()));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("时间,节,比赛时间,方,球队,号码,姓名,动作,A方总分,B方总分,来源"));
+        QStringList logged;
+        for (const QString &line : lines.mid(1)) {
+            const QStringList fields = line.split(u',');
+            QCOMPARE(fields.size(), 11);
+            QCOMPARE(fields[1], QStringLiteral("[第一节]"));
+            QCOMPARE(fields[10], source);
+            logged << fields[7];
+        }
+        QCOMPARE(logged.join(u'|'), actions.join(u'|'));
+    }
+
+    // A match and its log begun in one language go on in the other: the same game, the same
+    // file with its header, the earlier lines as they were.
+    void matchCarriedIntoTheOtherLanguage_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("resumed");
+        QTest::newRow("Chinese, then English") << "zh"
+                                               << "en"
+                                               << "Game resumed";
+        QTest::newRow("English, then Chinese") << "en"
+                                               << "zh"
+                                               << "继续比赛";
+    }
+    void matchCarriedIntoTheOtherLanguage() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, resumed);
+        QStringList record, logBefore;
+        QHash<QString, QByteArray> files;
+        const QString log = MatchLog::csvName("猛龙", "飞鹰", QDate::currentDate());
+        {
+            const TestLanguage first(before);
+            QVERIFY(first.loaded());
+            Match m;
+            click(m.c().pointButtons[2]);
+            m.pick(0, 0);
+            click(m.c().foulButtons[1]);
+            m.pick(1, 1);
+            click(m.c().timeoutButtons[0]);
+            m.actions().arrowTo(Side::B);
+            m.game().periods->periodChosen(3);
+            click(m.c().switchEndsButton);
+            record = matchfile::lines(m.game().model.match());
+            m.time.advance(1500); // the next autosave
+            for (const QString &name :
+                 {QStringLiteral("config/config.db"), QStringLiteral("config/log.db"), log})
+                files[name] = m.read(name);
+            logBefore = QString::fromUtf8(files[log].mid(3)).split("\r\n", Qt::SkipEmptyParts);
+        }
+        QVERIFY(logBefore.size() > 5);
+        const TestLanguage second(after);
+        QVERIFY(second.loaded());
+        AppFixture f({}, {}, false, [&](const QString &root) {
+            QDir(root).mkpath("config");
+            QDir(root).mkpath("data");
+            for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                QFile file(root + u'/' + it.key());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(it.value());
+            }
+        });
+        QVERIFY(f.started);
+        QCOMPARE(matchfile::lines(f.game().model.match()), record);
+        QCOMPARE(f.board().totalLabels[0]->text(),
+                 QString::number(f.game().model.match().team(Side::A).total));
+        const QStringList lines = logLines(f, log);
+        QCOMPARE(lines.mid(0, logBefore.size()), logBefore);
+        QCOMPARE(lines.size(), logBefore.size() + 1);
+        QVERIFY2(lines.last().contains(u',' + resumed + u','), qPrintable(lines.last()));
     }
 
     // The switch before the third period keeps the columns too; a match reset begins a new log

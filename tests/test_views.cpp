@@ -9,6 +9,10 @@
 #include "vb.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,9 +57,6 @@ private slots:
         console = std::make_unique<ConsoleWindow>();
         board = std::make_unique<ScoreboardWindow>(m_time);
         board->show();
-        // The program fills the set-up's period list as it starts.
-        for (int period = 1; period <= 4; ++period)
-            console->setupPeriodList->addItem(periodtext::text(period));
     }
     void cleanup() {
         console.reset();
@@ -337,6 +338,43 @@ private slots:
         console->showMatch(m, Aspect::Period);
         QTEST(console->periodList->count(), "items");
         QCOMPARE(console->periodList->currentText(), QStringLiteral("[第一节]"));
+    }
+
+    // A change of language re-texts both period lists in the new language, the period in play
+    // still chosen, and every period's name fits its list beside the arrow.
+    void periodListsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "zh";
+        QTest::newRow("English") << "en";
+    }
+    void periodListsFollowTheLanguage() {
+        QFETCH(QString, language);
+        Match m;
+        m.period = 4;
+        m.overtime = 3;
+        console->showMatch(m, Aspect::Period);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("hooptally_en.qm"), QStringLiteral(BUILT_PROGRAM_DIR "/translations")));
+        if (language == "en") QCoreApplication::installTranslator(&english);
+        const auto restore = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        // The console sees the change as the application's language change reaches it.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(console.get(), &change);
+        for (QComboBox *list : {console->periodList, console->setupPeriodList}) {
+            QCOMPARE(list->count(), 8);
+            for (int i = 0; i < list->count(); ++i) {
+                QCOMPARE(list->itemData(i).toInt(), i + 1);
+                QCOMPARE(list->itemText(i), periodtext::shown(i + 1));
+            }
+            QCOMPARE(list->currentData().toInt(), 7);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i)
+                QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
+                         qPrintable(QStringLiteral("%1 %2 in %3").arg(list->objectName(), list->itemText(i)).arg(field.width())));
+        }
+        QCOMPARE(console->periodList->currentText(), language == "en" ? QStringLiteral("Overtime 3") : QStringLiteral("[加时3]"));
     }
 
     // The filled slots are packed into the rows from the top; the marks light up to five.

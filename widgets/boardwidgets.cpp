@@ -10,6 +10,22 @@ namespace {
 // Below this pixel size the board's Chinese characters lose strokes and run together (looked
 // at on the 576x288 board); a text that is still too wide at it is cut instead.
 constexpr int kSmallestWholeText = 12;
+// A fixed caption of letters goes down to 8 pixels: a sans face's capitals are then six pixels
+// tall, as the letters of an LED sign's 5x7 characters.
+constexpr int kSmallestLetters = 8;
+
+bool hasIdeographs(const QString &text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+            c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul)
+            return true;
+    return false;
+}
+
+// The size of a line of text as a label lays it out.
+QSize textSize(const QFont &font, const QString &text) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft | Qt::AlignTop, text).size();
+}
 } // namespace
 
 AutoLabel::AutoLabel(const QString &text, QWidget *parent, bool autoSize)
@@ -34,8 +50,51 @@ void AutoLabel::setCaption(const QString &caption) {
     applyCaption(caption);
 }
 
+void AutoLabel::setRoom(const QRect &room) {
+    m_room = room;
+    m_designFont = font();
+    m_designRect = geometry();
+    applyCaption(text());
+}
+
+void AutoLabel::placeInRoom(const QString &caption) {
+    QFont f = m_designFont;
+    const QFontMetrics design(f);
+    // A caption that fits stands as the design's text does: in the design's box, or (sizing
+    // itself) from the box's top left corner.
+    const QRect asDesigned = m_autoSize ? QRect(m_designRect.topLeft(), textSize(f, caption)) : m_designRect;
+    const bool fits = asDesigned.left() >= m_room.left() && asDesigned.right() <= m_room.right() &&
+                      design.horizontalAdvance(caption) <= asDesigned.width();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (fits) {
+        if (f != font()) setFont(f);
+        setText(caption);
+        setGeometry(m_autoSize ? QRect(m_designRect.topLeft(), sizeHint()) : m_designRect);
+        return;
+    }
+    // Else it keeps the box's middle (the left edge of a label that sizes itself, or of one
+    // aligned left) and its middle line, inside the room.
+    const bool centred = !m_autoSize && (alignment() & Qt::AlignHCenter);
+    const int smallest = hasIdeographs(caption) ? kSmallestWholeText : kSmallestLetters;
+    for (int size = f.pixelSize(); size > smallest && QFontMetrics(f).horizontalAdvance(caption) > m_room.width();)
+        f.setPixelSize(--size);
+    if (f != font()) setFont(f);
+    setText(caption);
+    QSize size = textSize(f, caption);
+    size.setWidth(qMin(size.width(), m_room.width()));
+    int x = centred ? m_designRect.left() + (m_designRect.width() - size.width()) / 2 : m_designRect.left();
+    x = qBound(m_room.left(), x, m_room.right() + 1 - size.width());
+    const int y = m_designRect.top() + (design.height() - QFontMetrics(f).height()) / 2;
+    setGeometry(QRect(QPoint(x, y), size));
+}
+
 void AutoLabel::applyCaption(const QString &caption) {
     m_captionApplied = true;
+    if (!m_room.isNull()) {
+        placeInRoom(caption);
+        return;
+    }
     if (m_widthBudget > 0) {
         QFont f = m_designFont;
         const int designSize = f.pixelSize();
@@ -158,6 +217,10 @@ QSize AutoLabel::sizeHint() const {
 
 QString AutoLabel::shownText() const {
     const QString full = text();
+    if (!m_room.isNull()) {
+        const QFontMetrics fm(font());
+        return fm.horizontalAdvance(full) <= m_room.width() ? full : fm.elidedText(full, Qt::ElideRight, m_room.width());
+    }
     if (m_widthBudget <= 0) return full;
     const QFontMetrics fm(font());
     if (fm.horizontalAdvance(full) <= m_widthBudget) return full;
@@ -175,7 +238,7 @@ QString AutoLabel::shownText() const {
 // would otherwise fall under the team-name strip).
 void AutoLabel::paintEvent(QPaintEvent *event) {
     const QString shown = shownText();
-    const bool cut = shown.size() != text().size();
+    const bool cut = shown != text();
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     if (m_inkBox.isNull() && m_place.isNull() && !m_bigPoint && !font().underline() && !cut) {
         if (opaque) QPainter(this).fillRect(event->rect(), palette().window());

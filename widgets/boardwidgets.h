@@ -31,6 +31,13 @@ public:
     // in the middle of the place's height, aligned as the label is, and kept within its width
     // as setWidthBudget does: a text lands at the same place whatever was shown before it.
     void keepPlace(const QRect &place);
+    // Makes the label a fixed caption of the board, in the interface's language, that stays in
+    // `room` (its container's pixels). A caption stands as the design's text does (in the
+    // label's box as it is now, or from its top left corner when the label sizes itself) where
+    // it fits; else it keeps the box's middle (or left edge) and middle line, inside the room,
+    // drawn smaller if need be down to the smallest legible size (12 pixels for Chinese
+    // characters, 8 for letters), and only then cut with an ellipsis.
+    void setRoom(const QRect &room);
     // Draws a decimal point as a square dot of a size that reads from afar.
     void setBigPoint(bool big);
     // The label fills itself with `bgr` in its own paint and hides what lies beneath it: a new
@@ -51,6 +58,7 @@ private:
     // Fits the font to the budget, sets the text and the size: at every new text, and again
     // with the same text when the font, the budget or the point change.
     void applyCaption(const QString &caption);
+    void placeInRoom(const QString &caption);
     int contentWidth() const;
     // A text in the label's font: figures from the font's figure table, anything else laid out.
     int textWidth(const QString &text) const;
@@ -78,6 +86,8 @@ private:
     bool m_bigPoint = false;
     int m_widthBudget = 0;
     QFont m_designFont;
+    QRect m_room;
+    QRect m_designRect;
 };
 
 // A green frame line or box outline. Its border colour is switched between green and red at

@@ -1,5 +1,7 @@
 #include "yesnopanel.h"
 
+#include <QEvent>
+
 #include "vb.h"
 
 namespace {
@@ -15,6 +17,7 @@ YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
     setGeometry(vb::rect(kLeft, kTop, kWidth, kHeight));
     m_height = height();
 
+    // The form's own text; every question is set before the panel shows.
     questionText = new QLabel(QStringLiteral("是否清空所有数据？"), this);
     questionText->setObjectName(QStringLiteral("labtxt"));
     questionText->setFont(vb::font(kSong, 15.75, true));
@@ -22,14 +25,25 @@ YesNoPanel::YesNoPanel(QWidget *parent) : QFrame(parent) {
     questionText->adjustSize();
     m_question = questionText->text();
 
-    yesButton = new PushButton(QStringLiteral("确定"), this);
+    yesButton = new PushButton(QString(), this);
     yesButton->setObjectName(QStringLiteral("onok"));
     extra = new PushButton(QString(), this);
     extra->setObjectName(QStringLiteral("extra"));
     extra->hide();
-    noButton = new PushButton(QStringLiteral("取消"), this);
+    noButton = new PushButton(QString(), this);
     noButton->setObjectName(QStringLiteral("NOcommd"));
+    retranslate();
+}
+
+void YesNoPanel::retranslate() {
+    yesButton->setCaption(tr("确定"));
+    noButton->setCaption(tr("取消"));
     placeButtons();
+}
+
+void YesNoPanel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QFrame::changeEvent(event);
 }
 
 void YesNoPanel::setQuestion(const QString &question) {

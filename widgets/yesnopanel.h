@@ -26,7 +26,12 @@ public:
     PushButton *extra = nullptr; // hidden unless offered
     PushButton *noButton = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The answers' captions in the interface's language.
+    void retranslate();
     void placeButtons();
 
     QString m_question;

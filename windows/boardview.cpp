@@ -35,14 +35,14 @@ void ScoreboardWindow::showMatch(const Match &match, Aspects changed) {
     }
     if (changed & Aspect::Title) titleLabel->setCaption(match.title);
     if (changed & Aspect::Names) {
-        officialLabels[2]->setCaption(QStringLiteral("主裁判：") + match.referees[0]);
-        officialLabels[3]->setCaption(QStringLiteral("副裁判：") + match.referees[1]);
+        showOfficial(2, QT_TR_NOOP("主裁判：%1"), match.referees[0]);
+        showOfficial(3, QT_TR_NOOP("副裁判：%1"), match.referees[1]);
         for (Side side : kSides) {
             const std::size_t s = index(side);
             const Team &team = match.team(side);
             teamNameLabels[s]->setCaption(team.name);
             if (!rosterSides[s] && m_shownCoaches[s] != team.coach) {
-                officialLabels[s]->setCaption(QStringLiteral("主教练：") + team.coach);
+                showOfficial(int(s), QT_TR_NOOP("主教练：%1"), team.coach);
                 m_shownCoaches[s] = team.coach;
             }
         }
@@ -85,8 +85,7 @@ void ScoreboardWindow::showMatch(const Match &match, Aspects changed) {
         vb::setForeColor(shotClock, lookColour(shot.look));
     }
     if (changed & Aspect::Period) {
-        const QString text = periodtext::text(match.periodNumber());
-        if (!text.isEmpty()) boardTexts[6]->setCaption(text);
+        showPeriod(match.periodNumber());
     }
 }
 
@@ -95,7 +94,7 @@ void ScoreboardWindow::showRoster(const Match &match, Side side) {
     const Team &team = match.team(side);
     titleLabel->setCaption(match.title);
     teamNameLabels[s]->setCaption(team.name);
-    officialLabels[s]->setCaption(QStringLiteral("主教练:") + team.coach);
+    showOfficial(int(s), QT_TR_NOOP("主教练:%1"), team.coach);
     m_shownCoaches[s] = team.coach;
     m_shownPlayers[s] = team.players;
     showRows(match, side);

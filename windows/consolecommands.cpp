@@ -5,10 +5,10 @@
 #include "vb.h"
 
 namespace {
-const QString kBoardOff = QStringLiteral("关闭显示屏");
-const QString kBoardOn = QStringLiteral("打开显示屏");
-const QString kEdit = QStringLiteral("编辑信息");
-const QString kCommit = QStringLiteral("保存信息");
+const char *const kBoardOff = QT_TRANSLATE_NOOP("ConsoleWindow", "关闭显示屏");
+const char *const kBoardOn = QT_TRANSLATE_NOOP("ConsoleWindow", "打开显示屏");
+const char *const kEdit = QT_TRANSLATE_NOOP("ConsoleWindow", "编辑信息");
+const char *const kCommit = QT_TRANSLATE_NOOP("ConsoleWindow", "保存信息");
 } // namespace
 
 void ConsoleWindow::connectSetupIntents() {
@@ -24,7 +24,8 @@ void ConsoleWindow::connectSetupIntents() {
 }
 
 void ConsoleWindow::showBoardHidden(bool hidden) {
-    columnButtons[0]->setCaption(hidden ? kBoardOn : kBoardOff);
+    m_boardHidden = hidden;
+    columnButtons[0]->setCaption(tr(hidden ? kBoardOn : kBoardOff));
 }
 
 void ConsoleWindow::showHornPlayed(int index) {
@@ -40,7 +41,8 @@ void ConsoleWindow::showSetupEditing(bool editing) {
                        static_cast<QWidget *>(periodLengthBoxes[1]), static_cast<QWidget *>(overtimeLengthBoxes[0]),
                        static_cast<QWidget *>(overtimeLengthBoxes[1])})
         w->setEnabled(editing);
-    saveSetupButton->setCaption(editing ? kCommit : kEdit);
+    m_setupEditing = editing;
+    saveSetupButton->setCaption(tr(editing ? kCommit : kEdit));
 }
 
 MatchModel::Setup ConsoleWindow::enteredSetup() const {
@@ -55,7 +57,6 @@ MatchModel::Setup ConsoleWindow::enteredSetup() const {
     };
     setup.periodLength = length(periodLengthBoxes);
     setup.overtimeLength = length(overtimeLengthBoxes);
-    // The list holds the periods in their order, the overtimes after the fourth.
-    setup.period = setupPeriodList->currentIndex() + 1;
+    setup.period = setupPeriodList->currentData().toInt();
     return setup;
 }

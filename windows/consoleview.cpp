@@ -16,10 +16,10 @@
 
 namespace {
 
-const QString kStart = QStringLiteral("开始");
-const QString kPause = QStringLiteral("暂停");
-const QString kPointsMode = QStringLiteral("号码-得分");
-const QString kFoulMode = QStringLiteral("号码-犯规");
+const char *const kStart = QT_TRANSLATE_NOOP("ConsoleWindow", "开始");
+const char *const kPause = QT_TRANSLATE_NOOP("ConsoleWindow", "暂停");
+const char *const kPointsMode = QT_TRANSLATE_NOOP("ConsoleWindow", "号码-得分");
+const char *const kFoulMode = QT_TRANSLATE_NOOP("ConsoleWindow", "号码-犯规");
 // Top of a side's reset button in the shot clock's frame, at rest and below an open picker.
 constexpr int kShotButtonRest = 90;
 constexpr int kShotButtonPicker = 230;
@@ -100,7 +100,8 @@ void ConsoleWindow::showClock(const GameClock &g) {
     vb::setForeColor(clock, lookColour(g.consoleLook, vb::kYellow));
     // A clock set up for a new period waits in yellow behind a red start button.
     startButton->setBackColor(lookColour(g.consoleLook, vb::kRed));
-    startButton->setCaption(g.pauseOffered ? kPause : kStart);
+    m_pauseOffered = g.pauseOffered;
+    showStateCaptions();
     // The bell, the scoreboard adjustment, the match reset and the exit wait for a pause;
     // "关闭显示屏" stays usable.
     for (PushButton *b : {hornButtons[3], columnButtons[1], columnButtons[2], columnButtons[3]})
@@ -131,6 +132,7 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
     PickerFrame *frame = picker(s);
     PushButton *shotButton = shotClockButtons[s];
     const Picker mode = match.picker(side);
+    m_pickerModes[std::size_t(s)] = mode;
     if (mode == Picker::Closed) {
         frame->hide();
         for (int slot = 0; slot < kPlayerSlots; ++slot)
@@ -138,7 +140,7 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
         shotButton->move(shotButton->x(), vb::px(kShotButtonRest));
         return;
     }
-    frame->setCaption(mode == Picker::Foul ? kFoulMode : kPointsMode);
+    showStateCaptions();
     for (int slot = 0; slot < kPlayerSlots; ++slot) {
         QRadioButton *option = frame->options[std::size_t(slot)];
         const bool offered = match.pickable(side, slot);
@@ -152,6 +154,13 @@ void ConsoleWindow::showPicker(const Match &match, Side side) {
     frame->raise();
 }
 
+void ConsoleWindow::showStateCaptions() {
+    startButton->setCaption(tr(m_pauseOffered ? kPause : kStart));
+    for (int s = 0; s < 2; ++s)
+        if (const Picker mode = m_pickerModes[std::size_t(s)]; mode != Picker::Closed)
+            picker(s)->setCaption(tr(mode == Picker::Foul ? kFoulMode : kPointsMode));
+}
+
 // Both period lists offer the overtimes up to the one after the period in play; an overtime
 // once offered stays on the lists.
 void ConsoleWindow::showPeriods(const Match &match) {
@@ -160,10 +169,10 @@ void ConsoleWindow::showPeriods(const Match &match) {
     for (QComboBox *list : {periodList, setupPeriodList}) {
         const QSignalBlocker block(list);
         for (int overtime = 1; overtime <= overtimes; ++overtime) {
-            const QString text = periodtext::text(periodtext::kPeriods + overtime);
-            if (list->findText(text) < 0) list->addItem(text);
+            const int offered = periodtext::kPeriods + overtime;
+            if (list->findData(offered) < 0) list->addItem(periodtext::shown(offered), offered);
         }
-        const int at = list->findText(periodtext::text(number));
+        const int at = list->findData(number);
         if (at >= 0) list->setCurrentIndex(at);
     }
 }
@@ -223,7 +232,7 @@ void ConsoleWindow::connectIntents() {
         connect(shotClockButtons[std::size_t(i)], &QAbstractButton::clicked, this,
                 [this, i] { emit shotClockPressed(controlmeaning::shotButton(i)); });
     connect(periodList, &QComboBox::activated, this, [this](int at) {
-        const int number = periodtext::number(periodList->itemText(at));
+        const int number = periodList->itemData(at).toInt();
         if (number > 0) emit periodPicked(number);
     });
     connect(shotClockSwitch, &QCheckBox::toggled, this, &ConsoleWindow::shotClockSwitched);

@@ -1,7 +1,9 @@
 #include "consolewindow.h"
 
 #include "boardwidgets.h"
+#include "captions.h"
 #include "keychart.h"
+#include "periodtext.h"
 #include "scoringwidgets.h"
 #include "textboxes.h"
 #include "vb.h"
@@ -115,7 +117,8 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Fr1"));
-    setWindowTitle(QStringLiteral("Hooptally ZVK版"));
+    m_captions = new Captions(this, "ConsoleWindow");
+    m_captions->windowTitle(this, QT_TR_NOOP("Hooptally ZVK版"));
     setWindowIcon(QIcon(programIcon(32)));
     setFixedSize(vb::px(8610), vb::px(4920));
 
@@ -124,12 +127,16 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
-    const char16_t *captions[] = {u"设置", u"比赛模式", u"关于", u"快捷键操作图"};
+    const char *captions[] = {QT_TR_NOOP("设置"), QT_TR_NOOP("比赛模式"), QT_TR_NOOP("关于"),
+                              QT_TR_NOOP("快捷键操作图")};
     const char *keys[] = {"set", "ball", "help", "keyset"};
     for (int i = 0; i < 4; ++i) {
-        tabs->addTab(QString::fromUtf16(captions[i]));
+        tabs->addTab(QString());
         tabs->setTabData(i, QString::fromLatin1(keys[i]));
-        if (i < 3) tabs->setTabToolTip(i, QString::fromUtf16(captions[i]));
+        m_captions->add(tabs, captions[i], [this, i](const QString &text) {
+            tabs->setTabText(i, text);
+            if (i < 3) tabs->setTabToolTip(i, text);
+        });
     }
     tabs->setGeometry(0, 0, vb::px(7335), vb::px(330));
     connect(tabs, &QTabBar::tabBarClicked, this, &ConsoleWindow::tabClick);
@@ -149,6 +156,43 @@ ConsoleWindow::ConsoleWindow(QWidget *parent)
         w->installEventFilter(this);
     keyChartPanel->installEventFilter(this);
     bringToFront(setupPanel);
+    retranslate();
+}
+
+void ConsoleWindow::changeEvent(QEvent *event) {
+    // The fixed captions are already in the new language (Captions); the rest follows here.
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ConsoleWindow::retranslate() {
+    showStateCaptions();
+    showBoardHidden(m_boardHidden);
+    showSetupEditing(m_setupEditing);
+    for (QComboBox *list : {periodList, setupPeriodList})
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, periodtext::shown(list->itemData(i).toInt()));
+    showFolders(m_configFolder, m_reportFolder);
+    fitCaptions();
+}
+
+void ConsoleWindow::fitCaptions() {
+    periodList->setGeometry(m_periodListPlace);
+    fitPeriodList(periodList);
+    setupPeriodList->setGeometry(m_setupPeriodListPlace);
+    fitPeriodList(setupPeriodList);
+    // The design's 13 pixels are less than the indicator: the box grows around its centre line,
+    // as wide as its caption.
+    const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
+    showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
+                                 showRefereesBox->sizeHint().width(), refereesBoxHeight);
+}
+
+void ConsoleWindow::showFolders(const QString &config, const QString &reports) {
+    m_configFolder = config;
+    m_reportFolder = reports;
+    statusPanels[0]->setToolTip(config.isEmpty() ? tr("版本")
+                                                 : tr("版本\n比赛数据：%1\n报告与比赛记录：%2").arg(config, reports));
 }
 
 void ConsoleWindow::buildPanels() {
@@ -208,7 +252,7 @@ void ConsoleWindow::buildSetupPanel() {
     for (int i = 0; i < 2; ++i) {
         colourButtons[i] = PushButton::placed(setupPanel, QStringLiteral("colourcommd_%1").arg(i), QString(),
                                             i == 0 ? 2100 : 6300, 900, 315, 210);
-        colourButtons[i]->setTooltipTitle(QStringLiteral("球队颜色（直播画面）"));
+        m_captions->toolTip(colourButtons[i], QT_TR_NOOP("球队颜色（直播画面）"));
     }
     auto *vs = label(setupPanel, QStringLiteral("VS"), 3420, 480, 510, 495);
     vs->setFont(vb::font(kHei, 24, true));
@@ -222,22 +266,23 @@ void ConsoleWindow::buildSetupPanel() {
     }
     vs->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int left : {1110, 5400}) {
-        auto *heading = label(setupPanel, QStringLiteral("球队名称"), left, 900, 800, 195);
+        auto *heading = m_captions->text(label(setupPanel, QString(), left, 900, 800, 195), QT_TR_NOOP("球队名称"));
         vb::setForeColor(heading, vb::kRed);
     }
     for (int left : {180, 4980}) {
-        auto *coach = label(setupPanel, QStringLiteral("主教练："), left, 1260, 795, 195);
+        auto *coach = m_captions->text(label(setupPanel, QString(), left, 1260, 795, 195), QT_TR_NOOP("主教练："));
         vb::setForeColor(coach, vb::kRed);
     }
-    label(locked, QStringLiteral("主裁判："), 270, 180, 795, 195);
-    label(locked, QStringLiteral("副裁判："), 270, 450, 795, 195);
-    label(locked, QStringLiteral("比赛当局："), 90, 780, 900, 195);
-    label(locked, QStringLiteral("每节时间：    分     秒"), 90, 1140, 2070, 195);
+    m_captions->text(label(locked, QString(), 270, 180, 795, 195), QT_TR_NOOP("主裁判："));
+    m_captions->text(label(locked, QString(), 270, 450, 795, 195), QT_TR_NOOP("副裁判："));
+    m_captions->text(label(locked, QString(), 90, 780, 900, 195), QT_TR_NOOP("比赛当局："));
+    m_captions->text(label(locked, QString(), 90, 1140, 2070, 195), QT_TR_NOOP("每节时间：    分     秒"));
     setupPeriodList = new QComboBox(locked);
     setupPeriodList->setObjectName(QStringLiteral("Co1"));
     setupPeriodList->setGeometry(vb::rect(960, 720, 1215, 300));
     setupPeriodList->setEnabled(false);
     setupPeriodList->setFont(vb::font(kSong, 9));
+    m_setupPeriodListPlace = setupPeriodList->geometry();
     for (int i = 0; i < 2; ++i) {
         periodLengthBoxes[i] = entry(locked, QStringLiteral("settxt_%1").arg(i),
                           i == 0 ? QStringLiteral("12") : QStringLiteral("0"), i == 0 ? 960 : 1560,
@@ -248,7 +293,7 @@ void ConsoleWindow::buildSetupPanel() {
     }
     // An overtime's length, beside the period length and locked with it; in the corner under
     // side B's roster button, as the display switches are under side A's.
-    overtimeLabel = label(setupPanel, QStringLiteral("加时时间：    分     秒"), 5010, 2430, 2070, 195);
+    overtimeLabel = m_captions->text(label(setupPanel, QString(), 5010, 2430, 2070, 195), QT_TR_NOOP("加时时间：    分     秒"));
     for (int i = 0; i < 2; ++i) {
         overtimeLengthBoxes[i] = entry(setupPanel, QStringLiteral("ottxt_%1").arg(i), i == 0 ? QStringLiteral("5") : QStringLiteral("0"),
                          i == 0 ? 5880 : 6480, 2400, 375, 270, 2);
@@ -256,20 +301,42 @@ void ConsoleWindow::buildSetupPanel() {
         overtimeLengthBoxes[i]->setEnabled(false);
         textboxes::digitsOnly(overtimeLengthBoxes[i]);
     }
-    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), QStringLiteral("编辑信息"), 2490, 2340,
-                              2385, 345);
-    rosterButtonA = PushButton::placed(setupPanel, QStringLiteral("commd1"), QStringLiteral("球员信息"), 390, 1710,
-                                1755, 465);
-    rosterButtonB = PushButton::placed(setupPanel, QStringLiteral("commd2"), QStringLiteral("球员信息"), 5250,
-                                1680, 1755, 465);
-    showRostersBox = checkBox(setupPanel, QStringLiteral("chst1"), QStringLiteral("显示名单"), 390, 2190, 1485, 285);
-    showRefereesBox = checkBox(setupPanel, QStringLiteral("chst2"), QStringLiteral("显示裁判"), 390, 2460, 1065, 195);
-    // The design's 13 pixels are less than the indicator: the box grows around its centre line.
-    const int refereesBoxHeight = qMax(showRefereesBox->height(), showRefereesBox->sizeHint().height());
-    showRefereesBox->setGeometry(showRefereesBox->x(), showRefereesBox->y() - (refereesBoxHeight - showRefereesBox->height()) / 2,
-                       showRefereesBox->sizeHint().width(), refereesBoxHeight);
+    saveSetupButton = PushButton::placed(setupPanel, QStringLiteral("save"), QString(), 2490, 2340, 2385, 345);
+    rosterButtonA = m_captions->text(PushButton::placed(setupPanel, QStringLiteral("commd1"), QString(), 390, 1710,
+                                1755, 465), QT_TR_NOOP("球员信息"));
+    rosterButtonB = m_captions->text(PushButton::placed(setupPanel, QStringLiteral("commd2"), QString(), 5250,
+                                1680, 1755, 465), QT_TR_NOOP("球员信息"));
+    showRostersBox = m_captions->text(checkBox(setupPanel, QStringLiteral("chst1"), QString(), 390, 2190, 1485, 285), QT_TR_NOOP("显示名单"));
+    showRefereesBox = m_captions->text(checkBox(setupPanel, QStringLiteral("chst2"), QString(), 390, 2460, 1065, 195), QT_TR_NOOP("显示裁判"));
     showRostersBox->setChecked(true);
     showRefereesBox->setChecked(true);
+
+    // The interface's language, in the gap above the overtime's length.
+    languageLabel = m_captions->text(label(setupPanel, QString(), 5010, 2190, 840, 195), QT_TR_NOOP("语言："));
+    languageList = new QComboBox(setupPanel);
+    languageList->setObjectName(QStringLiteral("langlist"));
+    languageList->setGeometry(vb::rect(5880, 2160, 1200, 240));
+    languageList->setFont(vb::font(kSong, 9));
+    languageList->setFocusPolicy(Qt::ClickFocus);
+    connect(languageList, &QComboBox::activated, this, [this](int at) {
+        const QString code = languageList->itemData(at).toString();
+        m_chosenLanguage = code;
+        emit languageChosen(code);
+    });
+}
+
+void ConsoleWindow::offerLanguages(const QStringList &codes, const QString &current) {
+    const QSignalBlocker block(languageList);
+    languageList->clear();
+    for (const QString &code : codes) {
+        // Each language is named in its own words, so that an operator who reads only one of
+        // them finds it.
+        const QString name = code == QLatin1String("zh") ? QStringLiteral("中文")
+                             : code == QLatin1String("en") ? QStringLiteral("English")
+                                                           : QLocale(code).nativeLanguageName();
+        languageList->addItem(name.isEmpty() ? code : name, code);
+    }
+    languageList->setCurrentIndex(qMax(0, languageList->findData(current)));
 }
 
 void ConsoleWindow::buildMatchPanel() {
@@ -300,38 +367,39 @@ void ConsoleWindow::buildMatchPanel() {
     clock->setFixedSize(clock->size());
     vb::setForeColor(clock, vb::kYellow);
     changeTimeButton =
-        PushButton::placed(clockFrame, QStringLiteral("com2"), QStringLiteral("修改"), 1320, 660, 945, 285);
+        m_captions->text(PushButton::placed(clockFrame, QStringLiteral("com2"), QString(), 1320, 660, 945, 285), QT_TR_NOOP("修改"));
 
     periodList = new QComboBox(matchPanel);
     periodList->setObjectName(QStringLiteral("numlab"));
     periodList->setGeometry(vb::rect(3150, 1800, 945, 300));
-    // The four periods; the periods part adds the overtimes.
-    periodList->addItems({QStringLiteral("[第一节]"), QStringLiteral("[第二节]"),
-                      QStringLiteral("[第三节]"), QStringLiteral("[第四节]")});
+    m_periodListPlace = periodList->geometry();
+    // The four periods, each with its number; the overtimes follow as they come.
+    for (QComboBox *list : {periodList, setupPeriodList})
+        for (int number = 1; number <= periodtext::kPeriods; ++number)
+            list->addItem(periodtext::shown(number), number);
     periodList->setFocusPolicy(Qt::ClickFocus);
     periodList->setFont(vb::font(kSong, 9));
-    fitPeriodList(periodList);
 
     // The shot clock: its display, its switch and its six buttons.
     shotClockButtonFrame = panel(matchPanel, QStringLiteral("F8"), 2340, 2280, 2595, 885, true);
     struct Shot {
-        const char16_t *caption;
+        const char *caption;
         quint32 back;
         bool whiteText;
         int l, t, w, h;
     };
     const Shot shots[6] = {
-        {u"14秒 A", vb::kGreen, false, 0, 90, 825, 345},
-        {u"24秒 D", vb::kRed, true, 1740, 90, 825, 345},
-        {u"开始 S", vb::kRed, true, 1005, 480, 645, 405},
-        {u"+w", vb::kYellow, false, 630, 570, 405, 285},
-        {u"-X", vb::kYellow, false, 1590, 570, 405, 285},
-        {u"暂停 S", vb::kGreen, false, 1000, 510, 645, 375},
+        {QT_TR_NOOP("14秒 A"), vb::kGreen, false, 0, 90, 825, 345},
+        {QT_TR_NOOP("24秒 D"), vb::kRed, true, 1740, 90, 825, 345},
+        {QT_TR_NOOP("开始 S"), vb::kRed, true, 1005, 480, 645, 405},
+        {"+w", vb::kYellow, false, 630, 570, 405, 285},
+        {"-X", vb::kYellow, false, 1590, 570, 405, 285},
+        {QT_TR_NOOP("暂停 S"), vb::kGreen, false, 1000, 510, 645, 375},
     };
     for (int i = 0; i < 6; ++i) {
         shotClockButtons[i] = PushButton::placed(shotClockButtonFrame, QStringLiteral("in14_%1").arg(i),
-                                     QString::fromUtf16(shots[i].caption), shots[i].l, shots[i].t,
-                                     shots[i].w, shots[i].h);
+                                     QString(), shots[i].l, shots[i].t, shots[i].w, shots[i].h);
+        m_captions->text(shotClockButtons[i], shots[i].caption);
         shotClockButtons[i]->setBackColor(shots[i].back);
         if (shots[i].whiteText) shotClockButtons[i]->setForeColor(vb::kWhite);
     }
@@ -349,14 +417,14 @@ void ConsoleWindow::buildMatchPanel() {
     shotFigures->setOpaqueBackground(vb::kBlack);
     shotClock->setFixedSize(shotClock->size());
     shotClockSwitch =
-        checkBox(matchPanel, QStringLiteral("Ch24"), QStringLiteral("启用24秒功能"), 5040, 2460, 1800, 255);
+        m_captions->text(checkBox(matchPanel, QStringLiteral("Ch24"), QString(), 5040, 2460, 1800, 255), QT_TR_NOOP("启用24秒功能"));
 
     startButton =
-        PushButton::placed(matchPanel, QStringLiteral("OK"), QStringLiteral("开始"), 1170, 2370, 1110, 360);
+        PushButton::placed(matchPanel, QStringLiteral("OK"), QString(), 1170, 2370, 1110, 360);
     startButton->setBackColor(vb::kRed);
     startButton->setForeColor(vb::kWhite);
     startButton->setFont(vb::font(kTahoma, 14.25, true));
-    startButton->setTooltipTitle(QStringLiteral("空格键为 开始/暂停 按钮"));
+    m_captions->toolTip(startButton, QT_TR_NOOP("空格键为 开始/暂停 按钮"));
 
     buildScoringPanels();
     for (QWidget *w : {static_cast<QWidget *>(shotClockFrame), static_cast<QWidget *>(shotClockButtonFrame)})
@@ -417,8 +485,7 @@ void ConsoleWindow::buildScoringPanels() {
     for (int i = 0; i < 6; ++i)
         correctionButtons[i]->setObjectName(QStringLiteral("set00_%1").arg(i));
 
-    switchEndsButton = PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"),
-                                         QStringLiteral("交换场地  P"), 2970, 90, 1335, 375);
+    switchEndsButton = m_captions->text(PushButton::placed(matchPanel, QStringLiteral("ballxaohuncommd"), QString(), 2970, 90, 1335, 375), QT_TR_NOOP("交换场地  P"));
     const ArrowLabels arrows(clockFrame);
     arrowLabelA = arrows.arrowLabelA;
     arrowLabelB = arrows.arrowLabelB;
@@ -438,8 +505,9 @@ void ConsoleWindow::buildScoringPanels() {
 
     for (int side = 0; side < 2; ++side)
         rosterButtons[side] =
-            PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side),
-                               QStringLiteral("球员信息"), side == 0 ? 990 : 5310, 510, 945, 315);
+            m_captions->text(PushButton::placed(matchPanel, QStringLiteral("setballcommda_%1").arg(side), QString(),
+                                                side == 0 ? 990 : 5310, 510, 945, 315),
+                             QT_TR_NOOP("球员信息"));
     substitutionPanelA = new SubstitutionPanel(0, matchPanel);
     substitutionPanelB = new SubstitutionPanel(1, matchPanel);
     substituteButtons = {substitutionPanelA->substituteButton, substitutionPanelB->substituteButton};
@@ -455,53 +523,55 @@ void ConsoleWindow::buildScoringPanels() {
 
 void ConsoleWindow::buildAboutPanel() {
     auto *inner = panel(aboutPanel, QStringLiteral("aboutframe"), 1170, 210, 5145, 2355, true);
-    auto *heading = label(inner, QStringLiteral("软件简介"), 1950, 240, 1400, 330);
+    auto *heading = m_captions->text(label(inner, QString(), 1950, 240, 1400, 330), QT_TR_NOOP("软件简介"));
     heading->setFont(vb::font(kSong, 15, true));
     auto *iconBox = new QLabel(inner);
     iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setPixmap(programIcon(32));
     const struct {
-        const char16_t *text;
+        const char *text;
         int top;
-    } lines[] = {{u"软件名称：Hooptally ZVK版", 900},
-                 {u"软件版本：V1.0", 1140},
-                 {u"出品日期：2015年1月1日", 1605}};
+    } lines[] = {{QT_TR_NOOP("软件名称：Hooptally ZVK版"), 900},
+                 {QT_TR_NOOP("软件版本：V1.0"), 1140},
+                 {QT_TR_NOOP("出品日期：2015年1月1日"), 1605}};
     for (const auto &line : lines)
-        label(inner, QString::fromUtf16(line.text), 1320, line.top, 3600, 240);
+        m_captions->text(label(inner, QString(), 1320, line.top, 3600, 240), line.text);
 }
 
 void ConsoleWindow::buildCommandColumn() {
     commandColumn = panel(this, QStringLiteral("rightframe"), 7320, -90, 1320, 4755, true);
-    const char16_t *captions[] = {u"关闭显示屏", u"屏幕调整", u"比赛复位", u"退出系统"};
+    const char *captions[] = {QT_TR_NOOP("关闭显示屏"), QT_TR_NOOP("屏幕调整"), QT_TR_NOOP("比赛复位"), QT_TR_NOOP("退出系统")};
     const int tops[] = {150, 630, 1125, 2100};
-    for (int i = 0; i < 4; ++i)
-        columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i),
-                                      QString::fromUtf16(captions[i]), 30, tops[i], 1245, 435);
-    exportButton = PushButton::placed(commandColumn, QStringLiteral("outdatacommd"),
-                                      QStringLiteral("导出数据"), 30, 1605, 1245, 435);
-    undoButton = PushButton::placed(commandColumn, QStringLiteral("undocommd"),
-                                   QStringLiteral("撤销 Ctrl+Z"), 30, 2580, 1245, 435);
-    redoButton = PushButton::placed(commandColumn, QStringLiteral("redocommd"),
-                                   QStringLiteral("恢复 Ctrl+Y"), 30, 3060, 1245, 435);
-    liveButton = PushButton::placed(commandColumn, QStringLiteral("livecommd"),
-                                   QStringLiteral("直播数据"), 30, 3540, 1245, 435);
+    for (int i = 0; i < 4; ++i) {
+        columnButtons[i] = PushButton::placed(commandColumn, QStringLiteral("comd2_%1").arg(i), QString(), 30,
+                                              tops[i], 1245, 435);
+        // The board switch's caption follows the board (showBoardHidden).
+        if (i > 0) m_captions->text(columnButtons[i], captions[i]);
+    }
+    exportButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("outdatacommd"), QString(), 30, 1605, 1245, 435), QT_TR_NOOP("导出数据"));
+    undoButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("undocommd"), QString(), 30, 2580, 1245, 435), QT_TR_NOOP("撤销 Ctrl+Z"));
+    redoButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("redocommd"), QString(), 30, 3060, 1245, 435), QT_TR_NOOP("恢复 Ctrl+Y"));
+    liveButton = m_captions->text(PushButton::placed(commandColumn, QStringLiteral("livecommd"), QString(), 30, 3540, 1245, 435), QT_TR_NOOP("直播数据"));
 }
 
 void ConsoleWindow::buildHornRow() {
-    const char16_t *captions[] = {u"进攻号F5", u"防守号F6", u"全场号F7", u"响铃F9"};
+    const char *captions[] = {QT_TR_NOOP("进攻号F5"), QT_TR_NOOP("防守号F6"), QT_TR_NOOP("全场号F7"), QT_TR_NOOP("响铃F9")};
     const int lefts[] = {30, 960, 1890, 4590};
     const int widths[] = {945, 945, 915, 1335};
     for (int i = 0; i < 4; ++i) {
         hornButtons[i] =
-            PushButton::placed(this, QStringLiteral("offsound_%1").arg(i),
-                               QString::fromUtf16(captions[i]), lefts[i], 4230, widths[i], 345);
+            m_captions->text(PushButton::placed(this, QStringLiteral("offsound_%1").arg(i), QString(), lefts[i], 4230,
+                                                widths[i], 345),
+                             captions[i]);
         if (i == 0) hornButtons[i]->setFont(vb::font(kTahoma, 9));
     }
     spaceKeyHint = new QLabel(this);
     spaceKeyHint->setObjectName(QStringLiteral("Imk"));
     spaceKeyHint->setGeometry(vb::rect(2790, 4230, 1800, 360));
-    auto *spaceCap = new KeyCap(QStringLiteral("空格键"), spaceKeyHint);
+    auto *spaceCap = new KeyCap(QString(), spaceKeyHint);
+    spaceCap->setObjectName(QStringLiteral("key_spacehint"));
+    m_captions->add(spaceCap, QT_TR_NOOP("空格键"), [spaceCap](const QString &text) { spaceCap->setName(text); });
     spaceCap->setGeometry(spaceKeyHint->rect());
 }
 
@@ -518,9 +588,10 @@ void ConsoleWindow::buildStatusBar() {
                                   : QRect(153, 1, statusBar->width() - 154, statusBar->height() - 2));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    m_captions->text(statusPanels[0], QT_TR_NOOP("版本 V1.0"));
     // The panels let the mouse through to the status bar, which drags the window; the bar shows
     // the first panel's tooltip for it.
-    statusPanels[0]->setToolTip(QStringLiteral("版本"));
+    showFolders(QString(), QString());
     statusNotice = new QLabel(statusBar);
     statusNotice->setObjectName(QStringLiteral("St1Notice"));
     statusNotice->setGeometry(statusPanels[1]->geometry());
@@ -579,7 +650,7 @@ void ConsoleWindow::tabClick(int index) {
     } else if (key == QLatin1String("ball")) {
         focusStartButton();
         bringToFront(matchPanel);
-        if (startButton->caption() == QStringLiteral("开始") && onMatchTabWhileStopped)
+        if (!m_pauseOffered && onMatchTabWhileStopped)
             onMatchTabWhileStopped();
     } else if (key == QLatin1String("help")) {
         bringToFront(aboutPanel);

@@ -23,6 +23,7 @@ class TimeoutPanel;
 class PickerFrame;
 class SubstitutionPanel;
 class ClickLabel;
+class Captions;
 class QRadioButton;
 class Timer;
 
@@ -91,6 +92,9 @@ public:
     std::array<PushButton *, 2> colourButtons{}; // the teams' colours on the stream pages
     PushButton *rosterButtonA = nullptr, *rosterButtonB = nullptr;
     QCheckBox *showRostersBox = nullptr, *showRefereesBox = nullptr;
+    // The interface's language: the items carry the language's code ("zh", "en").
+    QLabel *languageLabel = nullptr;
+    QComboBox *languageList = nullptr;
 
     // Match panel.
     std::array<QLabel *, 2> teamNameLabels{};
@@ -150,6 +154,15 @@ public:
     // The colour buttons of the set-up panel show the teams' colours ("#rrggbb").
     void showTeamColours(const QString &a, const QString &b);
     void announce(const QString &text);
+    // The version panel's tooltip names the folders of the match data and of the reports.
+    void showFolders(const QString &config, const QString &reports);
+
+    // The languages offered (codes, the design's "zh" among them) and the one in use.
+    void offerLanguages(const QStringList &codes, const QString &current);
+    // The language the operator chose on the set-up tab, or the one the settings file gave;
+    // empty while neither did (the command line or the system decide).
+    QString chosenLanguage() const { return m_chosenLanguage; }
+    void setChosenLanguage(const QString &code) { m_chosenLanguage = code; }
 
     // The command column's, the horn row's and the set-up panel's looks, as the parts behind
     // them decide.
@@ -182,6 +195,7 @@ signals:
     void startPausePressed();
     void shotClockPressed(controlmeaning::ShotButton button);
     void periodPicked(int number); // 1 to 4, 5 and on for the overtimes
+    void languageChosen(const QString &code);
     void scoreByNumberToggled(Side side, bool on);
     void shotClockSwitched(bool on);
     // The set-up panel's boxes at every change, the program's own writes included.
@@ -193,6 +207,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildPanels();
@@ -209,11 +224,19 @@ private:
     void showShotClock(const ShotClock &shot);
     void showPicker(const Match &match, Side side);
     void showPeriods(const Match &match);
+    // The captions that follow the state (start or pause, board on or off, edit or save, the
+    // pickers' modes) and the texts fitted to their boxes, in the interface's language.
+    void retranslate();
+    // The start button's caption for the clock's state, an open picker's for its mode.
+    void showStateCaptions();
+    void fitCaptions();
 
     // Where a drag of the window took hold of it, and the size the window keeps (twips).
     QPointF m_dragFrom;
     QSizeF m_fixedSize;
     QList<QWidget *> m_dragHandles;
+    // Whether the start button offers a pause (the clock runs), as the match last showed it.
+    bool m_pauseOffered = false;
     QList<QWidget *> m_focusReturners;
     QObject *m_inputGate = nullptr;
     Timer *m_lockout = nullptr;
@@ -221,4 +244,12 @@ private:
     // The referees last painted: their boxes are written only when the match's referees change,
     // never over an edit in progress.
     std::optional<std::array<QString, 2>> m_shownReferees;
+    Captions *m_captions = nullptr;
+    bool m_boardHidden = false;
+    bool m_setupEditing = false;
+    std::array<Picker, 2> m_pickerModes{Picker::Closed, Picker::Closed};
+    QString m_configFolder, m_reportFolder;
+    QString m_chosenLanguage;
+    // The design's places of the controls whose width follows their text.
+    QRect m_periodListPlace, m_setupPeriodListPlace;
 };

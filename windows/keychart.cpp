@@ -1,5 +1,6 @@
 #include "keychart.h"
 
+#include "captions.h"
 #include "vb.h"
 
 #include <QPainter>
@@ -10,6 +11,16 @@ KeyCap::KeyCap(const QString &name, QWidget *parent) : KeyCap(name, QString(), p
 KeyCap::KeyCap(const QString &name, const QString &caption, QWidget *parent)
     : QWidget(parent), m_name(name), m_caption(caption) {
     setObjectName(QStringLiteral("key_") + name);
+}
+
+void KeyCap::setName(const QString &name) {
+    m_name = name;
+    update();
+}
+
+void KeyCap::setCaption(const QString &caption) {
+    m_caption = caption;
+    update();
 }
 
 namespace {
@@ -75,23 +86,33 @@ void buildKeyChart(QWidget *panel) {
     struct Cap {
         const char16_t *name;
         int left, top;
-        const char16_t *caption;
+        const char *caption;
     };
     const Cap caps[] = {
-        {u"F1", 60, 120, u"A方-1"},       {u"F2", 750, 120, u"B方-1"},     {u"F5", 1920, 150, u"进攻号"},
-        {u"F6", 2650, 150, u"防守号"},    {u"F7", 3380, 150, u"全场号"},   {u"F9", 4290, 150, u"响铃"},
-        {u"1", 60, 690, u"A方+1"},        {u"2", 750, 690, u"B方+1"},      {u"W", 1500, 900, u"24秒+1"},
-        {u"R", 2310, 750, u"A犯规-1"},    {u"T", 3053, 750, u"A犯规+1"},   {u"U", 3796, 750, u"B犯规+1"},
-        {u"I", 4539, 750, u"B犯规-1"},    {u"P", 5280, 750, u"交换场地"},  {u"A", 780, 1470, u"14秒"},
-        {u"S", 1500, 1470, u"24秒启停"},  {u"D", 2220, 1470, u"24秒"},     {u"G", 3090, 1380, u"A方暂停"},
-        {u"H", 3810, 1380, u"B方暂停"},   {u"J", 4530, 1380, u"球权A方"},  {u"K", 5250, 1380, u"球权清除"},
-        {u"L", 5970, 1380, u"球权B方"},   {u"X", 1470, 2010, u"24秒-1"},
+        {u"F1", 60, 120, QT_TRANSLATE_NOOP("KeyChart", "A方-1")}, {u"F2", 750, 120, QT_TRANSLATE_NOOP("KeyChart", "B方-1")},
+        {u"F5", 1920, 150, QT_TRANSLATE_NOOP("KeyChart", "进攻号")}, {u"F6", 2650, 150, QT_TRANSLATE_NOOP("KeyChart", "防守号")},
+        {u"F7", 3380, 150, QT_TRANSLATE_NOOP("KeyChart", "全场号")}, {u"F9", 4290, 150, QT_TRANSLATE_NOOP("KeyChart", "响铃")},
+        {u"1", 60, 690, QT_TRANSLATE_NOOP("KeyChart", "A方+1")}, {u"2", 750, 690, QT_TRANSLATE_NOOP("KeyChart", "B方+1")},
+        {u"W", 1500, 900, QT_TRANSLATE_NOOP("KeyChart", "24秒+1")}, {u"R", 2310, 750, QT_TRANSLATE_NOOP("KeyChart", "A犯规-1")},
+        {u"T", 3053, 750, QT_TRANSLATE_NOOP("KeyChart", "A犯规+1")}, {u"U", 3796, 750, QT_TRANSLATE_NOOP("KeyChart", "B犯规+1")},
+        {u"I", 4539, 750, QT_TRANSLATE_NOOP("KeyChart", "B犯规-1")}, {u"P", 5280, 750, QT_TRANSLATE_NOOP("KeyChart", "交换场地")},
+        {u"A", 780, 1470, QT_TRANSLATE_NOOP("KeyChart", "14秒")}, {u"S", 1500, 1470, QT_TRANSLATE_NOOP("KeyChart", "24秒启停")},
+        {u"D", 2220, 1470, QT_TRANSLATE_NOOP("KeyChart", "24秒")}, {u"G", 3090, 1380, QT_TRANSLATE_NOOP("KeyChart", "A方暂停")},
+        {u"H", 3810, 1380, QT_TRANSLATE_NOOP("KeyChart", "B方暂停")}, {u"J", 4530, 1380, QT_TRANSLATE_NOOP("KeyChart", "球权A方")},
+        {u"K", 5250, 1380, QT_TRANSLATE_NOOP("KeyChart", "球权清除")}, {u"L", 5970, 1380, QT_TRANSLATE_NOOP("KeyChart", "球权B方")},
+        {u"X", 1470, 2010, QT_TRANSLATE_NOOP("KeyChart", "24秒-1")},
+    };
+    auto *captions = new Captions(panel, "KeyChart");
+    const auto caption = [captions](KeyCap *cap, const char *source) {
+        captions->add(cap, source, [cap](const QString &text) { cap->setCaption(text); });
     };
     for (const Cap &c : caps) {
-        auto *cap = new KeyCap(QString::fromUtf16(c.name), QString::fromUtf16(c.caption), panel);
+        auto *cap = new KeyCap(QString::fromUtf16(c.name), QString(), panel);
+        caption(cap, c.caption);
         cap->setGeometry(vb::rect(c.left, c.top, 750, 615));
     }
-    auto *space = new KeyCap(QString(), QStringLiteral("比赛计时 开始/暂停"), panel);
+    auto *space = new KeyCap(QString(), QString(), panel);
+    caption(space, QT_TRANSLATE_NOOP("KeyChart", "比赛计时 开始/暂停"));
     space->setObjectName(QStringLiteral("key_space"));
     space->setGeometry(vb::rect(2700, 2040, 2730, 600));
 }

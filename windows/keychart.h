@@ -12,6 +12,8 @@ public:
     KeyCap(const QString &name, const QString &caption, QWidget *parent);
     QString name() const { return m_name; }
     QString caption() const { return m_caption; }
+    void setName(const QString &name);
+    void setCaption(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

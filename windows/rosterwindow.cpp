@@ -1,5 +1,6 @@
 #include "rosterwindow.h"
 
+#include "captions.h"
 #include "counts.h"
 #include "textboxes.h"
 #include "vb.h"
@@ -9,9 +10,13 @@
 #include <QPainter>
 #include <QPushButton>
 
-const QString RosterWindow::kClearValues = QStringLiteral("是否清空数据（含 得分 与 犯规次数）");
-const QString RosterWindow::kClearAll =
-    QStringLiteral("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）");
+QString RosterWindow::clearValuesQuestion() {
+    return tr("是否清空数据（含 得分 与 犯规次数）");
+}
+
+QString RosterWindow::clearAllQuestion() {
+    return tr("是否清空所有数据（含队员号码、队员姓名、 得分 与 犯规次数）");
+}
 
 namespace {
 
@@ -95,16 +100,17 @@ RosterWindow::RosterWindow(QWidget *console)
     : QDialog(console, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("userframe"));
-    setWindowTitle(QStringLiteral("队员列表"));
+    m_captions = new Captions(this, "RosterWindow");
+    m_captions->windowTitle(this, QT_TR_NOOP("队员列表"));
     setFixedSize(vb::px(3615 + kWider), vb::px(4530));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(vb::font(QStringLiteral("宋体"), 9));
 
-    fieldLabels[0] = new QLabel(QStringLiteral("球队名称:"), this);
+    fieldLabels[0] = m_captions->text(new QLabel(this), QT_TR_NOOP("球队名称:"));
     fieldLabels[0]->move(vb::px(45), vb::px(120));
     teamNameBox = box(this, 900, 90, 2625 + kWider, 285);
     teamNameBox->setObjectName(QStringLiteral("T1"));
-    fieldLabels[1] = new QLabel(QStringLiteral("主教练:"), this);
+    fieldLabels[1] = m_captions->text(new QLabel(this), QT_TR_NOOP("主教练:"));
     fieldLabels[1]->move(vb::px(2460 + kWider), vb::px(510));
     coachBox = box(this, 2460 + kWider, 720, 1065, 315);
     coachBox->setObjectName(QStringLiteral("T2"));
@@ -114,7 +120,7 @@ RosterWindow::RosterWindow(QWidget *console)
     rowsFrame->setObjectName(QStringLiteral("F1"));
     rowsFrame->setGeometry(vb::rect(30, 420, kFrameWidth, 3555));
     rowsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto *heads = new ColumnHeads(QStringLiteral("号码  姓名 上场 得分 犯规"), rowsFrame);
+    auto *heads = m_captions->text(new ColumnHeads(rowsFrame), QT_TR_NOOP("号码  姓名 上场 得分 犯规"));
     columnHeads = heads;
     columnHeads->setGeometry(0, vb::px(120), rowsFrame->width(), columnHeads->sizeHint().height());
     auto *zero = new ZeroWhenEmpty(this);
@@ -139,27 +145,47 @@ RosterWindow::RosterWindow(QWidget *console)
     heads->setColumns({numberBoxes[0], nameBoxes[0], onCourtBoxes[0], pointsBoxes[0], foulsBoxes[0]});
     m_boxPalette = nameBoxes[0]->palette();
 
-    clearAllButton = PushButton::placed(this, QStringLiteral("allclecommd"),
-                                     QStringLiteral("全部清空"), 2460 + kWider, 2490, 1095, 435);
-    clearNumbersButton = PushButton::placed(this, QStringLiteral("cleanumcommd"),
-                                      QStringLiteral("清空数值"), 2460 + kWider, 2940, 1095, 435);
-    saveButton = PushButton::placed(this, QStringLiteral("asavecommd"), QStringLiteral("保存"), 90,
-                                    4080, 1095, 405);
-    cancelButton = PushButton::placed(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"),
-                                     1320, 4080, 1095, 375);
+    clearAllButton = m_captions->text(
+        PushButton::placed(this, QStringLiteral("allclecommd"), QString(), 2460 + kWider, 2490, 1095, 435),
+        QT_TR_NOOP("全部清空"));
+    clearNumbersButton = m_captions->text(
+        PushButton::placed(this, QStringLiteral("cleanumcommd"), QString(), 2460 + kWider, 2940, 1095, 435),
+        QT_TR_NOOP("清空数值"));
+    // The save button's caption follows the window's use (retranslate).
+    saveButton = PushButton::placed(this, QStringLiteral("asavecommd"), QString(), 90, 4080, 1095, 405);
+    cancelButton = m_captions->text(
+        PushButton::placed(this, QStringLiteral("cancelcommd"), QString(), 1320, 4080, 1095, 375), QT_TR_NOOP("取消"));
     // Beneath the coach, above the clear buttons.
-    const QString names[4] = {QStringLiteral("导入名单"), QStringLiteral("导出名单"), QStringLiteral("存入球队库"),
-                              QStringLiteral("从球队库选择")};
+    const char *names[4] = {QT_TR_NOOP("导入名单"), QT_TR_NOOP("导出名单"), QT_TR_NOOP("存入球队库"),
+                            QT_TR_NOOP("从球队库选择")};
     PushButton **buttons[4] = {&importButton, &exportButton, &toLibraryButton, &fromLibraryButton};
     const char *objects[4] = {"importcommd", "exportcommd", "tolibrarycommd", "fromlibrarycommd"};
     for (int i = 0; i < 4; ++i)
-        *buttons[i] = PushButton::placed(this, QString::fromLatin1(objects[i]), names[i], 2460 + kWider,
-                                         1140 + 330 * i, 1095, 300);
+        *buttons[i] = m_captions->text(PushButton::placed(this, QString::fromLatin1(objects[i]), QString(),
+                                                          2460 + kWider, 1140 + 330 * i, 1095, 300),
+                                       names[i]);
     connect(clearAllButton, &QAbstractButton::clicked, this,
-            [this] { ask(kClearAll, &RosterWindow::clearAll); });
+            [this] { ask(clearAllQuestion(), &RosterWindow::clearAll); });
     connect(clearNumbersButton, &QAbstractButton::clicked, this,
-            [this] { ask(kClearValues, &RosterWindow::clearValues); });
+            [this] { ask(clearValuesQuestion(), &RosterWindow::clearValues); });
     connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    retranslate();
+}
+
+void RosterWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
+
+void RosterWindow::retranslate() {
+    saveButton->setCaption(m_substituting ? tr("换人") : tr("保存"));
+    // A label is as large as its caption, which starts at the label's top as the design places
+    // it: a label of the default size would centre it lower, behind the coach's box.
+    for (QLabel *field : fieldLabels) {
+        field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        field->adjustSize();
+    }
+    columnHeads->update();
 }
 
 RosterWindow::Row RosterWindow::row(int r) const {
@@ -179,7 +205,8 @@ void RosterWindow::setRow(int r, const Row &row) {
 }
 
 void RosterWindow::setSubstitutionMode() {
-    saveButton->setCaption(QStringLiteral("换人"));
+    m_substituting = true;
+    saveButton->setCaption(tr("换人"));
     for (QWidget *w : {static_cast<QWidget *>(teamNameBox), static_cast<QWidget *>(coachBox), static_cast<QWidget *>(clearAllButton),
                        static_cast<QWidget *>(clearNumbersButton), static_cast<QWidget *>(importButton),
                        static_cast<QWidget *>(fromLibraryButton)})
@@ -264,10 +291,10 @@ void RosterWindow::colourRow(int r) {
 }
 
 void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
-    auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("温馨提示"), text,
+    auto *box = new QMessageBox(QMessageBox::Question, tr("温馨提示"), text,
                                 QMessageBox::Yes | QMessageBox::No, this);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("是"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box->button(QMessageBox::Yes)->setText(tr("是"));
+    box->button(QMessageBox::No)->setText(tr("否"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_question = box;
     connect(box, &QMessageBox::finished, this, [this, onYes](int result) {
@@ -279,7 +306,7 @@ void RosterWindow::ask(const QString &text, void (RosterWindow::*onYes)()) {
 
 void RosterWindow::tell(const QString &text) {
     if (m_notice) m_notice->close();
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("温馨提示"), text, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("温馨提示"), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     m_notice = box;
     box->open();

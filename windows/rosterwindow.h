@@ -68,16 +68,23 @@ public:
     void tell(const QString &text);
     QMessageBox *notice() const { return m_notice.data(); }
 
-    static const QString kClearValues;
-    static const QString kClearAll;
+    // The questions of the two clear buttons, in the interface's language.
+    static QString clearValuesQuestion();
+    static QString clearAllQuestion();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void colourRow(int r);
     void ask(const QString &text, void (RosterWindow::*onYes)());
     void clearValues();
     void clearAll();
 
     QPalette m_boxPalette;
+    class Captions *m_captions = nullptr;
+    bool m_substituting = false;
     QMessageBox *m_question = nullptr;
     QPointer<QMessageBox> m_notice; // gone with the window or when closed
 };

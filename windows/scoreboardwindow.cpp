@@ -1,5 +1,6 @@
 #include "scoreboardwindow.h"
 #include "clocktext.h"
+#include "periodtext.h"
 
 #include "timesource.h"
 #include "vb.h"
@@ -18,6 +19,12 @@ namespace {
 const QString kHei = QStringLiteral("黑体");
 const QString kSong = QStringLiteral("宋体");
 const QString kDigital = QStringLiteral("DS-Digital");
+
+// The forms of the coaches' and referees' captions: the design's own with an ASCII colon, and
+// those the names are written with during the game.
+const char *const kCoachDesign = QT_TRANSLATE_NOOP("ScoreboardWindow", "主教练:%1");
+const char *const kChiefDesign = QT_TRANSLATE_NOOP("ScoreboardWindow", "主裁判:%1");
+const char *const kUmpireDesign = QT_TRANSLATE_NOOP("ScoreboardWindow", "副裁判:%1");
 
 // A panel drawn above the labels and shapes it covers; it keeps the mouse to itself.
 class CoverPanel : public QWidget {
@@ -92,7 +99,6 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
     setObjectName(QStringLiteral("main"));
     // The board is for the audience: a click on it leaves the keyboard with the console.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("HooptallyLED标准版"));
     vb::setBackColor(this, vb::kBlack);
     setGeometry(vb::rect(5055, 2850, 9195, 4740));
     m_notedSize = size();
@@ -104,6 +110,9 @@ ScoreboardWindow::ScoreboardWindow(TimeSource &time, QWidget *parent)
     // frame line, a new value repaints the figure alone and nothing beneath it.
     for (AutoLabel *figure : {clock, shotClock}) figure->setOpaqueBackground(vb::backColor(boardArea));
     layOutBoard();
+    m_officials = {Official{kCoachDesign, {}}, Official{kCoachDesign, {}}, Official{kChiefDesign, {}},
+                   Official{kUmpireDesign, {}}};
+    retranslate();
     refreshDate();
 
     dateTimer = time.createTimer(this, 1000);
@@ -144,10 +153,11 @@ void ScoreboardWindow::buildBoard() {
     totalLabels[1] = makeLabel(boardArea, {u"100", kRed, &kHei, 33, true, 4500, 1290, 1050, 660, true});
     clock = makeLabel(boardArea, {u"12:00", kRed, &kDigital, 35.25, true, 3630, 1890, 1455, 690, true});
     boardTexts[2] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 3480, 2640, 315, 525, true});
-    boardTexts[0] = makeLabel(boardArea, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true});
+    // The two headings are drawn in their design boxes rather than sized to their texts.
+    boardTexts[0] = makeLabel(boardArea, {u"暂停", kGreen, &kSong, 18, true, 4080, 2730, 765, 360, true}, false);
     boardTexts[3] = makeLabel(boardArea, {u"0", kGreen, &kHei, 26.25, true, 5070, 2640, 315, 525, true});
     boardTexts[4] = makeLabel(boardArea, {u"0", kRed, &kHei, 26.25, true, 3480, 3120, 315, 525, true});
-    boardTexts[1] = makeLabel(boardArea, {u"犯规", kRed, &kSong, 15.75, true, 4110, 3210, 675, 315, true});
+    boardTexts[1] = makeLabel(boardArea, {u"犯规", kRed, &kSong, 15.75, true, 4110, 3210, 675, 315, true}, false);
     boardTexts[5] = makeLabel(boardArea, {u"0", kRed, &kHei, 26.25, true, 5070, 3120, 315, 525, true});
     shotClock = makeLabel(boardArea, {u"24", kRed, &kHei, 24.75, true, 4170, 3540, 540, 495, true});
     versusLabels[1] = makeLabel(boardArea, {u"<<", kYellow, &kHei, 15.75, true, 3510, 3630, 360, 315, true});
@@ -271,6 +281,16 @@ void ScoreboardWindow::fitFigures() {
         place.setHeight(QFontMetrics(label->font()).height());
         label->keepPlace(place);
     }
+    // The headings between the counts keep two pixels clear of the counts' boxes, so that a
+    // longer caption does not run into the figures: the timeouts' under the clock, above the
+    // team-foul box; the fouls' in that box, above the shot clock. The period stays inside its
+    // box, above the rule beneath it.
+    const int countsLeft = boardTexts[2]->x() + vb::px(315) + 2;
+    const int countsRight = boardTexts[3]->x() - 3;
+    boardTexts[0]->setRoom(QRect(QPoint(countsLeft, clockBottom + 2), QPoint(countsRight, arrowBox->y() - 2)));
+    boardTexts[1]->setRoom(QRect(QPoint(countsLeft, arrowBox->y() + 3), QPoint(countsRight, shotClock->y() - 1)));
+    const QRect period = periodBox->geometry();
+    boardTexts[6]->setRoom(QRect(QPoint(period.left() + 3, period.top() + 3), QPoint(period.right() - 3, totalsLine->y() - 2)));
     // Coaches and referees grow to the right up to the team-name strip, the board's edge or
     // the outer frame, and are drawn smaller beyond.
     const int stripLeft = namesBand->x() - 2;
@@ -278,6 +298,36 @@ void ScoreboardWindow::fitFigures() {
     officialLabels[2]->setWidthBudget(stripLeft - officialLabels[2]->x());
     officialLabels[1]->setWidthBudget(boardArea->width() - 1 - officialLabels[1]->x());
     officialLabels[3]->setWidthBudget(outerBox->geometry().right() - 2 - officialLabels[3]->x());
+}
+
+void ScoreboardWindow::retranslate() {
+    setWindowTitle(tr("HooptallyLED标准版"));
+    versusLabels[0]->setCaption(tr("VS"));
+    boardTexts[0]->setCaption(tr("暂停"));
+    boardTexts[1]->setCaption(tr("犯规"));
+    for (int i = 0; i < 4; ++i)
+        showOfficial(i, m_officials[std::size_t(i)].form, m_officials[std::size_t(i)].name);
+    if (m_shownPeriod > 0)
+        showPeriod(m_shownPeriod);
+    else
+        boardTexts[6]->setCaption(tr("【第一节】"));
+}
+
+void ScoreboardWindow::showOfficial(int index, const char *form, const QString &name) {
+    m_officials[std::size_t(index)] = {form, name};
+    officialLabels[std::size_t(index)]->setCaption(tr(form).arg(name));
+}
+
+void ScoreboardWindow::showPeriod(int number) {
+    const QString text = periodtext::shown(number);
+    if (text.isEmpty()) return;
+    m_shownPeriod = number;
+    boardTexts[6]->setCaption(text);
+}
+
+void ScoreboardWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void ScoreboardWindow::layOutBoard() {
@@ -383,7 +433,7 @@ void ScoreboardWindow::noteSize(QSize size) {
 }
 
 QString ScoreboardWindow::sizeStatusText() const {
-    return QStringLiteral("宽=%1 高=%2")
+    return tr("宽=%1 高=%2")
         .arg(QString::number(widthTwips() / vb::kTwipsPerPixel, 'g', 10),
              QString::number(heightTwips() / vb::kTwipsPerPixel, 'g', 10));
 }

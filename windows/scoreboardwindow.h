@@ -30,7 +30,7 @@ public:
     void setTopTwips(float twips);
     void setWidthTwips(float twips);
     void setHeightTwips(float twips);
-    QString sizeStatusText() const; // "宽=613 高=316"
+    QString sizeStatusText() const; // "宽=613 高=316" in the interface's language
 
     // The board's own size in pixels.
     static constexpr int kBoardWidth = 576, kBoardHeight = 288;
@@ -55,7 +55,8 @@ public:
 
     // Paints what the match decides for the aspects given. With Aspect::Roster, a side whose
     // players changed since they were last painted has its roster repainted (all sides when
-    // none changed); with Aspect::Names alone, a coach changed is written with "主教练：".
+    // none changed); with Aspect::Names alone, a coach changed is written with "主教练：" (the
+    // captions in the interface's language).
     void showMatch(const Match &match, Aspects changed);
     // Repaints a side's roster whatever changed: its title, team name, coach ("主教练:"), and
     // the filled slots packed into the rows from the top, with numbers, names, points and marks.
@@ -92,8 +93,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The fixed captions in the interface's language; the captions joined with a name or a
+    // period are written again with what they show.
+    void retranslate();
+    // Coach or referee `index` (as officialLabels) as `form` (a source text with %1) of `name`.
+    void showOfficial(int index, const char *form, const QString &name);
+    void showPeriod(int number);
     void buildBoard();
     void layOutBoard();
     void fitFigures();
@@ -106,6 +114,12 @@ private:
     // What the board last painted of each side, to tell which side a change is about.
     std::array<std::optional<std::array<Player, kPlayerSlots>>, 2> m_shownPlayers;
     std::array<std::optional<QString>, 2> m_shownCoaches;
+    struct Official {
+        const char *form;
+        QString name;
+    };
+    std::array<Official, 4> m_officials{};
+    int m_shownPeriod = 0; // none yet: the design's text
 
     QPoint m_press;
     QSize m_notedSize;

@@ -1,5 +1,6 @@
 #include "scoringwidgets.h"
 
+#include "captions.h"
 #include "vb.h"
 
 #include <QBitmap>
@@ -38,32 +39,42 @@ void placeFrame(CaptionFrame *frame, int l, int t, int w, int h, quint32 caption
     frame->setCaptionColor(captionColor);
 }
 
+// The frame's own caption among its captions.
+Captions *frameCaptions(CaptionFrame *frame, const char *context, const char *caption) {
+    auto *captions = new Captions(frame, context);
+    if (caption) captions->add(frame, caption, [frame](const QString &text) { frame->setCaption(text); });
+    return captions;
+}
+
 } // namespace
 
-ScorePanel::ScorePanel(int side, QWidget *parent)
-    : CaptionFrame(QStringLiteral("--------------------得分"), parent) {
+ScorePanel::ScorePanel(int side, QWidget *parent) : CaptionFrame(QString(), parent) {
+    Captions *captions = frameCaptions(this, "ScorePanel", QT_TR_NOOP("--------------------得分"));
     placeFrame(this, side == 0 ? 0 : 4350, 2880, 2955, 1005, vb::kRed);
     setObjectName(side == 0 ? QStringLiteral("aF3") : QStringLiteral("Frame2"));
     // +1, +2, +3 from the inner edge outwards; the small pair on the inner edge.
     const int plusLefts[2][3] = {{1350, 660, 0}, {870, 1560, 2220}};
     const quint32 backs[3] = {vb::kButtonFace, vb::kGreen, vb::kYellow};
-    const QString captions[3] = {QStringLiteral("+1"), QStringLiteral("+2"),
+    const QString figures[3] = {QStringLiteral("+1"), QStringLiteral("+2"),
                                  side == 0 ? QStringLiteral(" +3") : QStringLiteral("+3")};
     for (int i = 0; i < 3; ++i)
-        plus[i] = button(this, captions[i], plusLefts[side][i], 420, 705, 555, backs[i], 12, true);
+        plus[i] = button(this, figures[i], plusLefts[side][i], 420, 705, 555, backs[i], 12, true);
     const int smallLeft = side == 0 ? 2040 : 0;
-    smallPlus = button(this, side == 0 ? QStringLiteral("+   (1)键") : QStringLiteral("+   (2)键"),
-                       smallLeft, 420, 885, 285, side == 0 ? vb::kWhite : vb::kButtonFace);
-    smallMinus = button(this, side == 0 ? QStringLiteral("－(F1)键") : QStringLiteral("－(F2)键"),
-                        smallLeft, 690, 885, 285, vb::kButtonFace);
-    smallMinus->setTooltipTitle(QStringLiteral("减分"));
+    smallPlus = captions->text(button(this, QString(), smallLeft, 420, 885, 285, side == 0 ? vb::kWhite : vb::kButtonFace),
+                               side == 0 ? QT_TR_NOOP("+   (1)键") : QT_TR_NOOP("+   (2)键"));
+    smallMinus = captions->text(button(this, QString(), smallLeft, 690, 885, 285, vb::kButtonFace),
+                                side == 0 ? QT_TR_NOOP("－(F1)键") : QT_TR_NOOP("－(F2)键"));
+    captions->toolTip(smallMinus, QT_TR_NOOP("减分"));
 
-    scoreByNumber = new QCheckBox(QStringLiteral("启用号码打分"), this);
+    scoreByNumber = captions->text(new QCheckBox(this), QT_TR_NOOP("启用号码打分"));
     scoreByNumber->setObjectName(QStringLiteral("haomach1_%1").arg(side));
     scoreByNumber->setGeometry(vb::rect(side == 0 ? 30 : 1500, 210, 1395, 195));
     scoreByNumber->setFont(vb::font(kSong, 9));
     scoreByNumber->setChecked(true);
-    scoreByNumber->resize(scoreByNumber->sizeHint().width(), scoreByNumber->height());
+    // As wide as its caption.
+    const auto fit = [box = scoreByNumber] { box->resize(box->sizeHint().width(), box->height()); };
+    fit();
+    captions->afterwards(fit);
 
     latestPointsLabels = new QLabel(QStringLiteral("0"), this);
     latestPointsLabels->setObjectName(QStringLiteral("denumlab_%1").arg(side));
@@ -74,24 +85,25 @@ ScorePanel::ScorePanel(int side, QWidget *parent)
     vb::setForeColor(latestPointsLabels, vb::kYellow);
 }
 
-FoulPanel::FoulPanel(int side, QWidget *parent)
-    : CaptionFrame(side == 0 ? QStringLiteral("--------犯规") : QStringLiteral("---------犯规"),
-                   parent) {
+FoulPanel::FoulPanel(int side, QWidget *parent) : CaptionFrame(QString(), parent) {
+    Captions *captions =
+        frameCaptions(this, "FoulPanel", side == 0 ? QT_TR_NOOP("--------犯规") : QT_TR_NOOP("---------犯规"));
     setObjectName(side == 0 ? QStringLiteral("aF4") : QStringLiteral("bF4"));
     if (side == 0)
         placeFrame(this, 0, 1680, 1785, 675, vb::kRed);
     else
         placeFrame(this, 5430, 1680, 1875, 675, vb::kRed);
-    foulButton = side == 0 ? button(this, QStringLiteral("④犯规"), 30, 210, 915, 405, vb::kRed)
-                   : button(this, QStringLiteral("④犯规"), 870, 210, 945, 405, vb::kRed);
+    foulButton = side == 0 ? button(this, QString(), 30, 210, 915, 405, vb::kRed)
+                           : button(this, QString(), 870, 210, 945, 405, vb::kRed);
+    captions->text(foulButton, QT_TR_NOOP("④犯规"));
     foulButton->setFont(vb::font(kHei, 11.25, true));
     foulButton->setForeColor(vb::kYellow);
     teamFoulCounts = countLabel(this, side == 0 ? 990 : 600, 210, 225, 360);
     const int left = side == 0 ? 1260 : 30;
-    plus = button(this, side == 0 ? QStringLiteral("＋T") : QStringLiteral("＋U"), left, 120, 495,
-                  255, vb::kGreen);
-    minus = button(this, side == 0 ? QStringLiteral("－R") : QStringLiteral("－I"), left, 390, 495,
-                   255, vb::kButtonFace);
+    plus = captions->text(button(this, QString(), left, 120, 495, 255, vb::kGreen),
+                          side == 0 ? QT_TR_NOOP("＋T") : QT_TR_NOOP("＋U"));
+    minus = captions->text(button(this, QString(), left, 390, 495, 255, vb::kButtonFace),
+                           side == 0 ? QT_TR_NOOP("－R") : QT_TR_NOOP("－I"));
 }
 
 TimeoutPanel::TimeoutPanel(int side, QWidget *parent) : CaptionFrame(QString(), parent) {
@@ -101,26 +113,30 @@ TimeoutPanel::TimeoutPanel(int side, QWidget *parent) : CaptionFrame(QString(), 
     else
         placeFrame(this, 4110, 1680, 1335, 675, kOrange);
     setFont(vb::font(kSong, 9, true));
-    timeoutButtons = button(this, side == 0 ? QStringLiteral("暂停G") : QStringLiteral("暂停H"),
-                       side == 0 ? 0 : 360, 120, 945, 525, kOrange, 10.5, true);
-    minus = button(this, QStringLiteral("－"), side == 0 ? 960 : 0, 420, 375, 225, vb::kButtonFace);
+    Captions *captions = frameCaptions(this, "TimeoutPanel", nullptr);
+    timeoutButtons = captions->text(button(this, QString(), side == 0 ? 0 : 360, 120, 945, 525, kOrange, 10.5, true),
+                                    side == 0 ? QT_TR_NOOP("暂停G") : QT_TR_NOOP("暂停H"));
+    minus = captions->text(button(this, QString(), side == 0 ? 960 : 0, 420, 375, 225, vb::kButtonFace), QT_TR_NOOP("－"));
     timeoutCounts = side == 0 ? countLabel(this, 1050, 90, 225, 360) : countLabel(this, 90, 90, 210, 360);
 }
 
-SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent)
-    : CaptionFrame(QStringLiteral("换人"), parent) {
+SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent) : CaptionFrame(QString(), parent) {
+    Captions *captions = frameCaptions(this, "SubstitutionPanel", QT_TR_NOOP("换人"));
     setObjectName(side == 0 ? QStringLiteral("aF5") : QStringLiteral("bF5"));
     if (side == 0)
         placeFrame(this, 180, 840, 1275, 735, 0x00004040);
     else
         placeFrame(this, 5790, 840, 1335, 735, 0x00004040);
-    substituteButton = button(this, QStringLiteral("⑤换人"), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow);
+    substituteButton = captions->text(button(this, QString(), side == 0 ? 180 : 210, 210, 945, 435, vb::kYellow),
+                                      QT_TR_NOOP("⑤换人"));
     substituteButton->setObjectName(QStringLiteral("a1_%1").arg(side));
     substituteButton->setFont(vb::font(kHei, 11.25, true));
     substituteButton->setForeColor(vb::kRed);
 }
 
-PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLiteral("犯规"), parent) {
+PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(tr("犯规"), parent) {
+    // The frame's caption is the picker's mode, which the console sets; the cancel button's is fixed.
+    Captions *captions = frameCaptions(this, "PickerFrame", nullptr);
     setObjectName(side == 0 ? QStringLiteral("Fanframe") : QStringLiteral("Fanframe1"));
     placeFrame(this, side == 0 ? 0 : 4110, 480, 3165, 2025, vb::kRed);
     const int leftTops[6] = {180, 420, 660, 900, 1140, 1380};
@@ -140,7 +156,7 @@ PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QStringLitera
         option->hide();
         options[i] = option;
     }
-    cancel = button(this, QStringLiteral("取消"), 1170, 1680, 825, 285, vb::kButtonFace);
+    cancel = captions->text(button(this, QString(), 1170, 1680, 825, 285, vb::kButtonFace), QT_TR_NOOP("取消"));
     cancel->setObjectName(QStringLiteral("fancommdw_%1").arg(side));
     vb::rule(this, 0, 1650, 3120, 1650, kRuleGrey);
     if (side == 0)

@@ -1,5 +1,6 @@
 #include "timesetdialog.h"
 
+#include "captions.h"
 #include "matchmodel.h"
 #include "vb.h"
 
@@ -37,7 +38,8 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_model(model) {
     setObjectName(QStringLiteral("timset"));
-    setWindowTitle(QStringLiteral("修改比赛时间"));
+    auto *captions = new Captions(this, "TimeSetDialog");
+    captions->windowTitle(this, QT_TR_NOOP("修改比赛时间"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(vb::px(4965), vb::px(3225));
@@ -46,11 +48,17 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(vb::rect(0, -30, 4905, 2685));
     vb::setBackColor(frame, 0x00F7EDDF);
-    auto *title = new QLabel(QStringLiteral("比赛时间"), frame);
+    auto *title = captions->text(new QLabel(frame), QT_TR_NOOP("比赛时间"));
     title->setFont(vb::font(QStringLiteral("宋体"), 18, true));
     vb::setForeColor(title, vb::kRed);
     title->move(vb::px(1710), vb::px(90 + 30));
     title->adjustSize();
+    // The heading keeps its centre when its caption changes.
+    const int titleCentre = title->geometry().center().x();
+    captions->afterwards([title, titleCentre] {
+        title->adjustSize();
+        title->move(titleCentre - title->width() / 2, title->y());
+    });
     auto *colon = new QLabel(QStringLiteral(":"), frame);
     colon->setFont(vb::font(QStringLiteral("宋体"), 80.25, true));
     vb::setForeColor(colon, 0x0000C000);
@@ -70,13 +78,13 @@ TimeSetDialog::TimeSetDialog(const MatchModel &model, QWidget *console)
         connect(timeBoxes[i], &QLineEdit::textChanged, this, &TimeSetDialog::rangeCheck);
     }
     const auto makeButton = &PushButton::placed;
-    periodLengthButton = makeButton(frame, QStringLiteral("motime"), QStringLiteral("默认时间"), 390, 2190 + 30,
-                        1635, 375);
-    gameTimeButton = makeButton(frame, QStringLiteral("newtime"), QStringLiteral("获新时间"), 2880,
-                         2190 + 30, 1635, 375);
-    okButton = makeButton(this, QStringLiteral("OK"), QStringLiteral("应用"), 1020, 2700, 1245, 465);
-    cancelButton = makeButton(this, QStringLiteral("cancelcommd"), QStringLiteral("取消"), 2670,
-                             2700, 1245, 465);
+    periodLengthButton = captions->text(makeButton(frame, QStringLiteral("motime"), QString(), 390, 2190 + 30, 1635, 375),
+                                        QT_TR_NOOP("默认时间"));
+    gameTimeButton = captions->text(makeButton(frame, QStringLiteral("newtime"), QString(), 2880, 2190 + 30, 1635, 375),
+                                    QT_TR_NOOP("获新时间"));
+    okButton = captions->text(makeButton(this, QStringLiteral("OK"), QString(), 1020, 2700, 1245, 465), QT_TR_NOOP("应用"));
+    cancelButton = captions->text(makeButton(this, QStringLiteral("cancelcommd"), QString(), 2670, 2700, 1245, 465),
+                                  QT_TR_NOOP("取消"));
     connect(periodLengthButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillPeriodLength);
     connect(gameTimeButton, &QAbstractButton::clicked, this, &TimeSetDialog::fillGameTime);
     connect(okButton, &QAbstractButton::clicked, this, &TimeSetDialog::applyClick);

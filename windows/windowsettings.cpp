@@ -27,5 +27,6 @@ displaysettings::Values windowSettings(const ConsoleWindow &console, const Score
         v.consoleScreen = screen->name();
     else if (console.screen())
         v.consoleScreen = console.screen()->name();
+    v.language = console.chosenLanguage();
     return v;
 }
