@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "fouls.h"
 #include "gameclock.h"
+#include "hooptallyversion.h"
 #include "horns.h"
 #include "livedata.h"
 #include "operatoractions.h"
@@ -466,7 +467,7 @@ void Hooptally::restore() {
     Program &g = *m_game;
     ConsoleWindow *consoleWindow = g.consoleWindow;
     // The version in the status bar; the set-up panel in front.
-    consoleWindow->statusPanels[0]->setText(QStringLiteral("版本 V1.0"));
+    consoleWindow->statusPanels[0]->setText(QStringLiteral("版本 V" HOOPTALLY_VERSION_SHORT));
     // Where the files are: the version panel's tooltip names the folders.
     consoleWindow->statusPanels[0]->setToolTip(QStringLiteral("版本\n比赛数据：%1\n报告与比赛记录：%2")
                                      .arg(QDir::toNativeSeparators(g.folder.configDir()),

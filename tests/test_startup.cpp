@@ -1,5 +1,6 @@
 // Start-up, autosave, display settings and the exit, on a temporary program folder.
 #include "support/appfixture.h"
+#include "support/buildversion.h"
 
 #include "savestatus.h"
 #include "vb.h"
@@ -189,7 +190,12 @@ private slots:
         QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
         QVERIFY(QFileInfo::exists(f.path("config/system.db")));
         QCOMPARE(f.consoleWindow().windowTitle(), QStringLiteral("Hooptally ZVK版"));
-        QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V1.0"));
+        QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V") + builtMajorMinor());
+        // The about panel names the whole version and the commit it was built from.
+        QStringList about;
+        for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>())
+            if (line->text().startsWith(QStringLiteral("软件版本："))) about << line->text();
+        QCOMPARE(about, QStringList{QStringLiteral("软件版本：V") + builtVersionText()});
         QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=613 高=316"));
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("12:00"));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第一节]"));

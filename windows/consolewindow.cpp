@@ -1,6 +1,7 @@
 #include "consolewindow.h"
 
 #include "boardwidgets.h"
+#include "hooptallyversion.h"
 #include "keychart.h"
 #include "scoringwidgets.h"
 #include "textboxes.h"
@@ -462,14 +463,10 @@ void ConsoleWindow::buildAboutPanel() {
     iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setPixmap(programIcon(32));
-    const struct {
-        const char *text;
-        int top;
-    } lines[] = {{QT_TR_NOOP("软件名称：Hooptally ZVK版"), 900},
-                 {QT_TR_NOOP("软件版本：V1.0"), 1140},
-                 {QT_TR_NOOP("出品日期：2015年1月1日"), 1605}};
-    for (const auto &line : lines)
-        label(inner, tr(line.text), 1320, line.top, 3600, 240);
+    // The version is filled in after the translation, so that one text serves every build.
+    label(inner, tr("软件名称：Hooptally ZVK版"), 1320, 900, 3600, 240);
+    label(inner, tr("软件版本：V%1").arg(QStringLiteral(HOOPTALLY_VERSION)), 1320, 1140, 3600, 240);
+    label(inner, tr("出品日期：2015年1月1日"), 1320, 1605, 3600, 240);
 }
 
 void ConsoleWindow::buildCommandColumn() {
