@@ -85,11 +85,12 @@ waitFor() { # condition, what: up to 30 s, checked every tenth
 
 echo "== the older program writes the user's match file"
 start
-waitFor '[ -s "$data/config/config.db" ]' "no match file in $data/config"
+# The whole match, as the first autosave writes it after the start.
+waitFor 'grep -qa "^sun=" "$data/config/config.db" 2>/dev/null' "no whole match file in $data/config"
 stop
 # The match so far: its title, both teams and their scores.
 match="$data/config/config.db"
-sed -i -e 's/^allname=.*\r$/allname=Upgrade Cup\r/' -e 's/^ballname1=.*\r$/ballname1=Upgraders\r/' \
+LC_ALL=C sed -i -e 's/^allname=.*\r$/allname=Upgrade Cup\r/' -e 's/^ballname1=.*\r$/ballname1=Upgraders\r/' \
        -e 's/^ballname2=.*\r$/ballname2=Keepers\r/' -e 's/^numa1=.*\r$/numa1=40\r/' \
        -e 's/^numb1=.*\r$/numb1=38\r/' "$match"
 grep -q $'^ballname1=Upgraders\r$' "$match" && grep -q $'^numb1=38\r$' "$match" || fail "the match file's lines were not found"

@@ -7,8 +7,8 @@
 # the program's assets and its data share one folder under ~/.local/share.
 #   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<checkout> -DCPACK=<cpack> -DSANITIZE=<ON|OFF> -P tests/package.cmake
 cmake_minimum_required(VERSION 3.21)
-# lintian's warnings that the README's "The Debian package" section justifies.
-set(justifiedWarnings "")
+# lintian's warnings and notes that the README's "The Debian package" section justifies.
+set(justifiedTags "")
 foreach(tool lintian appstreamcli desktop-file-validate man readelf dpkg)
   string(MAKE_C_IDENTIFIER "${tool}" name)
   find_program(${name}_PROGRAM ${tool})
@@ -138,10 +138,11 @@ if(NOT SANITIZE)
   execute_process(COMMAND ${lintian_PROGRAM} -E --pedantic -I ${package}
                   OUTPUT_VARIABLE said ERROR_QUIET)
   message(STATUS "lintian -E --pedantic -I ${package}:\n${said}")
-  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${said}")
+  # Errors, warnings and the notes (I:) among which the hardening's are.
+  string(REGEX MATCHALL "(^|\n)[EWI]: [^\n]*" faults "${said}")
   foreach(fault IN LISTS faults)
-    string(REGEX REPLACE "^\n?[EW]: hooptally[^:]*: ([^ ]+).*$" "\\1" tag "${fault}")
-    if(NOT tag IN_LIST justifiedWarnings OR fault MATCHES "^\n?E:")
+    string(REGEX REPLACE "^\n?[EWI]: hooptally[^:]*: ([^ ]+).*$" "\\1" tag "${fault}")
+    if(NOT tag IN_LIST justifiedTags OR fault MATCHES "^\n?E:")
       message(FATAL_ERROR "lintian: ${fault}")
     endif()
   endforeach()
