@@ -55,7 +55,7 @@ cmake --preset "$preset"
 case "$mode" in
   run)
     # Only the program and its assets; the tests and benchmarks are the test command's.
-    cmake --build "$tree" --target hooptally program_assets program_icons program_translations
+    cmake --build "$tree" --target hooptally program_assets program_icons program_translations program_documents
     # Earlier installations put the sounds and the font in ~/.local/share/hooptally, beside the
     # data folder ~/.local/share/Hooptally; both now live in the data folder.
     old="$HOME/.local/share/hooptally"

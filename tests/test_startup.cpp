@@ -193,8 +193,12 @@ private slots:
         QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V") + builtMajorMinor());
         // The about panel names the whole version and the commit it was built from.
         QStringList about;
-        for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>())
-            if (line->text().startsWith(QStringLiteral("软件版本："))) about << line->text();
+        for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>()) {
+            if (!line->text().startsWith(QStringLiteral("软件版本："))) continue;
+            about << line->text();
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),
+                     qPrintable(line->text()));
+        }
         QCOMPARE(about, QStringList{QStringLiteral("软件版本：V") + builtVersionText()});
         QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=613 高=316"));
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("12:00"));
