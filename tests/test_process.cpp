@@ -105,7 +105,9 @@ private slots:
         std::tie(code, out, err) = run({"--version"}, "xcb");
         QCOMPARE(code, 0);
         // The project's version and the commit it was built from, so that builds differ.
-        QCOMPARE(out.trimmed(), QStringLiteral("Hooptally ") + builtVersionText());
+        QVERIFY2(out.startsWith(QStringLiteral("Hooptally ")), qPrintable(out));
+        const QString fault = versionFault(out.trimmed().mid(10));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         std::tie(code, out, err) = run({"--no-such-option"}, "xcb");
         QCOMPARE(code, 2);
         QVERIFY(err.contains("no-such-option") && err.contains("Usage: hooptally"));

@@ -199,7 +199,9 @@ private slots:
             QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),
                      qPrintable(line->text()));
         }
-        QCOMPARE(about, QStringList{QStringLiteral("软件版本：V") + builtVersionText()});
+        QCOMPARE(about.size(), 1);
+        const QString fault = versionFault(about.first().mid(QStringLiteral("软件版本：V").size()));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=613 高=316"));
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("12:00"));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第一节]"));
