@@ -540,7 +540,7 @@ private slots:
         });
         const QString beside = f.path(QStringLiteral("DS-DIGIB.ttf"));
         QCOMPARE(fonts::clockFontFile(beside), copyBeside ? beside : fromFontsDseg);
-        for (const QLabel *clock : QList<const QLabel *>{f.board().timelab, f.fr1().timelab})
+        for (const QLabel *clock : QList<const QLabel *>{f.board().clock, f.consoleWindow().clock})
             QCOMPARE(QFontInfo(clock->font()).family(), QStringLiteral("DSEG7 Classic"));
     }
 
