@@ -104,6 +104,9 @@ dpkg-deb --fsys-tarfile "$newer" | tar -xO ./usr/bin/hooptally | cmp -s - /usr/b
 shown=$(/usr/bin/hooptally --version)
 [ "$shown" = "$("$build/bin/hooptally" --version)" ] || fail "the upgraded program says $shown"
 cmp -s "$match" "$work/match-before" || fail "the upgrade changed the user's match file"
+# `man hooptally` finds the installed page.
+[ "$(man -w hooptally)" = /usr/share/man/man1/hooptally.1.gz ] || fail "man hooptally finds $(man -w hooptally 2>&1)"
+man hooptally 2>/dev/null | grep -q "^LIVE FEED" || fail "man hooptally does not show the page"
 
 echo "== the new program resumes the match"
 start
