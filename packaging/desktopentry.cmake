@@ -1,5 +1,5 @@
-# Installs the menu entry with the program's full path in its Exec line, quoted as the desktop
-# entry specification asks when the path holds a space or another reserved character. Runs at
+# Installs the menu entry with the program's full path in its Exec line, quoted as freedesktop.org
+# desktop entries quote a path that holds a space or another reserved character. Runs at
 # install time, where CMAKE_INSTALL_PREFIX is the prefix installed to (DESTDIR stays outside).
 set(exec "${CMAKE_INSTALL_PREFIX}/${HOOPTALLY_BINDIR}/hooptally")
 string(REPLACE "%" "%%" exec "${exec}")
