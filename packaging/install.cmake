@@ -62,6 +62,9 @@ if(GZIP_PROGRAM)
   install(FILES ${PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hooptally)
 endif()
 install(FILES ${PACKAGING_OUT}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hooptally)
+# The broker's configuration for a tournament, for the administrator to copy into mosquitto's.
+install(FILES ${PACKAGING_DIR}/mosquitto/hooptally.conf ${PACKAGING_DIR}/mosquitto/hooptally.acl
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/hooptally/examples/mosquitto)
 add_custom_target(program_documents ALL DEPENDS ${documents})
 
 # A Debian package: library dependencies computed, and the run-time needs the library scan
@@ -81,8 +84,10 @@ It keeps the game clock (with tenths in the last minute), the shot clock,
 periods and overtimes, points, fouls and timeouts by team and player, plays
 the horns, writes match reports, a box score and a play-by-play log, and
 serves the match to streams as a score bug, a scoreboard page and JSON on a
-local live feed. The match is saved every second and resumes after a
-restart.")
+local live feed. Phones of the table crew can be paired as stations for the
+shot clock, the timer or the scorer. At a tournament the courts publish
+their matches to an MQTT broker and a results desk shows them all. The match
+is saved every second and resumes after a restart.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install runs with DESTDIR, so that the menu entry names /usr/bin/hooptally and not the
 # folder the package is assembled in.
@@ -97,4 +102,6 @@ set(CPACK_OBJCOPY_EXECUTABLE ${PACKAGING_DIR}/objcopy-strip.sh)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-dseg, fonts-wqy-zenhei | fonts-arphic-uming, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+# The broker a tournament's courts and desk meet on, and its clients to watch it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "mosquitto, mosquitto-clients")
 include(CPack)

@@ -28,7 +28,7 @@ if(NOT built EQUAL 0 OR NOT packages)
 endif()
 list(GET packages 0 package)
 execute_process(COMMAND dpkg-deb --field ${package} Depends OUTPUT_VARIABLE depends)
-foreach(needed libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-dseg fonts-)
+foreach(needed libqt6widgets6 libqt6multimedia6 libmosquitto1 qt6-qpa-plugins fonts-dseg fonts-)
   if(NOT depends MATCHES "${needed}")
     message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
   endif()
@@ -59,7 +59,9 @@ foreach(file usr/share/applications/hooptally.desktop usr/share/icons/hicolor/sc
              usr/share/icons/hicolor/48x48/apps/hooptally.png usr/share/Hooptally/sound/2.wav
              usr/share/Hooptally/translations/hooptally_en.qm
              usr/share/doc/hooptally/copyright usr/share/doc/hooptally/changelog.gz
-             usr/share/man/man1/hooptally.1.gz usr/share/metainfo/io.github.hooptally.Hooptally.metainfo.xml)
+             usr/share/man/man1/hooptally.1.gz usr/share/metainfo/io.github.hooptally.Hooptally.metainfo.xml
+             usr/share/doc/hooptally/examples/mosquitto/hooptally.conf
+             usr/share/doc/hooptally/examples/mosquitto/hooptally.acl)
   if(NOT EXISTS ${work}/root/${file})
     message(FATAL_ERROR "the package lacks ${file}")
   endif()
