@@ -79,6 +79,13 @@ private slots:
             AppFixture f;
             QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("Setup"));
             QCOMPARE(f.consoleWindow().tabs->tabText(1), QStringLiteral("Game"));
+            // The about panel's version is filled into the translated line.
+            QStringList versions;
+            for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>())
+                if (line->text().startsWith(QStringLiteral("Version: V"))) versions << line->text().mid(10);
+            QCOMPARE(versions.size(), 1);
+            const QString fault = versionFault(versions.first());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         QVERIFY(installLanguage("zh", folders));
         AppFixture f;
