@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then installs the program for this user under ~/.local
-# (with its menu entry) and starts it (run), or runs the tests (test).
+# (with its menu entry) and starts it apart from the terminal, its messages in a log file whose
+# path it prints (run), or runs the tests (test).
 # "sanitize" builds a second tree with the address and undefined-behaviour sanitizers in
 # build-sanitize/ and runs the tests there; "fuzz" builds the fuzz targets with clang and
 # libFuzzer in build-fuzz/ and runs each for a few seconds.
@@ -22,8 +23,9 @@ case "$mode" in
     packages+=(chromium)
     # The window tests also run on a real X server with a small window manager.
     packages+=(xvfb openbox x11-utils)
-    # The package test builds a Debian package and computes its library dependencies.
-    packages+=(dpkg-dev) ;;
+    # The package test builds a Debian package, computes its library dependencies and checks
+    # the package with Debian's tools.
+    packages+=(dpkg-dev lintian desktop-file-utils appstream man-db binutils) ;;
   fuzz) packages+=(clang) ;;
 esac
 install_missing() {
@@ -53,7 +55,7 @@ cmake --preset "$preset"
 case "$mode" in
   run)
     # Only the program and its assets; the tests and benchmarks are the test command's.
-    cmake --build "$tree" --target hooptally program_assets program_icons program_translations
+    cmake --build "$tree" --target hooptally program_assets program_icons program_translations program_documents
     # Earlier installations put the sounds and the font in ~/.local/share/hooptally, beside the
     # data folder ~/.local/share/Hooptally; both now live in the data folder.
     old="$HOME/.local/share/hooptally"
@@ -63,7 +65,9 @@ case "$mode" in
     fi
     cmake --install "$tree" --prefix "$HOME/.local"
     command -v update-desktop-database >/dev/null && update-desktop-database -q "$HOME/.local/share/applications" || true
-    exec "$HOME/.local/bin/hooptally" ;;
+    # Apart from this terminal, so that closing it leaves the game running.
+    exec bash packaging/start-detached.sh "$HOME/.local/bin/hooptally" \
+      "${XDG_STATE_HOME:-$HOME/.local/state}/Hooptally/hooptally.log" ;;
   *) cmake --build "$tree" ;;
 esac
 

@@ -1,6 +1,7 @@
 #include "codepage.h"
 #include "courtswiring.h"
 #include "deskwindow.h"
+#include "hooptallyversion.h"
 #include "startup.h"
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "fouls.h"
 #include "gameclock.h"
+#include "hooptallyversion.h"
 #include "horns.h"
 #include "livedata.h"
 #include "operatoractions.h"

@@ -4,6 +4,7 @@
 #include "support/appfixture.h"
 #include "support/broker.h"
 #include "support/browser.h"
+#include "support/buildversion.h"
 
 #include "codepage.h"
 #include "courtdesk.h"
@@ -362,7 +363,8 @@ private slots:
             const auto s = watcher.on("status");
             return !s.isEmpty() && s.last()["status"] == "online";
         }, kWaitMs));
-        QCOMPARE(watcher.on("status").last()["version"].toString(), QStringLiteral("1.0"));
+        const QString fault = versionFault(watcher.on("status").last()["version"].toString());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         court.kill();
         QVERIFY(court.waitForFinished(10000));
         QVERIFY(QTest::qWaitFor([&] { return watcher.on("status").last()["status"] == "offline"; }, kWaitMs));

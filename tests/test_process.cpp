@@ -1,6 +1,7 @@
 // The built program as a process: one copy per folder, and a match file that survives kills.
 #include "codepage.h"
 #include "matchfile.h"
+#include "support/buildversion.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,10 @@ private slots:
         QVERIFY2(out.contains("--lang <language>"), qPrintable(out));
         std::tie(code, out, err) = run({"--version"}, "xcb");
         QCOMPARE(code, 0);
-        QCOMPARE(out.trimmed(), QStringLiteral("Hooptally 1.0"));
+        // The project's version and the commit it was built from, so that builds differ.
+        QVERIFY2(out.startsWith(QStringLiteral("Hooptally ")), qPrintable(out));
+        const QString fault = versionFault(out.trimmed().mid(10));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         std::tie(code, out, err) = run({"--no-such-option"}, "xcb");
         QCOMPARE(code, 2);
         QVERIFY(err.contains("no-such-option") && err.contains("Usage: hooptally"));

@@ -1,5 +1,6 @@
 // Start-up, autosave, display settings and the exit, on a temporary program folder.
 #include "support/appfixture.h"
+#include "support/buildversion.h"
 
 #include "savestatus.h"
 #include "displaysettings.h"
@@ -127,6 +128,13 @@ private slots:
             AppFixture f;
             QCOMPARE(f.consoleWindow().tabs->tabText(0), QStringLiteral("Setup"));
             QCOMPARE(f.consoleWindow().tabs->tabText(1), QStringLiteral("Game"));
+            // The about panel's version is filled into the translated line.
+            QStringList versions;
+            for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>())
+                if (line->text().startsWith(QStringLiteral("Version: V"))) versions << line->text().mid(10);
+            QCOMPARE(versions.size(), 1);
+            const QString fault = versionFault(versions.first());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         QVERIFY(installLanguage("zh", folders));
         AppFixture f;
@@ -542,7 +550,18 @@ private slots:
         QCOMPARE(f.read("config/system.db"), QByteArray()); // empty until the first write
         QVERIFY(QFileInfo::exists(f.path("config/system.db")));
         QCOMPARE(f.consoleWindow().windowTitle(), QStringLiteral("Hooptally ZVK版"));
-        QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V1.0"));
+        QCOMPARE(f.consoleWindow().statusPanels[0]->text(), QStringLiteral("版本 V") + builtMajorMinor());
+        // The about panel names the whole version and the commit it was built from.
+        QStringList about;
+        for (const QLabel *line : f.consoleWindow().aboutPanel->findChildren<QLabel *>()) {
+            if (!line->text().startsWith(QStringLiteral("软件版本："))) continue;
+            about << line->text();
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(),
+                     qPrintable(line->text()));
+        }
+        QCOMPARE(about.size(), 1);
+        const QString fault = versionFault(about.first().mid(QStringLiteral("软件版本：V").size()));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(f.consoleWindow().statusPanels[1]->text(), QStringLiteral("宽=613 高=316"));
         QCOMPARE(f.consoleWindow().clock->text(), QStringLiteral("12:00"));
         QCOMPARE(f.board().boardTexts[6]->text(), QStringLiteral("[第一节]"));

@@ -2,6 +2,7 @@
 #include "support/appfixture.h"
 
 #include "figureglyphs.h"
+#include "fonts.h"
 #include "keychart.h"
 #include "vb.h"
 #include "gameclock.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLocale>
@@ -514,6 +517,31 @@ private slots:
             for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
                 QVERIFY2(it.key() == figure, qPrintable(figure->objectName() + ": " + it.key()->objectName() + " " + it.key()->metaObject()->className()));
         }
+    }
+
+    // The clock face comes from the copy in the program's folder when it has one (a portable
+    // folder), else from the file of fonts-dseg, which the installed program depends on.
+    void clockFaceFromTheFolderOrFontsDseg_data() {
+        QTest::addColumn<bool>("copyBeside");
+        QTest::newRow("installed, from fonts-dseg") << false;
+        QTest::newRow("portable folder with its copy") << true;
+    }
+    void clockFaceFromTheFolderOrFontsDseg() {
+        QFETCH(bool, copyBeside);
+        const QString fromFontsDseg = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("fonts/truetype/dseg/DSEG7Classic-Bold.ttf"));
+        QVERIFY2(!fromFontsDseg.isEmpty(), "fonts-dseg is not installed");
+        // What earlier starts in this process registered does not count.
+        QFontDatabase::removeAllApplicationFonts();
+        QFont::removeSubstitutions(QStringLiteral("DS-Digital"));
+        AppFixture f({}, {}, false, [copyBeside](const QString &root) {
+            if (copyBeside)
+                QFile::copy(QStringLiteral(BUILT_PROGRAM_DIR "/DS-DIGIB.ttf"), root + "/DS-DIGIB.ttf");
+        });
+        const QString beside = f.path(QStringLiteral("DS-DIGIB.ttf"));
+        QCOMPARE(fonts::clockFontFile(beside), copyBeside ? beside : fromFontsDseg);
+        for (const QLabel *clock : QList<const QLabel *>{f.board().clock, f.consoleWindow().clock})
+            QCOMPARE(QFontInfo(clock->font()).family(), QStringLiteral("DSEG7 Classic"));
     }
 
     // The clocks' figures are measured and drawn from each font's table of figures rather than

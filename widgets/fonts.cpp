@@ -1,7 +1,9 @@
 #include "fonts.h"
 
 #include <QFont>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace fonts {
@@ -18,7 +20,13 @@ void mapFamily(const QString &name, const QStringList &candidates) {
 
 } // namespace
 
-QString install(const QString &clockFontFile) {
+QString clockFontFile(const QString &besideProgram) {
+    if (QFileInfo(besideProgram).isFile()) return besideProgram;
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  QStringLiteral("fonts/truetype/dseg/DSEG7Classic-Bold.ttf"));
+}
+
+QString install(const QString &besideProgram) {
     mapFamily(QStringLiteral("黑体"),
               {QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Micro Hei"),
                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("SimHei")});
@@ -30,7 +38,9 @@ QString install(const QString &clockFontFile) {
               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                QStringLiteral("Arial")});
 
-    const int id = QFontDatabase::addApplicationFont(clockFontFile);
+    const QString file = clockFontFile(besideProgram);
+    if (file.isEmpty()) return {};
+    const int id = QFontDatabase::addApplicationFont(file);
     if (id < 0) return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) return {};

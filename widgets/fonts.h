@@ -2,12 +2,18 @@
 
 #include <QString>
 
-// Makes the fonts the windows name available: the seven-segment clock font from the file
-// beside the program (for the family "DS-Digital"), and installed CJK and sans fonts for
-// "黑体", "宋体" and "Tahoma". Nothing is written outside the program.
+// Makes the fonts the windows name available: the seven-segment clock font (for the family
+// "DS-Digital"), and installed CJK and sans fonts for "黑体", "宋体" and "Tahoma". Nothing is
+// written outside the program.
 namespace fonts {
 
-// Returns the family registered for "DS-Digital", empty when the file could not be used.
-QString install(const QString &clockFontFile);
+// The clock font's file: the copy beside the program when there is one (a portable folder
+// carries its own), else DSEG7 Classic Bold as Debian's fonts-dseg installs it in the system's
+// data folders; empty when neither exists.
+QString clockFontFile(const QString &besideProgram);
+
+// Returns the family registered for "DS-Digital" from clockFontFile(besideProgram), empty when
+// no file could be used.
+QString install(const QString &besideProgram);
 
 } // namespace fonts

@@ -2,6 +2,7 @@
 
 #include "boardwidgets.h"
 #include "captions.h"
+#include "hooptallyversion.h"
 #include "keychart.h"
 #include "periodtext.h"
 #include "scoringwidgets.h"
@@ -529,14 +530,12 @@ void ConsoleWindow::buildAboutPanel() {
     iconBox->setGeometry(vb::rect(420, 1230, 480, 480));
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setPixmap(programIcon(32));
-    const struct {
-        const char *text;
-        int top;
-    } lines[] = {{QT_TR_NOOP("软件名称：Hooptally ZVK版"), 900},
-                 {QT_TR_NOOP("软件版本：V1.0"), 1140},
-                 {QT_TR_NOOP("出品日期：2015年1月1日"), 1605}};
-    for (const auto &line : lines)
-        m_captions->text(label(inner, QString(), 1320, line.top, 3600, 240), line.text);
+    // The version is filled in after the translation, so that one text serves every build.
+    m_captions->text(label(inner, QString(), 1320, 900, 3600, 240), QT_TR_NOOP("软件名称：Hooptally ZVK版"));
+    QLabel *version = label(inner, QString(), 1320, 1140, 3600, 240);
+    m_captions->add(version, QT_TR_NOOP("软件版本：V%1"),
+                    [version](const QString &t) { version->setText(t.arg(QStringLiteral(HOOPTALLY_VERSION))); });
+    m_captions->text(label(inner, QString(), 1320, 1605, 3600, 240), QT_TR_NOOP("出品日期：2015年1月1日"));
 }
 
 void ConsoleWindow::buildCommandColumn() {
@@ -588,7 +587,9 @@ void ConsoleWindow::buildStatusBar() {
                                   : QRect(153, 1, statusBar->width() - 154, statusBar->height() - 2));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    m_captions->text(statusPanels[0], QT_TR_NOOP("版本 V1.0"));
+    m_captions->add(statusPanels[0], QT_TR_NOOP("版本 V%1"), [this](const QString &t) {
+        statusPanels[0]->setText(t.arg(QStringLiteral(HOOPTALLY_VERSION_SHORT)));
+    });
     // The panels let the mouse through to the status bar, which drags the window; the bar shows
     // the first panel's tooltip for it.
     showFolders(QString(), QString());

@@ -136,8 +136,8 @@
         <translation>Program: Hooptally ZVK edition</translation>
     </message>
     <message>
-        <source>软件版本：V1.0</source>
-        <translation>Version: V1.0</translation>
+        <source>软件版本：V%1</source>
+        <translation>Version: V%1</translation>
     </message>
     <message>
         <source>出品日期：2015年1月1日</source>
@@ -212,8 +212,8 @@ Reports and logs: %2</translation>
         <translation>Language:</translation>
     </message>
     <message>
-        <source>版本 V1.0</source>
-        <translation>Version 1.0</translation>
+        <source>版本 V%1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
