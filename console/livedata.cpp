@@ -1,5 +1,6 @@
 #include "livedata.h"
 
+#include "clockkeeper.h"
 #include "clocktext.h"
 
 #include "codepage.h"
@@ -30,7 +31,7 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
       m_feed(
           [this] {
               ++m_builds;
-              return stateJson();
+              return feedState();
           },
           game.time),
       m_stations(game.time, game.folder.path(QStringLiteral("config/stations.db")), &game.saver) {
@@ -250,9 +251,34 @@ void LiveData::liveClick() {
     m_panel->activateWindow();
 }
 
-// Built at every tenth while clients watch, so written straight into bytes. The members stay in
-// alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
+    return stateJson(false);
+}
+
+bool LiveData::gameClockCounting() const {
+    return m_clock.keeper().gameClockRunning();
+}
+
+// The shot clock counts down on the board while it runs in play and is switched on; switched
+// off, its figure stands.
+bool LiveData::shotClockCounting() const {
+    const ShotClock &shot = m_game.model.match().shotClock;
+    return shot.enabled && shot.counting();
+}
+
+LiveFeed::State LiveData::feedState() const {
+    LiveFeed::State state;
+    state.message = stateJson(false);
+    state.steady = stateJson(true);
+    state.clocks = {{m_clock.keeper().gameRemainingMs(), gameClockCounting()},
+                    {m_clock.keeper().shotRemainingMs(), shotClockCounting()}};
+    return state;
+}
+
+// Built at every tick of a clock while clients watch, so written straight into bytes. The
+// members stay in alphabetical order, as the feed has always sent them. Each clock carries its
+// time left at the feed's time `at`, from which the pages count a running clock down.
+QByteArray LiveData::stateJson(bool steady) const {
     const Match &match = m_game.model.match();
     QStringView arrow;
     switch (match.arrow) {
@@ -264,9 +290,14 @@ QByteArray LiveData::stateJson() const {
     JsonText j;
     j.beginObject();
     j.key(u"arrow").value(arrow);
+    const qint64 at = m_feed.now();
+    const bool gameCounting = gameClockCounting();
+    const bool shotCounting = shotClockCounting();
     j.key(u"clock").beginObject();
+    if (!steady) j.key(u"at").value(at);
+    if (!steady) j.key(u"remainingMs").value(qMax<qint64>(0, m_clock.keeper().gameRemainingMs()));
     j.key(u"running").value(m_clock.running());
-    j.key(u"shown").value(m_clock.shown());
+    if (!steady || !gameCounting) j.key(u"shown").value(m_clock.shown());
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? clocktext::dateText(QDate::currentDate()) : QString());
@@ -276,9 +307,12 @@ QByteArray LiveData::stateJson() const {
     j.key(u"periodText").value(periodtext::currentText(match));
     j.key(u"referees").beginArray().value(match.referees[0]).value(match.referees[1]).endArray();
     j.key(u"shotClock").beginObject();
+    if (!steady) j.key(u"at").value(at);
     j.key(u"inPlay").value(shotInPlay);
+    if (!steady) j.key(u"remainingMs").value(qMax<qint64>(0, m_clock.keeper().shotRemainingMs()));
     j.key(u"running").value(m_shot.running());
-    j.key(u"shown").value(m_game.board ? m_shot.boardShown() : m_shot.consoleShown());
+    if (!steady || !shotCounting)
+        j.key(u"shown").value(m_game.board ? m_shot.boardShown() : m_shot.consoleShown());
     j.endObject();
     j.key(u"sides").beginArray();
     for (const Side side : kSides) {

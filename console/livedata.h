@@ -24,8 +24,10 @@ public:
     // The colour dialog and the panel open over `windowParent`.
     LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent);
 
-    // The whole match as the feed serves it.
+    // The whole match as the feed serves it, its clocks given at the feed's time now.
     QByteArray stateJson() const;
+    // The same, with what tells the feed whether it changed.
+    LiveFeed::State feedState() const;
 
     // Starts or stops the feed as the settings say; a taken port is told in the panel.
     void apply();
@@ -78,6 +80,11 @@ signals:
 private:
     void saveSettings();
     void publish();
+    // Without `steady` the whole message; with it, the message without what a counting clock
+    // changes by itself.
+    QByteArray stateJson(bool steady) const;
+    bool gameClockCounting() const;
+    bool shotClockCounting() const;
 
     GameContext &m_game;
     QWidget *m_windowParent;

@@ -237,18 +237,113 @@ private slots:
         QCOMPARE(client.messages[1]["sides"].toArray()[0].toObject()["teamFouls"].toInt(), 1);
         // Nothing changed, nothing sent.
         m.live().feed().publishIfChanged();
-        // The last minute's tenths are changes too.
+        // A running clock goes as a reference the pages count from: its start is a change,
+        // its tenths are not.
         m.game().model.setGameClock(60);
         m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
         for (int i = 0; i < 5; ++i) {
             m.time.advance(100);
             m.live().feed().publishIfChanged();
         }
-        QTRY_COMPARE(client.messages.size(), 7);
-        QCOMPARE(client.messages.last()["clock"].toObject()["shown"].toString(), QStringLiteral("59.5"));
+        // A point after them is the next message.
+        click(m.consoleWindow().pointButtons[8]);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 4);
+        QCOMPARE(client.messages[2]["clock"].toObject()["running"].toBool(), true);
+        QCOMPARE(client.messages[2]["clock"].toObject()["remainingMs"].toInteger(), 60000);
+        QCOMPARE(client.messages[3]["sides"].toArray()[0].toObject()["total"].toInt(), 13);
         QCOMPARE(m.live().feed().clientCount(), 1);
         client.socket.close();
         QTRY_COMPARE(m.live().feed().clientCount(), 0);
+    }
+
+    // A running clock goes as a reference: each clock's time left at the feed's moment `at`,
+    // sent when it starts or stops, when it is set while it runs, when anything else changes,
+    // and once a second while it runs; never at each tenth. Every reference of one run counts
+    // down to the same moment, and /state.json gives the time left at the moment it is asked.
+    void runningClockGoesAsAReference_data() {
+        QTest::addColumn<int>("seconds");      // the game clock's time at the start
+        QTest::addColumn<bool>("shotClock");   // the shot clock switched on and running too
+        QTest::addColumn<int>("runMs");        // how long it runs, in steps of a tenth
+        QTest::addColumn<int>("expected");     // messages from the start to the pause, both in
+        QTest::newRow("whole seconds") << 300 << false << 3500 << 5;
+        QTest::newRow("last minute") << 50 << false << 3500 << 5;
+        QTest::newRow("last minute with the shot clock") << 50 << true << 2500 << 4;
+    }
+    void runningClockGoesAsAReference() {
+        QFETCH(int, seconds);
+        QFETCH(bool, shotClock);
+        QFETCH(int, runMs);
+        QFETCH(int, expected);
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        if (shotClock) click(m.consoleWindow().shotClockSwitch);
+        m.game().model.setGameClock(seconds);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2);
+        const qint64 startAt = m.live().feed().now();
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        for (int t = 100; t <= runMs; t += 100) {
+            m.time.advance(100);
+            m.live().feed().publishIfChanged();
+        }
+        // Asked between two messages, the state gives the time left now.
+        m.time.advance(50);
+        const QJsonObject asked = QJsonDocument::fromJson(m.get("/state.json").second).object();
+        QCOMPARE(asked["clock"]["remainingMs"].toInteger(), qint64(seconds) * 1000 - runMs - 50);
+        QCOMPARE(asked["clock"]["at"].toInteger(), startAt + runMs + 50);
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2 + expected);
+        // A point after the pause is the next message: nothing else was sent.
+        click(m.consoleWindow().pointButtons[8]);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 3 + expected);
+        const QList<QJsonObject> sent = client.messages.mid(2, expected);
+        for (qsizetype i = 0; i + 1 < sent.size(); ++i) {
+            const QJsonObject clock = sent[i]["clock"].toObject();
+            const QString where = QStringLiteral("message %1").arg(i);
+            QVERIFY2(clock["running"].toBool(), qPrintable(where));
+            QVERIFY2(!clock.contains("shown") || clock["remainingMs"].isDouble(), qPrintable(where));
+            // Each reference counts down to the same moment as the start's.
+            QCOMPARE(clock["remainingMs"].toInteger() + clock["at"].toInteger(), qint64(seconds) * 1000 + startAt);
+            // Once a second.
+            if (i > 0)
+                QCOMPARE(clock["at"].toInteger() - sent[i - 1]["clock"]["at"].toInteger(), qint64(1000));
+            if (shotClock) {
+                const QJsonObject shot = sent[i]["shotClock"].toObject();
+                QVERIFY2(shot["running"].toBool() && shot["inPlay"].toBool(), qPrintable(where));
+                QCOMPARE(shot["remainingMs"].toInteger() + shot["at"].toInteger(), qint64(24000) + startAt);
+            }
+        }
+        const QJsonObject paused = sent.last()["clock"].toObject();
+        QCOMPARE(paused["running"].toBool(), false);
+        QCOMPARE(paused["shown"].toString(), m.game().clock->shown());
+        QCOMPARE(paused["remainingMs"].toInteger(), qint64(seconds) * 1000 - runMs - 50);
+    }
+
+    // A clock set while it runs is a new reference at once, not at the next second.
+    void clockSetWhileRunningIsSentAtOnce() {
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        click(m.consoleWindow().shotClockSwitch);
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2);
+        m.time.advance(300);
+        m.live().feed().publishIfChanged();
+        click(m.consoleWindow().shotClockButtons[0]); // 14
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 3);
+        const QJsonObject shot = client.messages[2]["shotClock"].toObject();
+        QCOMPARE(shot["remainingMs"].toInteger(), 14000);
+        QCOMPARE(shot["at"].toInteger() - client.messages[1]["shotClock"].toObject()["at"].toInteger(), qint64(300));
     }
 
     // The state is written straight into bytes. Whatever the texts hold (quotes, backslashes,
