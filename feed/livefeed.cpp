@@ -359,6 +359,15 @@ int LiveFeed::clientCount() const {
     return int(m_clients.size() + m_stations.size());
 }
 
+qint64 LiveFeed::unsentBytes() const {
+    qint64 bytes = 0;
+    for (const Client &client : m_clients)
+        if (client.tcp) bytes += client.tcp->bytesToWrite();
+    for (const StationClient &station : m_stations)
+        if (station.tcp) bytes += station.tcp->bytesToWrite();
+    return bytes;
+}
+
 int LiveFeed::connectionCount() const {
     const auto *server = static_cast<const GuardedServer *>(m_tcp.data());
     return server ? server->connectionCount() : 0;

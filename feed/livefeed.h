@@ -88,6 +88,9 @@ public:
     // WebSocket clients, stations among them.
     int clientCount() const;
     int stationConnectionCount() const { return int(m_stations.size()); }
+    // What the WebSocket clients' connections have not taken yet, in bytes: it is held here
+    // and goes out in order once they take more.
+    qint64 unsentBytes() const;
     // Open TCP connections of every kind, and those turned away at the bound: refused, or
     // closed to make room for a new one.
     int connectionCount() const;

@@ -346,6 +346,51 @@ private slots:
         QCOMPARE(shot["at"].toInteger() - client.messages[1]["shotClock"].toObject()["at"].toInteger(), qint64(300));
     }
 
+    // A client whose connection takes part of a frame (it reads slowly) gets the rest of it,
+    // and the frames after it, whole and in the order they were sent, once it reads again.
+    void partlyTakenFramesArriveWholeAndInOrder() {
+        LiveMatch m;
+        RawWebSocket client;
+        QVERIFY(client.open(m.live().feed().port()));
+        QTRY_COMPARE(client.frames().size(), 1);
+        // It stops reading: the system's buffers fill, then a frame is taken only in part.
+        QObject::disconnect(&client.socket, &QIODevice::readyRead, nullptr, nullptr);
+        client.socket.setReadBufferSize(1);
+        const QString filler(1000, QChar(0x540D)); // some 70 kB a state
+        int sent = 0;
+        const auto publish = [&] {
+            ++sent;
+            editMatch(m.game(), [&](auto &x) {
+                x.title = QStringLiteral("state %1").arg(sent);
+                for (int i = 0; i < kRosterSlots; ++i) {
+                    x.team(Side::A).player(i).name = x.team(Side::B).player(i).name = filler;
+                    x.team(Side::A).player(i).number = x.team(Side::B).player(i).number = qint16(i + 1);
+                }
+            });
+            m.live().feed().publishIfChanged();
+            QCoreApplication::processEvents();
+        };
+        while (m.live().feed().unsentBytes() == 0 && sent < 200) publish();
+        QVERIFY2(m.live().feed().unsentBytes() > 0, qPrintable(QString::number(sent)));
+        // More behind the one taken in part.
+        for (int i = 0; i < 3; ++i) publish();
+        QVERIFY(m.live().feed().unsentBytes() < LiveFeed::kMaxPendingBytes);
+        // It reads again.
+        client.socket.setReadBufferSize(0);
+        QObject::connect(&client.socket, &QIODevice::readyRead, &client.socket,
+                         [&client] { client.received += client.socket.readAll(); });
+        client.received += client.socket.readAll();
+        QTRY_COMPARE_WITH_TIMEOUT(client.frames().size(), 1 + sent, 10000);
+        QCOMPARE(m.live().feed().unsentBytes(), 0);
+        const auto frames = client.frames();
+        for (int i = 1; i <= sent; ++i) {
+            QCOMPARE(frames[i].first, 1);
+            const QJsonObject state = QJsonDocument::fromJson(frames[i].second).object();
+            QCOMPARE(state["title"].toString(), QStringLiteral("state %1").arg(i));
+        }
+        QCOMPARE(m.live().feed().clientCount(), 1);
+    }
+
     // The state is written straight into bytes. Whatever the texts hold (quotes, backslashes,
     // control characters, characters beyond the BMP), it is what QJsonDocument writes for the
     // same members: compact, in alphabetical order, as the feed has always sent it. A state too
