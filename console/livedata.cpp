@@ -65,7 +65,12 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
     qApp->installEventFilter(this);
     // Every change of the match; a tick that changes nothing shown needs no new state. The
     // autosave's second brings the board's date.
-    connect(&game.model, &MatchModel::changed, this, &LiveData::markChanged);
+    // A counting clock's tick is no change for the feed: the pages count it themselves, and the
+    // autosave's second brings its reference again.
+    connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
+        if (!(changed & ~Aspects(Aspect::Clock | Aspect::ShotClock)) && onlyTicked()) return;
+        markChanged();
+    });
     connect(game.autosaveTimer, &Timer::timeout, this, &LiveData::markChanged);
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
@@ -266,7 +271,20 @@ bool LiveData::shotClockCounting() const {
     return shot.enabled && shot.counting();
 }
 
+LiveData::ClockLooks LiveData::clockLooks() const {
+    const bool game = gameClockCounting();
+    const bool shot = shotClockCounting();
+    return {game, shot, game ? QString() : m_clock.shown(),
+            shot ? QString() : (m_game.board ? m_shot.boardShown() : m_shot.consoleShown())};
+}
+
+bool LiveData::onlyTicked() const {
+    const ClockLooks now = clockLooks();
+    return (now.gameCounting || now.shotCounting) && now == m_builtLooks;
+}
+
 LiveFeed::State LiveData::feedState() const {
+    m_builtLooks = clockLooks();
     LiveFeed::State state;
     state.message = stateJson(false);
     state.steady = stateJson(true);

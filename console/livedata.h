@@ -85,6 +85,18 @@ private:
     QByteArray stateJson(bool steady) const;
     bool gameClockCounting() const;
     bool shotClockCounting() const;
+    // Whether each clock counts, and the figure of one that does not.
+    struct ClockLooks {
+        bool gameCounting = false;
+        bool shotCounting = false;
+        QString game;
+        QString shot;
+        bool operator==(const ClockLooks &) const = default;
+    };
+    ClockLooks clockLooks() const;
+    // The clocks changed since the state was last built only as counting clocks change by
+    // themselves.
+    bool onlyTicked() const;
 
     GameContext &m_game;
     QWidget *m_windowParent;
@@ -99,4 +111,5 @@ private:
     QTimer *m_fallback = nullptr;
     bool m_dirty = true;
     int m_builds = 0;
+    mutable ClockLooks m_builtLooks; // as the state was last built
 };

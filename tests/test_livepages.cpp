@@ -59,10 +59,12 @@ class TestLivePages : public QObject {
                                   "window.liveClockNow = () => Number(sessionStorage.getItem('testNow'));")
                 .arg(game().live->feed().now());
         }
-        // Time passes for the program and for the pages alike.
+        // Time passes for the program and for the pages alike: first for the pages, which count
+        // on from the program's last message, so that none hears a message from a moment that
+        // is still to come for it.
         void advance(qint64 ms, std::initializer_list<Browser *> pages) {
-            time.advance(ms);
             for (Browser *page : pages) advancePage(*page, ms);
+            time.advance(ms);
         }
         static void advancePage(Browser &page, qint64 ms) {
             page.eval(QStringLiteral("sessionStorage.setItem('testNow', String(Number(sessionStorage.getItem('testNow')) + %1))").arg(ms));
