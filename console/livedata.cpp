@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent)
     : QObject(&game.model), m_game(game), m_windowParent(windowParent), m_clock(clock), m_shot(shot),
@@ -71,7 +72,10 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
         if (!(changed & ~Aspects(Aspect::Clock | Aspect::ShotClock)) && onlyTicked()) return;
         markChanged();
     });
-    connect(game.autosaveTimer, &Timer::timeout, this, &LiveData::markChanged);
+    connect(game.autosaveTimer, &Timer::timeout, this, [this] {
+        if (!m_referenceDueAt) m_referenceDueAt = m_feed.now();
+        markChanged();
+    });
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
         emit changed();
@@ -114,7 +118,10 @@ void LiveData::publish() {
     if (!m_dirty || m_feed.clientCount() == 0) return;
     m_dirty = false;
     m_fallback->stop();
-    m_feed.publishIfChanged();
+    if (const std::optional<qint64> due = std::exchange(m_referenceDueAt, std::nullopt))
+        m_feed.publishReference(*due);
+    else
+        m_feed.publishIfChanged();
 }
 
 bool LiveData::eventFilter(QObject *watched, QEvent *event) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -112,4 +113,6 @@ private:
     bool m_dirty = true;
     int m_builds = 0;
     mutable ClockLooks m_builtLooks; // as the state was last built
+    // The autosave's second: a counting clock's reference goes again, unless one went since.
+    std::optional<qint64> m_referenceDueAt;
 };

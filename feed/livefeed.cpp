@@ -466,7 +466,7 @@ void LiveFeed::dropClosed() {
     if (m_clients.size() + m_stations.size() != before) emit clientsChanged(clientCount());
 }
 
-bool LiveFeed::differsFromSent(const State &state, qint64 at) const {
+bool LiveFeed::differsFromSent(const State &state, qint64 at, std::optional<qint64> referenceDueAt) const {
     if (m_last.isEmpty() || state.steady != m_lastSteady || state.clocks.size() != m_sentClocks.size())
         return true;
     bool counting = false;
@@ -478,15 +478,23 @@ bool LiveFeed::differsFromSent(const State &state, qint64 at) const {
         if (std::llabs(counted - clock.remainingMs) > (clock.counting ? kReferenceSlackMs : 0)) return true;
         counting = counting || clock.counting;
     }
-    return counting && at - m_sentAt >= kReferenceMs;
+    return counting && (referenceDueAt ? m_sentAt < *referenceDueAt : at - m_sentAt >= kReferenceMs);
 }
 
 void LiveFeed::publishIfChanged() {
+    publish(std::nullopt);
+}
+
+void LiveFeed::publishReference(qint64 dueAt) {
+    publish(dueAt);
+}
+
+void LiveFeed::publish(std::optional<qint64> referenceDueAt) {
     if (!m_server) return;
     const qint64 at = now();
     State state = m_state();
     if (state.steady.isEmpty()) state.steady = state.message;
-    if (!differsFromSent(state, at)) return;
+    if (!differsFromSent(state, at, referenceDueAt)) return;
     m_lastSteady = std::move(state.steady);
     m_sentClocks = std::move(state.clocks);
     m_sentAt = at;

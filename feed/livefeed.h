@@ -104,6 +104,9 @@ public:
     // Sends the state to every client if it changed since the last message, or if a clock
     // counts and its last reference is a second old.
     void publishIfChanged();
+    // The same, and a counting clock's reference again unless one went since `dueAt` (the
+    // feed's time): called once a second, so that a page never goes longer without one.
+    void publishReference(qint64 dueAt);
 
     // The feed's time, which the messages' clocks are given in: milliseconds since the epoch
     // on the wall clock as it stood when the feed was made, carried on by the monotonic clock,
@@ -129,7 +132,10 @@ private:
     void closeStation(int station);
 
     // Whether `state` holds anything a page could not have counted from the last message.
-    bool differsFromSent(const State &state, qint64 at) const;
+    // `referenceDueAt`: the moment since which a counting clock's reference is due; without
+    // it, a second after the last.
+    bool differsFromSent(const State &state, qint64 at, std::optional<qint64> referenceDueAt) const;
+    void publish(std::optional<qint64> referenceDueAt);
     void send(const QByteArray &message);
 
     std::function<State()> m_state;

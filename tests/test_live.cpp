@@ -9,6 +9,7 @@
 #include "clockkeeper.h"
 #include "gameclock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
@@ -726,6 +727,34 @@ private slots:
         QTRY_VERIFY(a.messages.size() == 2 && b.messages.size() == 2);
         QCOMPARE(live.stateBuilds() - beforePress, 1);
         QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
+    }
+
+    // A counting clock's tenths build no state: only its start, the autosave's second (which
+    // brings the reference again) and the operator's actions do.
+    void countingClockBuildsTheStateOnceASecond() {
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        LiveData &live = m.live();
+        m.game().model.setGameClock(50);
+        QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
+        // Started in the middle of the autosave's second.
+        m.time.advance(500);
+        m.game().clock->startOrPause();
+        QTRY_COMPARE(client.messages.size(), 2);
+        const qint64 startAt = client.messages.last()["clock"].toObject()["at"].toInteger();
+        const int before = live.stateBuilds();
+        // Ten tenths, the autosave's second among them, each followed by the event loop's
+        // turn before it waits, where the feed sends what changed.
+        for (int i = 0; i < 10; ++i) {
+            m.time.advance(100);
+            emit QAbstractEventDispatcher::instance()->aboutToBlock();
+        }
+        QTRY_COMPARE(client.messages.size(), 3);
+        QVERIFY2(live.stateBuilds() - before <= 2, qPrintable(QString::number(live.stateBuilds() - before)));
+        const QJsonObject reference = client.messages.last()["clock"].toObject();
+        QCOMPARE(reference["remainingMs"].toInteger() + reference["at"].toInteger(), 50000 + startAt);
     }
 
     // A flood of box score requests costs one build: the page is kept until the match or its
