@@ -490,6 +490,9 @@ private slots:
 #ifndef Q_OS_LINUX
         QSKIP("system calls are traced on Linux only");
 #endif
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's run-time makes system calls of its own in a save");
+#endif
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty()) QSKIP("strace is not installed");
         QFETCH(int, size);
