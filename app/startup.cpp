@@ -372,6 +372,12 @@ void Hooptally::wire() {
     Program &g = *m_game;
     ConsoleWindow *consoleWindow = g.consoleWindow;
     QObject::connect(g.autosaveTimer, &Timer::timeout, consoleWindow, [&g] { g.autosave(); });
+    // One tick a second wakes the program for everything that looks once a second: the board's
+    // date goes with the autosave's.
+    if (g.board) {
+        g.board->dateTimer->setEnabled(false);
+        QObject::connect(g.autosaveTimer, &Timer::timeout, g.board, &ScoreboardWindow::refreshDate);
+    }
     QObject::connect(g.hornGuard, &Timer::timeout, consoleWindow, [&g] { g.hornGuard->setEnabled(false); });
     // Both windows show every change of the match.
     QObject::connect(&g.model, &MatchModel::changed, consoleWindow, [&g](Aspects changed) {

@@ -6,9 +6,10 @@
 class QFileDevice;
 
 // Replaces the file at `path` with `content` atomically: the content goes to a new file in
-// the same folder, which is flushed, checked for its full size and only then renamed over the
-// old one. At every moment the file on disk is either the previous complete version or the
-// new one; a failed step (a full disk shows at the flush) cancels the rename and keeps the old.
+// the same folder, written whole, synced to the device and only then renamed over the old
+// one. At every moment the file on disk is either the previous complete version or the new
+// one; a failed step (a full disk shows at the write or the sync) removes the new file and
+// keeps the old.
 // Returns an empty string on success, otherwise the reason.
 QString saveFileAtomically(const QString &path, const QByteArray &content);
 

@@ -1,5 +1,6 @@
 #include "livedata.h"
 
+#include "clockkeeper.h"
 #include "clocktext.h"
 
 #include "codepage.h"
@@ -25,13 +26,14 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent)
     : QObject(&game.model), m_game(game), m_windowParent(windowParent), m_clock(clock), m_shot(shot),
       m_feed(
           [this] {
               ++m_builds;
-              return stateJson();
+              return feedState();
           },
           game.time),
       m_stations(game.time, game.folder.path(QStringLiteral("config/stations.db")), &game.saver) {
@@ -65,8 +67,16 @@ LiveData::LiveData(GameContext &game, GameClockControl &clock, ShotClockControl 
     qApp->installEventFilter(this);
     // Every change of the match; a tick that changes nothing shown needs no new state. The
     // autosave's second brings the board's date.
-    connect(&game.model, &MatchModel::changed, this, &LiveData::markChanged);
-    connect(game.autosaveTimer, &Timer::timeout, this, &LiveData::markChanged);
+    // A counting clock's tick is no change for the feed: the pages count it themselves, and the
+    // autosave's second brings its reference again.
+    connect(&game.model, &MatchModel::changed, this, [this](Aspects changed) {
+        if (!(changed & ~Aspects(Aspect::Clock | Aspect::ShotClock)) && onlyTicked()) return;
+        markChanged();
+    });
+    connect(game.autosaveTimer, &Timer::timeout, this, [this] {
+        if (!m_referenceDueAt) m_referenceDueAt = m_feed.now();
+        markChanged();
+    });
     connect(&m_feed, &LiveFeed::clientsChanged, this, [this](int) {
         markChanged();
         emit changed();
@@ -109,7 +119,10 @@ void LiveData::publish() {
     if (!m_dirty || m_feed.clientCount() == 0) return;
     m_dirty = false;
     m_fallback->stop();
-    m_feed.publishIfChanged();
+    if (const std::optional<qint64> due = std::exchange(m_referenceDueAt, std::nullopt))
+        m_feed.publishReference(*due);
+    else
+        m_feed.publishIfChanged();
 }
 
 bool LiveData::eventFilter(QObject *watched, QEvent *event) {
@@ -272,9 +285,47 @@ void LiveData::liveClick() {
     m_panel->activateWindow();
 }
 
-// Built at every tenth while clients watch, so written straight into bytes. The members stay in
-// alphabetical order, as the feed has always sent them.
 QByteArray LiveData::stateJson() const {
+    return stateJson(false);
+}
+
+bool LiveData::gameClockCounting() const {
+    return m_clock.keeper().gameClockRunning();
+}
+
+// The shot clock counts down on the board while it runs in play and is switched on; switched
+// off, its figure stands.
+bool LiveData::shotClockCounting() const {
+    const ShotClock &shot = m_game.model.match().shotClock;
+    return shot.enabled && shot.counting();
+}
+
+LiveData::ClockLooks LiveData::clockLooks() const {
+    const bool game = gameClockCounting();
+    const bool shot = shotClockCounting();
+    return {game, shot, game ? QString() : m_clock.shown(),
+            shot ? QString() : (m_game.board ? m_shot.boardShown() : m_shot.consoleShown())};
+}
+
+bool LiveData::onlyTicked() const {
+    const ClockLooks now = clockLooks();
+    return (now.gameCounting || now.shotCounting) && now == m_builtLooks;
+}
+
+LiveFeed::State LiveData::feedState() const {
+    m_builtLooks = clockLooks();
+    LiveFeed::State state;
+    state.message = stateJson(false);
+    state.steady = stateJson(true);
+    state.clocks = {{m_clock.keeper().gameRemainingMs(), gameClockCounting()},
+                    {m_clock.keeper().shotRemainingMs(), shotClockCounting()}};
+    return state;
+}
+
+// Built at every tick of a clock while clients watch, so written straight into bytes. The
+// members stay in alphabetical order, as the feed has always sent them. Each clock carries its
+// time left at the feed's time `at`, from which the pages count a running clock down.
+QByteArray LiveData::stateJson(bool steady) const {
     const Match &match = m_game.model.match();
     QStringView arrow;
     switch (match.arrow) {
@@ -286,9 +337,14 @@ QByteArray LiveData::stateJson() const {
     JsonText j;
     j.beginObject();
     j.key(u"arrow").value(arrow);
+    const qint64 at = m_feed.now();
+    const bool gameCounting = gameClockCounting();
+    const bool shotCounting = shotClockCounting();
     j.key(u"clock").beginObject();
+    if (!steady) j.key(u"at").value(at);
+    if (!steady) j.key(u"remainingMs").value(qMax<qint64>(0, m_clock.keeper().gameRemainingMs()));
     j.key(u"running").value(m_clock.running());
-    j.key(u"shown").value(m_clock.shown());
+    if (!steady || !gameCounting) j.key(u"shown").value(m_clock.shown());
     j.endObject();
     // The date as the board shows it, so that the board page shows the same.
     j.key(u"date").value(m_game.board ? clocktext::dateText(QDate::currentDate()) : QString());
@@ -302,9 +358,12 @@ QByteArray LiveData::stateJson() const {
                                                                          : periodtext::shown(periodtext::current(match)));
     j.key(u"referees").beginArray().value(match.referees[0]).value(match.referees[1]).endArray();
     j.key(u"shotClock").beginObject();
+    if (!steady) j.key(u"at").value(at);
     j.key(u"inPlay").value(shotInPlay);
+    if (!steady) j.key(u"remainingMs").value(qMax<qint64>(0, m_clock.keeper().shotRemainingMs()));
     j.key(u"running").value(m_shot.running());
-    j.key(u"shown").value(m_game.board ? m_shot.boardShown() : m_shot.consoleShown());
+    if (!steady || !shotCounting)
+        j.key(u"shown").value(m_game.board ? m_shot.boardShown() : m_shot.consoleShown());
     j.endObject();
     j.key(u"sides").beginArray();
     for (const Side side : kSides) {

@@ -25,8 +25,10 @@ public:
     // The colour dialog and the panel open over `windowParent`.
     LiveData(GameContext &game, GameClockControl &clock, ShotClockControl &shot, QWidget *windowParent);
 
-    // The whole match as the feed serves it.
+    // The whole match as the feed serves it, its clocks given at the feed's time now.
     QByteArray stateJson() const;
+    // The same, with what tells the feed whether it changed.
+    LiveFeed::State feedState() const;
 
     // Starts or stops the feed as the settings say; a taken port is told in the panel.
     void apply();
@@ -83,6 +85,23 @@ private:
     QString failureReason() const;
     // The status bar's notice of the problem, or none.
     void tellProblem();
+    // Without `steady` the whole message; with it, the message without what a counting clock
+    // changes by itself.
+    QByteArray stateJson(bool steady) const;
+    bool gameClockCounting() const;
+    bool shotClockCounting() const;
+    // Whether each clock counts, and the figure of one that does not.
+    struct ClockLooks {
+        bool gameCounting = false;
+        bool shotCounting = false;
+        QString game;
+        QString shot;
+        bool operator==(const ClockLooks &) const = default;
+    };
+    ClockLooks clockLooks() const;
+    // The clocks changed since the state was last built only as counting clocks change by
+    // themselves.
+    bool onlyTicked() const;
 
     GameContext &m_game;
     QWidget *m_windowParent;
@@ -103,4 +122,7 @@ private:
     QTimer *m_fallback = nullptr;
     bool m_dirty = true;
     int m_builds = 0;
+    mutable ClockLooks m_builtLooks; // as the state was last built
+    // The autosave's second: a counting clock's reference goes again, unless one went since.
+    std::optional<qint64> m_referenceDueAt;
 };

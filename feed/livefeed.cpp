@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QHttpServer>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <cstdlib>
 
 namespace {
 
@@ -266,8 +268,9 @@ QHttpServerResponse json(QHttpServerResponder::StatusCode status, const QJsonObj
 
 } // namespace
 
-LiveFeed::LiveFeed(std::function<QByteArray()> state, TimeSource &time, QObject *parent)
+LiveFeed::LiveFeed(std::function<State()> state, TimeSource &time, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_time(time),
+      m_wallBase(QDateTime::currentMSecsSinceEpoch() - time.clock().nowMs()),
       m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("hooptally"),
                                                       QWebSocketServer::NonSecureMode)) {
     // Handshakes wait for their turn in a queue no longer than the clients allowed.
@@ -304,7 +307,7 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         };
     m_server = std::make_unique<QHttpServer>();
     m_server->route(QStringLiteral("/state.json"), QHttpServerRequest::Method::Get, [this] {
-        return QHttpServerResponse(QByteArrayLiteral("application/json"), m_state());
+        return QHttpServerResponse(QByteArrayLiteral("application/json"), m_state().message);
     });
     m_server->route(QStringLiteral("/overlay"), QHttpServerRequest::Method::Get,
                     [] { return page(QStringLiteral(":/live/overlay.html")); });
@@ -348,7 +351,13 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
     m_tcp = tcp.get();
     m_server->bind(tcp.release()); // the server takes it
     m_last.clear();
+    m_lastSteady.clear();
+    m_sentClocks.clear();
     return {};
+}
+
+qint64 LiveFeed::now() const {
+    return m_wallBase + m_time.clock().nowMs();
 }
 
 void LiveFeed::addPage(const QString &path, std::function<QByteArray()> page, const QByteArray &type) {
@@ -373,6 +382,15 @@ int LiveFeed::clientCount() const {
     return int(m_clients.size() + m_stations.size());
 }
 
+qint64 LiveFeed::unsentBytes() const {
+    qint64 bytes = 0;
+    for (const Client &client : m_clients)
+        if (client.tcp) bytes += client.tcp->bytesToWrite();
+    for (const StationClient &station : m_stations)
+        if (station.tcp) bytes += station.tcp->bytesToWrite();
+    return bytes;
+}
+
 int LiveFeed::connectionCount() const {
     const auto *server = static_cast<const GuardedServer *>(m_tcp.data());
     return server ? server->connectionCount() : 0;
@@ -395,9 +413,10 @@ void LiveFeed::acceptWebSockets() {
             continue;
         }
         // The others first get what changed since their last message, so that the newcomer's
-        // first message is the state everybody now has.
+        // first message is the state everybody now has; its clocks' reference is taken now, as
+        // one a second old would show a counting clock late until the next.
         publishIfChanged();
-        if (m_last.isEmpty()) m_last = m_state();
+        const QByteArray first = m_state().message;
         QWebSocket *client = socket.get();
         auto *server = static_cast<GuardedServer *>(m_tcp.data());
         const bool forStation = client->requestUrl().path() == QLatin1String("/station/ws");
@@ -448,13 +467,13 @@ void LiveFeed::acceptWebSockets() {
                                                  {QStringLiteral("caption"), roleCaption(paired->role)}}}};
             tcp->write(websocketframe::serverFrame(websocketframe::Text,
                                                    QJsonDocument(hello).toJson(QJsonDocument::Compact)));
-            tcp->write(websocketframe::serverFrame(websocketframe::Text, m_last));
+            tcp->write(websocketframe::serverFrame(websocketframe::Text, first));
             tcp->flush();
             emit clientsChanged(clientCount());
             continue;
         }
         m_clients.push_back({std::move(socket), tcp});
-        client->sendTextMessage(QString::fromUtf8(m_last));
+        client->sendTextMessage(QString::fromUtf8(first));
         emit clientsChanged(clientCount());
     }
 }
@@ -470,10 +489,42 @@ void LiveFeed::dropClosed() {
     if (m_clients.size() + m_stations.size() != before) emit clientsChanged(clientCount());
 }
 
+bool LiveFeed::differsFromSent(const State &state, qint64 at, std::optional<qint64> referenceDueAt) const {
+    if (m_last.isEmpty() || state.steady != m_lastSteady || state.clocks.size() != m_sentClocks.size())
+        return true;
+    bool counting = false;
+    for (qsizetype i = 0; i < state.clocks.size(); ++i) {
+        const State::Clock &sent = m_sentClocks[i];
+        const State::Clock &clock = state.clocks[i];
+        if (clock.counting != sent.counting) return true;
+        const qint64 counted = sent.counting ? sent.remainingMs - (at - m_sentAt) : sent.remainingMs;
+        if (std::llabs(counted - clock.remainingMs) > (clock.counting ? kReferenceSlackMs : 0)) return true;
+        counting = counting || clock.counting;
+    }
+    return counting && (referenceDueAt ? m_sentAt < *referenceDueAt : at - m_sentAt >= kReferenceMs);
+}
+
 void LiveFeed::publishIfChanged() {
+    publish(std::nullopt);
+}
+
+void LiveFeed::publishReference(qint64 dueAt) {
+    publish(dueAt);
+}
+
+void LiveFeed::publish(std::optional<qint64> referenceDueAt) {
     if (!m_server) return;
-    const QByteArray state = m_state();
-    if (state == m_last) return;
+    const qint64 at = now();
+    State state = m_state();
+    if (state.steady.isEmpty()) state.steady = state.message;
+    if (!differsFromSent(state, at, referenceDueAt)) return;
+    m_lastSteady = std::move(state.steady);
+    m_sentClocks = std::move(state.clocks);
+    m_sentAt = at;
+    send(state.message);
+}
+
+void LiveFeed::send(const QByteArray &state) {
     m_last = state;
     // The frame is made once, the same for every client (a server's frames are not masked),
     // and written whole to each connection, beside what its WebSocket writes itself (the

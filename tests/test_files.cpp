@@ -6,7 +6,10 @@
 #include "matchstorage.h"
 #include "savefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -469,6 +472,62 @@ private slots:
         QDir(dir.path()).mkdir("config.db");
         QVERIFY(!saveFileAtomically(dir.filePath("config.db"), "x").isEmpty());
         QVERIFY(QFileInfo(dir.filePath("config.db")).isDir());
+        // Nothing is left of the new file beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A save costs the system little, as the match file is written every second: one write of
+    // the whole content, one sync, one rename over the old file, and not much else. Counted in
+    // a trace of one save (strace) made by a small program between two marker look-ups.
+    void saveIsOneWriteOneSyncOneRename_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("a new file") << 800 << false;
+        QTest::newRow("the match file again") << 4000 << true;
+        QTest::newRow("a large report") << (1 << 20) << true;
+    }
+    void saveIsOneWriteOneSyncOneRename() {
+#ifndef Q_OS_LINUX
+        QSKIP("system calls are traced on Linux only");
+#endif
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's run-time makes system calls of its own in a save");
+#endif
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty()) QSKIP("strace is not installed");
+        QFETCH(int, size);
+        QFETCH(bool, replacing);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("config.db"));
+        if (replacing) QVERIFY(saveFileAtomically(target, "before").isEmpty());
+        const QString trace = dir.filePath(QStringLiteral("trace"));
+        QProcess probe;
+        probe.start(strace, {QStringLiteral("-f"), QStringLiteral("-o"), trace, QStringLiteral(SAVE_PROBE), target,
+                             QString::number(size)});
+        QVERIFY(probe.waitForFinished(30000));
+        if (probe.exitCode() != 0 && !QFile::exists(trace)) QSKIP("strace cannot trace here");
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QFileInfo(target).size(), qint64(size));
+        QStringList calls;
+        bool inside = false;
+        for (const QByteArray &line : readAll(trace).split('\n')) {
+            if (line.contains("config.db.begin")) { inside = true; continue; }
+            if (line.contains("config.db.end")) break;
+            // "pid name(arguments) = result"; the thread library's futexes are not the save's.
+            const QString call = QString::fromLatin1(line.simplified()).section(u' ', 1).section(u'(', 0, 0);
+            if (inside && !call.isEmpty() && call != QLatin1String("futex")) calls << call;
+        }
+        const auto count = [&calls](std::initializer_list<const char *> names) {
+            qsizetype n = 0;
+            for (const char *name : names) n += calls.count(QString::fromLatin1(name));
+            return n;
+        };
+        const QString all = calls.join(QLatin1Char(' '));
+        QVERIFY2(count({"write", "pwrite64", "writev", "pwritev", "pwritev2"}) == 1, qPrintable(all));
+        QVERIFY2(count({"fsync", "fdatasync", "sync_file_range", "syncfs"}) == 1, qPrintable(all));
+        QVERIFY2(count({"rename", "renameat", "renameat2"}) == 1, qPrintable(all));
+        QVERIFY2(calls.size() <= 8, qPrintable(all));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("config.db.*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "clockkeeper.h"
 #include "gameclock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
@@ -237,18 +238,158 @@ private slots:
         QCOMPARE(client.messages[1]["sides"].toArray()[0].toObject()["teamFouls"].toInt(), 1);
         // Nothing changed, nothing sent.
         m.live().feed().publishIfChanged();
-        // The last minute's tenths are changes too.
+        // A running clock goes as a reference the pages count from: its start is a change,
+        // its tenths are not.
         m.game().model.setGameClock(60);
         m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
         for (int i = 0; i < 5; ++i) {
             m.time.advance(100);
             m.live().feed().publishIfChanged();
         }
-        QTRY_COMPARE(client.messages.size(), 7);
-        QCOMPARE(client.messages.last()["clock"].toObject()["shown"].toString(), QStringLiteral("59.5"));
+        // A point after them is the next message.
+        click(m.consoleWindow().pointButtons[8]);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 4);
+        QCOMPARE(client.messages[2]["clock"].toObject()["running"].toBool(), true);
+        QCOMPARE(client.messages[2]["clock"].toObject()["remainingMs"].toInteger(), 60000);
+        QCOMPARE(client.messages[3]["sides"].toArray()[0].toObject()["total"].toInt(), 13);
         QCOMPARE(m.live().feed().clientCount(), 1);
         client.socket.close();
         QTRY_COMPARE(m.live().feed().clientCount(), 0);
+    }
+
+    // A running clock goes as a reference: each clock's time left at the feed's moment `at`,
+    // sent when it starts or stops, when it is set while it runs, when anything else changes,
+    // and once a second while it runs; never at each tenth. Every reference of one run counts
+    // down to the same moment, and /state.json gives the time left at the moment it is asked.
+    void runningClockGoesAsAReference_data() {
+        QTest::addColumn<int>("seconds");      // the game clock's time at the start
+        QTest::addColumn<bool>("shotClock");   // the shot clock switched on and running too
+        QTest::addColumn<int>("runMs");        // how long it runs, in steps of a tenth
+        QTest::addColumn<int>("expected");     // messages from the start to the pause, both in
+        QTest::newRow("whole seconds") << 300 << false << 3500 << 5;
+        QTest::newRow("last minute") << 50 << false << 3500 << 5;
+        QTest::newRow("last minute with the shot clock") << 50 << true << 2500 << 4;
+    }
+    void runningClockGoesAsAReference() {
+        QFETCH(int, seconds);
+        QFETCH(bool, shotClock);
+        QFETCH(int, runMs);
+        QFETCH(int, expected);
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        if (shotClock) click(m.consoleWindow().shotClockSwitch);
+        m.game().model.setGameClock(seconds);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2);
+        const qint64 startAt = m.live().feed().now();
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        for (int t = 100; t <= runMs; t += 100) {
+            m.time.advance(100);
+            m.live().feed().publishIfChanged();
+        }
+        // Asked between two messages, the state gives the time left now.
+        m.time.advance(50);
+        const QJsonObject asked = QJsonDocument::fromJson(m.get("/state.json").second).object();
+        QCOMPARE(asked["clock"]["remainingMs"].toInteger(), qint64(seconds) * 1000 - runMs - 50);
+        QCOMPARE(asked["clock"]["at"].toInteger(), startAt + runMs + 50);
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2 + expected);
+        // A point after the pause is the next message: nothing else was sent.
+        click(m.consoleWindow().pointButtons[8]);
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 3 + expected);
+        const QList<QJsonObject> sent = client.messages.mid(2, expected);
+        for (qsizetype i = 0; i + 1 < sent.size(); ++i) {
+            const QJsonObject clock = sent[i]["clock"].toObject();
+            const QString where = QStringLiteral("message %1").arg(i);
+            QVERIFY2(clock["running"].toBool(), qPrintable(where));
+            QVERIFY2(!clock.contains("shown") || clock["remainingMs"].isDouble(), qPrintable(where));
+            // Each reference counts down to the same moment as the start's.
+            QCOMPARE(clock["remainingMs"].toInteger() + clock["at"].toInteger(), qint64(seconds) * 1000 + startAt);
+            // Once a second.
+            if (i > 0)
+                QCOMPARE(clock["at"].toInteger() - sent[i - 1]["clock"]["at"].toInteger(), qint64(1000));
+            if (shotClock) {
+                const QJsonObject shot = sent[i]["shotClock"].toObject();
+                QVERIFY2(shot["running"].toBool() && shot["inPlay"].toBool(), qPrintable(where));
+                QCOMPARE(shot["remainingMs"].toInteger() + shot["at"].toInteger(), qint64(24000) + startAt);
+            }
+        }
+        const QJsonObject paused = sent.last()["clock"].toObject();
+        QCOMPARE(paused["running"].toBool(), false);
+        QCOMPARE(paused["shown"].toString(), m.game().clock->shown());
+        QCOMPARE(paused["remainingMs"].toInteger(), qint64(seconds) * 1000 - runMs - 50);
+    }
+
+    // A clock set while it runs is a new reference at once, not at the next second.
+    void clockSetWhileRunningIsSentAtOnce() {
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        click(m.consoleWindow().shotClockSwitch);
+        m.game().clock->startOrPause();
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 2);
+        m.time.advance(300);
+        m.live().feed().publishIfChanged();
+        click(m.consoleWindow().shotClockButtons[0]); // 14
+        m.live().feed().publishIfChanged();
+        QTRY_COMPARE(client.messages.size(), 3);
+        const QJsonObject shot = client.messages[2]["shotClock"].toObject();
+        QCOMPARE(shot["remainingMs"].toInteger(), 14000);
+        QCOMPARE(shot["at"].toInteger() - client.messages[1]["shotClock"].toObject()["at"].toInteger(), qint64(300));
+    }
+
+    // A client whose connection takes part of a frame (it reads slowly) gets the rest of it,
+    // and the frames after it, whole and in the order they were sent, once it reads again.
+    void partlyTakenFramesArriveWholeAndInOrder() {
+        LiveMatch m;
+        RawWebSocket client;
+        QVERIFY(client.open(m.live().feed().port()));
+        QTRY_COMPARE(client.frames().size(), 1);
+        // It stops reading: the system's buffers fill, then a frame is taken only in part.
+        QObject::disconnect(&client.socket, &QIODevice::readyRead, nullptr, nullptr);
+        client.socket.setReadBufferSize(1);
+        const QString filler(1000, QChar(0x540D)); // some 70 kB a state
+        int sent = 0;
+        const auto publish = [&] {
+            ++sent;
+            editMatch(m.game(), [&](auto &x) {
+                x.title = QStringLiteral("state %1").arg(sent);
+                for (int i = 0; i < kRosterSlots; ++i) {
+                    x.team(Side::A).player(i).name = x.team(Side::B).player(i).name = filler;
+                    x.team(Side::A).player(i).number = x.team(Side::B).player(i).number = qint16(i + 1);
+                }
+            });
+            m.live().feed().publishIfChanged();
+            QCoreApplication::processEvents();
+        };
+        while (m.live().feed().unsentBytes() == 0 && sent < 200) publish();
+        QVERIFY2(m.live().feed().unsentBytes() > 0, qPrintable(QString::number(sent)));
+        // More behind the one taken in part.
+        for (int i = 0; i < 3; ++i) publish();
+        QVERIFY(m.live().feed().unsentBytes() < LiveFeed::kMaxPendingBytes);
+        // It reads again.
+        client.socket.setReadBufferSize(0);
+        QObject::connect(&client.socket, &QIODevice::readyRead, &client.socket,
+                         [&client] { client.received += client.socket.readAll(); });
+        client.received += client.socket.readAll();
+        QTRY_COMPARE_WITH_TIMEOUT(client.frames().size(), 1 + sent, 10000);
+        QCOMPARE(m.live().feed().unsentBytes(), 0);
+        const auto frames = client.frames();
+        for (int i = 1; i <= sent; ++i) {
+            QCOMPARE(frames[i].first, 1);
+            const QJsonObject state = QJsonDocument::fromJson(frames[i].second).object();
+            QCOMPARE(state["title"].toString(), QStringLiteral("state %1").arg(i));
+        }
+        QCOMPARE(m.live().feed().clientCount(), 1);
     }
 
     // The state is written straight into bytes. Whatever the texts hold (quotes, backslashes,
@@ -586,6 +727,34 @@ private slots:
         QTRY_VERIFY(a.messages.size() == 2 && b.messages.size() == 2);
         QCOMPARE(live.stateBuilds() - beforePress, 1);
         QCOMPARE(a.messages.last()["sides"].toArray()[0].toObject()["total"].toInt(), 11);
+    }
+
+    // A counting clock's tenths build no state: only its start, the autosave's second (which
+    // brings the reference again) and the operator's actions do.
+    void countingClockBuildsTheStateOnceASecond() {
+        LiveMatch m;
+        Client client;
+        QVERIFY(client.open(m.url("/live", "ws")));
+        QTRY_COMPARE(client.messages.size(), 1);
+        LiveData &live = m.live();
+        m.game().model.setGameClock(50);
+        QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
+        // Started in the middle of the autosave's second.
+        m.time.advance(500);
+        m.game().clock->startOrPause();
+        QTRY_COMPARE(client.messages.size(), 2);
+        const qint64 startAt = client.messages.last()["clock"].toObject()["at"].toInteger();
+        const int before = live.stateBuilds();
+        // Ten tenths, the autosave's second among them, each followed by the event loop's
+        // turn before it waits, where the feed sends what changed.
+        for (int i = 0; i < 10; ++i) {
+            m.time.advance(100);
+            emit QAbstractEventDispatcher::instance()->aboutToBlock();
+        }
+        QTRY_COMPARE(client.messages.size(), 3);
+        QVERIFY2(live.stateBuilds() - before <= 2, qPrintable(QString::number(live.stateBuilds() - before)));
+        const QJsonObject reference = client.messages.last()["clock"].toObject();
+        QCOMPARE(reference["remainingMs"].toInteger() + reference["at"].toInteger(), 50000 + startAt);
     }
 
     // A flood of box score requests costs one build: the page is kept until the match or its

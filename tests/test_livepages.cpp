@@ -52,6 +52,24 @@ class TestLivePages : public QObject {
         QUrl page(const QString &path) {
             return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(game().live->feed().port()).arg(path));
         }
+        // Run in a page before its own scripts: the page's clock is the feed's, driven by the
+        // test (kept in the tab's session, so that it holds across the page's reloads).
+        QString pageClock() {
+            return QStringLiteral("if (sessionStorage.getItem('testNow') === null)"
+                                  "  sessionStorage.setItem('testNow', '%1');"
+                                  "window.liveClockNow = () => Number(sessionStorage.getItem('testNow'));")
+                .arg(game().live->feed().now());
+        }
+        // Time passes for the program and for the pages alike: first for the pages, which count
+        // on from the program's last message, so that none hears a message from a moment that
+        // is still to come for it.
+        void advance(qint64 ms, std::initializer_list<Browser *> pages) {
+            for (Browser *page : pages) advancePage(*page, ms);
+            time.advance(ms);
+        }
+        static void advancePage(Browser &page, qint64 ms) {
+            page.eval(QStringLiteral("sessionStorage.setItem('testNow', String(Number(sessionStorage.getItem('testNow')) + %1))").arg(ms));
+        }
     };
 
     // Opens the station page on a phone's screen and pairs it as a person would, with the code
@@ -60,7 +78,7 @@ class TestLivePages : public QObject {
         StationRegistry &stations = m.game().live->stations();
         stations.setNextRole(role);
         const QString code = stations.newCode();
-        if (!browser.start(m.page("/station"), QSize(390, 844))) return false;
+        if (!browser.start(m.page("/station"), QSize(390, 844), m.pageClock())) return false;
         // A phone's screen: the browser's own windows are no narrower than 500 pixels.
         browser.call("Emulation.setDeviceMetricsOverride",
                      {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}});
@@ -87,7 +105,7 @@ private slots:
     void overlayFollowsTheMatch() {
         Match m;
         Browser browser;
-        QVERIFY(browser.start(m.page("/overlay"), QSize(1920, 1080)));
+        QVERIFY(browser.start(m.page("/overlay"), QSize(1920, 1080), m.pageClock()));
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
         QCOMPARE(browser.eval(text("teamB")), QStringLiteral("飞鹰"));
         QCOMPARE(browser.eval(text("totalA")), QStringLiteral("10"));
@@ -97,7 +115,7 @@ private slots:
                  QStringLiteral("rgba(0, 0, 0, 0)"));
         // The clock runs down in the page, and a point given on the console arrives.
         m.game().clock->startOrPause();
-        m.time.advance(2000);
+        m.advance(2000, {&browser});
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), QStringLiteral("11:58"), 10000);
         QTest::mouseClick(m.consoleWindow().pointButtons[8], Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("totalA")), QStringLiteral("11"), 10000);
@@ -157,7 +175,7 @@ private slots:
     void boardPageShotClockIsTheBoards() {
         Match m;
         Browser browser;
-        QVERIFY(browser.start(m.page("/board"), QSize(576, 288)));
+        QVERIFY(browser.start(m.page("/board"), QSize(576, 288), m.pageClock()));
         QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
         // The page's shot clock once it has had the time to show the board's.
         const auto pageShot = [&] {
@@ -174,7 +192,7 @@ private slots:
         QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
         QVERIFY(m.consoleWindow().shotClockSwitch->isChecked());
         m.game().clock->startOrPause();
-        m.time.advance(3000);
+        m.advance(3000, {&browser});
         QCOMPARE(m.board().shotClock->text(), QStringLiteral("21"));
         QCOMPARE(pageShot(), m.board().shotClock->text());
         m.game().clock->startOrPause();
@@ -188,6 +206,74 @@ private slots:
         QTest::mouseClick(m.consoleWindow().shotClockButtons[1], Qt::LeftButton);
         QCOMPARE(m.board().shotClock->text(), QString());
         QCOMPARE(pageShot(), QString());
+    }
+
+    // A running clock counts down in the page itself, from the reference of the message that
+    // started it: with the program's time standing still (no message after the start), the
+    // page's time moves on and its figures follow as the board's would; then the program's time
+    // catches up and the board shows the same.
+    void pageCountsTheClockFromAReference_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("seconds");     // the game clock at the start
+        QTest::addColumn<bool>("shotClock");  // the shot clock (24) runs with it
+        QTest::addColumn<int>("pageMs");      // how far the page's time moves on
+        QTest::addColumn<QString>("clock");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("overlay, whole seconds") << "/overlay" << 720 << false << 2500 << "11:58" << "";
+        QTest::newRow("overlay, still a minute") << "/overlay" << 65 << false << 5050 << "01:00" << "";
+        QTest::newRow("overlay, into the tenths") << "/overlay" << 65 << false << 5150 << "59.9" << "";
+        QTest::newRow("overlay, the last tenth") << "/overlay" << 30 << false << 29950 << "0.1" << "";
+        QTest::newRow("board, shot clock") << "/board" << 300 << true << 3200 << "04:57" << "21";
+        QTest::newRow("station, shot clock") << "/station" << 300 << true << 6001 << "04:54" << "18";
+    }
+    void pageCountsTheClockFromAReference() {
+        QFETCH(QString, path);
+        QFETCH(int, seconds);
+        QFETCH(bool, shotClock);
+        QFETCH(int, pageMs);
+        QFETCH(QString, clock);
+        QFETCH(QString, shot);
+        Match m;
+        if (shotClock) QTest::mouseClick(m.consoleWindow().shotClockSwitch, Qt::LeftButton);
+        m.game().model.setGameClock(seconds);
+        Browser browser;
+        const bool station = path == QLatin1String("/station");
+        if (station) {
+            m.game().live->stations().setNextRole(StationRole::Timer);
+            const QString code = m.game().live->stations().newCode();
+            QVERIFY(browser.start(m.page(path), QSize(390, 844), m.pageClock()));
+            QTRY_COMPARE_WITH_TIMEOUT(browser.eval("String(document.getElementById('pairForm').hidden)"), QStringLiteral("false"), 20000);
+            browser.eval(QStringLiteral("document.getElementById('code').value='%1';"
+                                        "document.getElementById('name').value='计时台';"
+                                        "document.getElementById('pairButton').click()").arg(code));
+        } else {
+            QVERIFY(browser.start(m.page(path), QSize(576, 288), m.pageClock()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("teamA")), QStringLiteral("猛龙"), 20000);
+        m.game().clock->startOrPause();
+        m.game().live->feed().publishIfChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("String(document.documentElement.className)"), QString(), 10000);
+        // The page's time alone moves on, in steps as a display's frames would.
+        for (int done = 0; done < pageMs;) {
+            const int step = qMin(pageMs - done, 1000);
+            Match::advancePage(browser, step);
+            done += step;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), clock, 10000);
+        if (shotClock) QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("shot")), shot, 10000);
+        // The program's time catches up: the board shows what the page showed, and so does the
+        // page with the program's new reference.
+        m.time.advance(pageMs);
+        QCOMPARE(m.board().clock->text(), clock);
+        if (shotClock) QCOMPARE(m.board().shotClock->text(), shot);
+        m.game().live->feed().publishIfChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text("clock")), clock, 10000);
+        // Paused, the page shows the program's figure, however its own time goes on.
+        m.game().clock->startOrPause();
+        m.game().live->feed().publishIfChanged();
+        Match::advancePage(browser, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("String(document.getElementById('clock').textContent)"), clock, 10000);
+        QVERIFY(!m.game().clock->running());
     }
 
     // Every row keeps to its place as on the board: a long name, drawn no smaller than its
@@ -297,8 +383,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m.board().shotClock->text(), QStringLiteral("14"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("14"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(scorer.eval(text("shot")), QStringLiteral("14"), 10000);
-        m.time.advance(2000);
+        m.advance(2000, {&shot, &scorer});
         QCOMPARE(m.board().shotClock->text(), QStringLiteral("12"));
+        QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("12"), 10000);
         shot.eval("document.getElementById('shot24').click()");
         QTRY_COMPARE_WITH_TIMEOUT(m.board().shotClock->text(), QStringLiteral("24"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shot.eval(text("shot")), QStringLiteral("24"), 10000);

@@ -611,6 +611,31 @@ private slots:
             "allfan2=1", "puasea=1", "puaseb=0", "numa1=40", "numb1=38", "sun=3"}));
     }
 
+    // One tick a second wakes the program for what it does once a second (the autosave, the
+    // board's date), whether the clock stands or runs; and the match file is rewritten at every
+    // second in which something in it changed.
+    void oneTickASecondRewritesWhatChanged_data() {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("clock standing") << false;
+        QTest::newRow("clock running") << true;
+    }
+    void oneTickASecondRewritesWhatChanged() {
+        QFETCH(bool, running);
+        AppFixture f(savedMatch());
+        f.consoleWindow().tabClick(1);
+        if (running) f.game().clock->startOrPause();
+        QCOMPARE(f.time.repeatingTimers(1000), 1);
+        for (int second = 1; second <= 3; ++second) {
+            QTest::mouseClick(f.consoleWindow().pointButtons[8], Qt::LeftButton);
+            f.time.advance(1000);
+            const QStringList saved = f.lines("config/config.db");
+            QVERIFY2(saved.contains(QStringLiteral("numa1=%1").arg(40 + second)), qPrintable(saved.join(u' ')));
+        }
+        // A running clock is a change too.
+        QCOMPARE(f.lines("config/config.db").contains(QStringLiteral("alltime=437")), !running);
+        QCOMPARE(f.time.repeatingTimers(1000), 1);
+    }
+
     // A restart goes on in the period it stopped in, the overtimes included; the match file
     // keeps "sun=" as older programs read it (4 in an overtime), and the overtime after the
     // rows.

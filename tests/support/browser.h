@@ -42,13 +42,14 @@ public:
         return {};
     }
 
-    bool start(const QUrl &url, QSize window) {
+    // `beforeLoad`, when given, is run in the page before any of its own scripts.
+    bool start(const QUrl &url, QSize window, const QString &beforeLoad = {}) {
         QStringList args = {"--headless=new", "--disable-gpu", "--no-first-run",
                             "--disable-background-networking", "--disable-component-update",
                             "--disable-sync", "--disable-quic", "--hide-scrollbars",
                             "--user-data-dir=" + m_profile.path(), "--remote-debugging-port=0",
                             QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
-                            url.toString()};
+                            beforeLoad.isEmpty() ? url.toString() : QStringLiteral("about:blank")};
 #ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             args.prepend("--no-sandbox"); // Chromium will not start as root otherwise
@@ -86,7 +87,14 @@ public:
         });
         QSignalSpy connected(&m_devtools, &QWebSocket::connected);
         m_devtools.open(QUrl(target));
-        return connected.wait(10000);
+        if (!connected.wait(10000))
+            return false;
+        if (beforeLoad.isEmpty())
+            return true;
+        call("Page.enable");
+        if (!call("Page.addScriptToEvaluateOnNewDocument", {{"source", beforeLoad}}).contains("identifier"))
+            return false;
+        return call("Page.navigate", {{"url", url.toString()}}).contains("frameId");
     }
 
     QJsonObject call(const QString &method, const QJsonObject &params = {}) {

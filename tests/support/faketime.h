@@ -20,6 +20,8 @@ public:
     void advance(qint64 ms);
     // Called after every timeout fired, with the time it fired at.
     std::function<void(qint64)> afterFire;
+    // The timers enabled now that fire again and again at this interval.
+    int repeatingTimers(int intervalMs) const;
 
 private:
     struct Clock : MonotonicClock {
@@ -58,6 +60,13 @@ inline Timer *FakeTimeSource::createTimer(QObject *parent, int intervalMs, bool 
     auto *timer = new FakeTimer(parent, *this, intervalMs, singleShot);
     m_timers.append(timer);
     return timer;
+}
+
+inline int FakeTimeSource::repeatingTimers(int intervalMs) const {
+    int n = 0;
+    for (const auto &t : m_timers)
+        if (t && t->m_enabled && !t->m_singleShot && t->m_interval == intervalMs) ++n;
+    return n;
 }
 
 inline void FakeTimeSource::advance(qint64 ms) {
