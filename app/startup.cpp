@@ -15,6 +15,7 @@
 #include "gameclock.h"
 #include "hooptallyversion.h"
 #include "horns.h"
+#include "languagewatch.h"
 #include "livedata.h"
 #include "operatoractions.h"
 #include "periods.h"
@@ -531,6 +532,8 @@ void Hooptally::wire() {
     QObject::connect(g.switches, &DisplaySwitches::refereesShown, g.board, &ScoreboardWindow::setRefereesShown);
     QObject::connect(g.placement, &BoardPlacement::placeChosen, consoleWindow,
                      [&g] { g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText()); });
+    // The status bar's size is told again in a new language.
+    new LanguageWatch([&g] { g.consoleWindow->statusPanels[1]->setText(g.board->sizeStatusText()); }, consoleWindow);
     // A size change asks for a write of the settings, and the status bar shows the new size.
     QObject::connect(g.board, &ScoreboardWindow::settingsChanged, consoleWindow, [&g] {
         g.saveDisplaySettings();

@@ -435,6 +435,8 @@ private slots:
             QCOMPARE(now.language, en ? QStringLiteral("Language:") : QStringLiteral("语言："));
             QCOMPARE(now.apply, en ? QStringLiteral("Apply") : QStringLiteral("应用"));
             QCOMPARE(gameTime->windowTitle(), en ? QStringLiteral("Set the game clock") : QStringLiteral("修改比赛时间"));
+            // The board's size in the status bar, written before the switch, is told again.
+            QCOMPARE(c.statusPanels[1]->text(), en ? QStringLiteral("W=613 H=316") : QStringLiteral("宽=613 高=316"));
             QCOMPARE(c.languageList->currentData().toString(), language);
             QVERIFY2(clippedCaptions(&c).isEmpty(), qPrintable(clippedCaptions(&c).join("; ")));
             f.time.advance(1000);
