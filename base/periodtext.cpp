@@ -31,6 +31,13 @@ QString shown(int number) {
     return QCoreApplication::translate("Periods", "[加时%1]").arg(overtime);
 }
 
+QString listed(int number) {
+    if (number <= kPeriods) return shown(number);
+    const int overtime = number - kPeriods;
+    if (overtime == 1) return QCoreApplication::translate("PeriodLists", "[加时]");
+    return QCoreApplication::translate("PeriodLists", "[加时%1]").arg(overtime);
+}
+
 int number(const QString &text) {
     for (int n = 1; n <= kPeriods; ++n)
         if (text == periodtext::text(n)) return n;

@@ -19,6 +19,9 @@ QString text(int number);
 // The same period as a person reads it, in the interface's language (the design's texts when
 // no translation is installed); empty below 1.
 QString shown(int number);
+// The same in the console's narrow period lists: an overtime by its short name in a language
+// whose word is long ("OT 2"), the design's texts otherwise.
+QString listed(int number);
 // The number of a period text, 0 for any other text.
 int number(const QString &text);
 

@@ -373,7 +373,7 @@ private slots:
             << "en"
             << "Coach=W" + sp(9) + "Total:52" + sp(2) + "Total:48" + sp(9) + "Coach=Li"
             << QByteArray("No.    Name          Fouls  Pts   No.    Name          Fouls  Pts ")
-            << "Crew chief=Zhang" + sp(32) + "Umpire=Liu"
+            << "Referee=Zhang" + sp(35) + "Umpire=Liu"
             << " Period 1" + sp(17) + " 20 " + sp(27) + " 18 ";
     }
     void reportTextsInEitherLanguage() {

@@ -462,7 +462,7 @@ private slots:
             << "/board"
             << QStringList{"period", "foulsCaption", "timeoutsCaption", "refA", "refB", "coachA"}
             << QStringList{"[第一节]", "犯规", "暂停", "主裁判：", "副裁判：", "主教练："}
-            << QStringList{"Period 1", "Fouls", "Timeouts", "Crew chief: ", "Umpire: ", "Coach: "};
+            << QStringList{"Period 1", "Fouls", "Timeouts", "Referee: ", "Umpire: ", "Coach: "};
         QTest::newRow("station") << "/station"
                                  << QStringList{"period", "station", "shotRun", "hornShot", "foulsA", "message"}
                                  << QStringList{"[第一节]", "台 · 24秒", "启动", "24秒鸣笛", "犯规 0 · 暂停 0",

@@ -462,20 +462,20 @@ private slots:
         AppFixture f(match);
         ConsoleWindow &c = f.consoleWindow();
         QCOMPARE(c.periodList->count(), 5);
-        QCOMPARE(c.periodList->itemText(4), periodtext::shown(5));
+        QCOMPARE(c.periodList->itemText(4), periodtext::listed(5));
         c.tabClick(1);
         const int second = c.periodList->findData(2);
         c.periodList->setCurrentIndex(second);
         emit c.periodList->activated(second);
         QCOMPARE(f.game().model.match().periodNumber(), 2);
-        QCOMPARE(c.setupPeriodList->currentText(), periodtext::shown(2));
+        QCOMPARE(c.setupPeriodList->currentText(), periodtext::listed(2));
         // The set-up list's choice goes with its save.
         c.tabClick(0);
         c.saveSetupButton->click();
         c.setupPeriodList->setCurrentIndex(c.setupPeriodList->findData(4));
         c.saveSetupButton->click();
         QCOMPARE(f.game().model.match().periodNumber(), 4);
-        QCOMPARE(c.periodList->currentText(), periodtext::shown(4));
+        QCOMPARE(c.periodList->currentText(), periodtext::listed(4));
     }
 
     // A check box of the display settings changed during the game is on disk by the next

@@ -364,7 +364,7 @@ private slots:
             QCOMPARE(list->count(), 8);
             for (int i = 0; i < list->count(); ++i) {
                 QCOMPARE(list->itemData(i).toInt(), i + 1);
-                QCOMPARE(list->itemText(i), periodtext::shown(i + 1));
+                QCOMPARE(list->itemText(i), periodtext::listed(i + 1));
             }
             QCOMPARE(list->currentData().toInt(), 7);
             QStyleOptionComboBox option;
@@ -374,7 +374,7 @@ private slots:
                 QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= field.width(),
                          qPrintable(QStringLiteral("%1 %2 in %3").arg(list->objectName(), list->itemText(i)).arg(field.width())));
         }
-        QCOMPARE(console->periodList->currentText(), language == "en" ? QStringLiteral("Overtime 3") : QStringLiteral("[加时3]"));
+        QCOMPARE(console->periodList->currentText(), language == "en" ? QStringLiteral("OT 3") : QStringLiteral("[加时3]"));
     }
 
     // The filled slots are packed into the rows from the top; the marks light up to five.

@@ -170,7 +170,7 @@ void ConsoleWindow::showPeriods(const Match &match) {
         const QSignalBlocker block(list);
         for (int overtime = 1; overtime <= overtimes; ++overtime) {
             const int offered = periodtext::kPeriods + overtime;
-            if (list->findData(offered) < 0) list->addItem(periodtext::shown(offered), offered);
+            if (list->findData(offered) < 0) list->addItem(periodtext::listed(offered), offered);
         }
         const int at = list->findData(number);
         if (at >= 0) list->setCurrentIndex(at);

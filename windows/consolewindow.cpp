@@ -172,7 +172,7 @@ void ConsoleWindow::retranslate() {
     showSetupEditing(m_setupEditing);
     for (QComboBox *list : {periodList, setupPeriodList})
         for (int i = 0; i < list->count(); ++i)
-            list->setItemText(i, periodtext::shown(list->itemData(i).toInt()));
+            list->setItemText(i, periodtext::listed(list->itemData(i).toInt()));
     showFolders(m_configFolder, m_reportFolder);
     fitCaptions();
 }
@@ -377,7 +377,7 @@ void ConsoleWindow::buildMatchPanel() {
     // The four periods, each with its number; the overtimes follow as they come.
     for (QComboBox *list : {periodList, setupPeriodList})
         for (int number = 1; number <= periodtext::kPeriods; ++number)
-            list->addItem(periodtext::shown(number), number);
+            list->addItem(periodtext::listed(number), number);
     periodList->setFocusPolicy(Qt::ClickFocus);
     periodList->setFont(vb::font(kSong, 9));
 

@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>PeriodLists</name>
+    <message>
+        <source>[加时]</source>
+        <translation>OT</translation>
+    </message>
+    <message>
+        <source>[加时%1]</source>
+        <translation>OT %1</translation>
+    </message>
+</context>
+<context>
     <name>Periods</name>
     <message>
         <source>[第一节]</source>
@@ -111,7 +122,7 @@
     </message>
     <message>
         <source>主裁判=</source>
-        <translation>Crew chief=</translation>
+        <translation>Referee=</translation>
     </message>
     <message>
         <source>副裁判=</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>主裁判：</source>
-        <translation>Crew chief: </translation>
+        <translation>Referee: </translation>
     </message>
     <message>
         <source>副裁判：</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>开始 S</source>
-        <translation>Start S</translation>
+        <translation>Run S</translation>
     </message>
     <message>
         <source>暂停 S</source>
