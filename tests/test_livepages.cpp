@@ -133,6 +133,27 @@ private slots:
         QVERIFY(browser.eval("document.getElementById('totalA').getBoundingClientRect().height").toDouble() > 60);
     }
 
+    // A page shows the game at once even when its connection's first message does not come
+    // (a slow network, a browser that holds the connection back): it asks for the state beside it.
+    void pagesShowTheStateBeforeTheirConnectionSpeaks_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("team");
+        QTest::newRow("overlay") << "/overlay" << "teamA";
+        QTest::newRow("board") << "/board" << "teamA";
+    }
+    void pagesShowTheStateBeforeTheirConnectionSpeaks() {
+        QFETCH(QString, path);
+        QFETCH(QString, team);
+        Match m;
+        Browser browser;
+        // A connection that opens and never delivers a message.
+        const QString silent = m.pageClock() +
+                               QStringLiteral("window.WebSocket = function () { this.close = () => {}; };");
+        QVERIFY(browser.start(m.page(path), QSize(1280, 720), silent));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval(text(team)), QStringLiteral("猛龙"), 20000);
+        QCOMPARE(browser.eval(text("clock")), QStringLiteral("12:00"));
+    }
+
     void boardPageIsTheBoardScaledToTheWindow() {
         Match m;
         Browser browser;

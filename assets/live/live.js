@@ -98,6 +98,18 @@ function followLive(render) {
     socket.onopen = () => document.documentElement.classList.remove("offline");
   }
   connect();
+  // The state as it stands, asked once beside the connection: a page shows the game at once,
+  // even where the connection's first message is slow to come. A message already heard is newer.
+  fetch("/state.json", { cache: "no-store" })
+    .then((answer) => answer.json())
+    .then((first) => {
+      if (state) return;
+      state = first;
+      feedTime.heard(state.clock && state.clock.at);
+      changed = true;
+      schedule();
+    })
+    .catch(() => {});
 }
 function setText(id, text) {
   const el = document.getElementById(id);
