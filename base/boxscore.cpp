@@ -66,8 +66,12 @@ QList<PeriodScore> periodScores(const QList<LogLine> &log) {
             endSecond = line.second;
         }
     }
-    if (last && (last->first != endFirst || last->second != endSecond || out.isEmpty())) {
-        const int period = qMax(1, periodNumber(last->period));
+    if (!last) return out;
+    // The period of the last line is under way once it is later than the last one ended, with
+    // or without points yet (its start, a foul); points after an end count all the same.
+    const int period = qMax(1, periodNumber(last->period));
+    const bool begun = out.isEmpty() || period > out.last().period;
+    if (begun || last->first != endFirst || last->second != endSecond) {
         if (!out.isEmpty() && out.last().period == period && out.last().finished) {
             out.last().first += last->first - endFirst;
             out.last().second += last->second - endSecond;

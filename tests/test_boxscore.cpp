@@ -2,10 +2,13 @@
 #include "boxscore.h"
 #include "matchlog.h"
 #include "matchmodel.h"
+#include "periodtext.h"
 #include "support/language.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+Q_DECLARE_METATYPE(boxscore::LogLine)
 
 namespace {
 
@@ -226,6 +229,68 @@ private slots:
                 !page.contains(QRegularExpression(QStringLiteral("\\p{Han}"))),
                 qPrintable(
                     page.section(QRegularExpression(QStringLiteral("(?=\\p{Han})")), 1).left(40)));
+    }
+
+    // The period under way has its column from its first line on, points or none yet; a line
+    // after a period's end in that same period (a late correction) counts to it, and a log
+    // that ends with a period's end has no column beyond it. Each column: "period first second
+    // finished".
+    void periodUnderWayHasItsColumn_data() {
+        QTest::addColumn<QList<boxscore::LogLine>>("log");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QString>("header");
+        const auto line = [](int period, const char *clock, const QString &action, int first, int second) {
+            return boxscore::LogLine{periodtext::text(period), QString::fromLatin1(clock), action, first, second};
+        };
+        const auto start = [&](int period, int first, int second) {
+            return line(period, period > 4 ? "05:00" : "12:00", MatchLog::periodStartAction(period), first, second);
+        };
+        const auto end = [&](int period, int first, int second) {
+            return line(period, "0.0", MatchLog::periodEndAction(period), first, second);
+        };
+        // Four periods and the first overtime played, level after each.
+        QList<boxscore::LogLine> toSecondOvertime;
+        for (int p = 1; p <= 5; ++p)
+            toSecondOvertime << start(p, 2 * (p - 1), 2 * (p - 1)) << line(p, "01:00", "+2", 2 * p - 1 + 1, 2 * (p - 1))
+                             << line(p, "00:30", "+2", 2 * p, 2 * p) << end(p, 2 * p, 2 * p);
+        QTest::newRow("second overtime begun, no points yet")
+            << (QList<boxscore::LogLine>(toSecondOvertime) << start(6, 10, 10))
+            << QStringList{"1 2 2 1", "2 2 2 1", "3 2 2 1", "4 2 2 1", "5 2 2 1", "6 0 0 0"}
+            << "<th>[加时]</th><th>[加时2]*</th><th>总分</th>";
+        QTest::newRow("second overtime, a foul")
+            << (QList<boxscore::LogLine>(toSecondOvertime) << start(6, 10, 10) << line(6, "04:10", "犯规", 10, 10))
+            << QStringList{"1 2 2 1", "2 2 2 1", "3 2 2 1", "4 2 2 1", "5 2 2 1", "6 0 0 0"}
+            << "<th>[加时]</th><th>[加时2]*</th><th>总分</th>";
+        QTest::newRow("second overtime, points")
+            << (QList<boxscore::LogLine>(toSecondOvertime) << start(6, 10, 10) << line(6, "04:10", "+3", 13, 10))
+            << QStringList{"1 2 2 1", "2 2 2 1", "3 2 2 1", "4 2 2 1", "5 2 2 1", "6 3 0 0"}
+            << "<th>[加时]</th><th>[加时2]*</th><th>总分</th>";
+        QTest::newRow("third period begun, no points yet")
+            << QList<boxscore::LogLine>{start(1, 0, 0), line(1, "03:00", "+2", 2, 0), end(1, 2, 0),
+                                        start(2, 2, 0), end(2, 2, 0), start(3, 2, 0)}
+            << QStringList{"1 2 0 1", "2 0 0 1", "3 0 0 0"}
+            << "<th>[第二节]</th><th>[第三节]*</th><th>总分</th>";
+        QTest::newRow("first period begun") << QList<boxscore::LogLine>{start(1, 0, 0)} << QStringList{"1 0 0 0"}
+                                            << "<th>[第一节]*</th><th>总分</th>";
+        QTest::newRow("a correction after the buzzer")
+            << QList<boxscore::LogLine>{start(1, 0, 0), line(1, "03:00", "+2", 2, 0), end(1, 2, 0),
+                                        line(1, "0.0", "撤销 +2", 0, 0)}
+            << QStringList{"1 0 0 1"} << "<th>[第一节]</th><th>总分</th>";
+        QTest::newRow("the game's last buzzer")
+            << (QList<boxscore::LogLine>(toSecondOvertime))
+            << QStringList{"1 2 2 1", "2 2 2 1", "3 2 2 1", "4 2 2 1", "5 2 2 1"}
+            << "<th>[加时]</th><th>总分</th>";
+    }
+    void periodUnderWayHasItsColumn() {
+        QFETCH(QList<boxscore::LogLine>, log);
+        QFETCH(QStringList, columns);
+        QFETCH(QString, header);
+        QStringList shown;
+        for (const boxscore::PeriodScore &s : boxscore::periodScores(log))
+            shown << QStringLiteral("%1 %2 %3 %4").arg(s.period).arg(s.first).arg(s.second).arg(int(s.finished));
+        QCOMPARE(shown, columns);
+        const QString page = boxscore::html(twoTeams(), log, false, {600, 300}, kDay);
+        QVERIFY2(page.contains(header), qPrintable(page.section("<table id=\"periods\">", 1).section('\n', 0, 0)));
     }
 
     // A log's period ends count whichever language wrote them and whichever reads the log:

@@ -374,6 +374,105 @@ private slots:
         QCOMPARE(problems, QStringLiteral("none"));
     }
 
+    // At the sizes of common screens, in either language and with long names, every text of the
+    // board page stays inside the room its frame lines leave it and inside the window: a name
+    // too long is drawn smaller, and one still too long at the smallest legible size is cut
+    // with "…" rather than running on under a frame line or out of the window.
+    void boardPageTextsKeepToTheirFrames_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names"); // coach A, coach B, crew chief, umpire, a player
+        const QList<QPair<const char *, QStringList>> names = {
+            {"short Latin", {"Ann Miller", "Bob Stone", "Carl Diaz", "Dana Lee", "Michaela Jones"}},
+            {"long Latin",
+             {"Alexandria Montgomery-Whitfield", "Bartholomew Stonebridge", "Carlos Diaz de la Fuente",
+              "Dana Leeuwenhoek-Smith", "Maximiliano Hernandez"}},
+            {"long Chinese", {"欧阳娜娜娜娜娜娜", "司马相如如如如如", "诸葛亮亮亮亮亮", "上官婉儿儿儿儿", "阿不都热合曼·买买提"}},
+        };
+        for (const QSize size : {QSize(1280, 720), QSize(800, 600), QSize(1920, 1080)})
+            for (const char *language : {"zh", "en"})
+                for (const auto &[tag, set] : names)
+                    QTest::addRow("%dx%d %s %s", size.width(), size.height(), language, tag)
+                        << size << QString::fromLatin1(language) << set;
+    }
+    void boardPageTextsKeepToTheirFrames() {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        const QStringList folders = translationFolders(ProgramFolder(QStringLiteral(BUILT_PROGRAM_DIR)));
+        const auto restore = qScopeGuard([] { installLanguage("zh", {}); });
+        QVERIFY(installLanguage(language, folders));
+        QStringList lines = {"ballname1=猛龙", "ballname2=飞鹰", "ballxao1=" + names[0], "ballxao2=" + names[1],
+                             "ballzai1=" + names[2], "ballzai2=" + names[3], "numa1=188", "numb1=188"};
+        // Twelve a side, with points of one, two and three figures.
+        for (int r = 0; r < 12; ++r) {
+            const int points = r % 3 == 0 ? 8 : r % 3 == 1 ? 48 : 108;
+            lines << QStringLiteral("A=%1|%2|2|%3").arg(r + 4).arg(names[4]).arg(points);
+            lines << QStringLiteral("B=%1|%2|2|%3").arg(r + 60).arg(names[4]).arg(points);
+        }
+        Match m(lines);
+        m.game().model.choosePeriod(16);
+        Browser browser;
+        QVERIFY(browser.start(m.page("/board"), window));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.eval("document.documentElement.lang"), language, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.eval(text("coachB")).endsWith(names[1]), 20000);
+        // The rooms in the board's pixels: left, top, right and bottom edges, each a pixel clear
+        // of the frame lines (top and bottom only where a line runs above or below the text).
+        // The fixed captions fit at a size still legible; so do names as short as these.
+        QStringList whole = {"period", "timeoutsCaption", "foulsCaption"};
+        if (QString(QTest::currentDataTag()).contains(QLatin1String("short Latin")))
+            whole << QStringList{"coachA", "coachB", "refA", "refB"};
+        const QString problems = browser.eval(QStringLiteral("const mustBeWhole = %1;").arg(
+                                                  QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(whole)).toJson(QJsonDocument::Compact))) +
+                                              R"js((() => {
+            const out = [];
+            const scale = Math.min(innerWidth / 576, innerHeight / 288);
+            const none = null;
+            const rooms = {
+                title: [0, 0, 576, none], teamA: [128, none, 266, none], teamB: [304, none, 442, none], coachA: [4, none, 126, 46], coachB: [450, none, 575, 46],
+                refA: [4, 48, 126, 63], refB: [450, 48, 572, 63],
+                period: [208, 66, 375, 86], totalA: [208, none, 294, none], totalB: [295, none, 375, none],
+                clock: [207, none, 375, none], timeoutsA: [207, none, 262, none],
+                timeoutsCaption: [253, none, 330, none], timeoutsB: [322, none, 375, none],
+                foulsA: [207, none, 262, none], foulsCaption: [253, none, 330, none],
+                foulsB: [322, none, 375, none], shot: [253, none, 330, none],
+                arrowA: [207, none, 266, none], arrowB: [318, none, 375, none], date: [207, none, 375, 285],
+            };
+            const checks = Object.entries(rooms).map(([id, room]) => [id, document.getElementById(id), room]);
+            const rows = [...document.getElementById("rows").children];
+            // Each row: number, name, five marks and points per side, side A first.
+            for (let i = 0; i < rows.length; i += 8) {
+                const a = (i / 8) % 2 === 0;
+                checks.push(["number " + i, rows[i], a ? [4, 63, 37, 285] : [377, 63, 409, 285]]);
+                checks.push(["name " + i, rows[i + 1], a ? [38, 63, 93, 285] : [410, 63, 463, 285]]);
+                checks.push(["points " + i, rows[i + 7], a ? [174, 63, 204, 285] : [544, 63, 572, 285]]);
+            }
+            for (const [what, el, [left, top, right, bottom]] of checks) {
+                if (!el || el.style.visibility === "hidden" || getComputedStyle(el).visibility === "hidden") continue;
+                const r = el.getBoundingClientRect();
+                const b = {left: r.left / scale, top: r.top / scale, right: r.right / scale, bottom: r.bottom / scale};
+                const at = what + " [" + [b.left, b.top, b.right, b.bottom].map((v) => v.toFixed(1)) + "] '" + el.textContent + "'";
+                const e = 0.05;
+                if (b.left < left - e || b.right > right + e) out.push("across a side: " + at);
+                if ((top !== null && b.top < top - e) || (bottom !== null && b.bottom > bottom + e)) out.push("across top or bottom: " + at);
+                if (r.left < 0 || r.top < 0 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5) out.push("out of the window: " + at);
+                // The text within its box: whole, or cut with an ellipsis where the box cuts it.
+                const style = getComputedStyle(el);
+                const range = document.createRange(); range.selectNodeContents(el);
+                const t = range.getBoundingClientRect();
+                const clips = style.overflow === "hidden";
+                if (!clips && (t.left < r.left - 0.5 || t.right > r.right + 0.5)) out.push("text runs over: " + at);
+                const cut = clips && t.width > r.width + 0.01;
+                if (cut && style.textOverflow !== "ellipsis") out.push("cut without an ellipsis: " + at);
+                if (cut && mustBeWhole.includes(what)) out.push("cut: " + at);
+                if (parseFloat(style.fontSize) < 8) out.push("too small " + style.fontSize + ": " + at);
+            }
+            return out.join("\n") || "none";
+        })())js");
+        browser.screenshot().save(QDir::temp().filePath(QStringLiteral("hooptally-board-fit-%1.png").arg(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY2(problems == QLatin1String("none"), qPrintable(problems));
+    }
+
     // Two phones as a table crew holds them: one pairs as "24秒" and one as "记录". The shot
     // clock's page resets to 14 while the clock runs and the scorer credits a player; both show
     // on the board, and "撤销" sends the shot clock's page back to pairing.
