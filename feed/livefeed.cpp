@@ -1,5 +1,6 @@
 #include "livefeed.h"
 
+#include "directsend.h"
 #include "httphead.h"
 #include "pagetexts.h"
 #include "stationaccess.h"
@@ -241,6 +242,24 @@ private:
     int m_refused = 0;
 };
 
+// Writes a frame to a client's connection at once. One with nothing waiting is handed the
+// frame by the system straight away, which spares the socket's buffer and the arming of its
+// write notifier for each client and message; whatever the system does not take, and every
+// frame behind bytes still waiting, goes through the socket's buffer, so frames keep their order
+// and the limit of what a client may leave unread still holds. After an error the socket's own
+// write meets it and closes the connection as it always has.
+void writeFrame(QTcpSocket &tcp, const QByteArray &frame) {
+    if (tcp.state() != QAbstractSocket::ConnectedState) return;
+    qint64 taken = 0;
+    if (tcp.bytesToWrite() == 0) {
+        taken = directsend::write(tcp.socketDescriptor(), frame.constData(), frame.size());
+        if (taken == frame.size()) return;
+        taken = qMax<qint64>(taken, 0);
+    }
+    tcp.write(frame.constData() + taken, frame.size() - taken);
+    tcp.flush();
+}
+
 QHttpServerResponse page(const QString &resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -305,7 +324,8 @@ QString LiveFeed::start(const QHostAddress &address, quint16 port) {
         tcp->admitStation = [this](const httphead::Head &head) {
             return admitStation(head.value("host"), head.value("origin"), head.value("cookie"));
         };
-    m_server = std::make_unique<QHttpServer>();
+    // Held by the feed and made its child, so that its connections are among the feed's own.
+    m_server = std::make_unique<QHttpServer>(this);
     m_server->route(QStringLiteral("/state.json"), QHttpServerRequest::Method::Get, [this] {
         return QHttpServerResponse(QByteArrayLiteral("application/json"), m_state().message);
     });
@@ -528,20 +548,14 @@ void LiveFeed::send(const QByteArray &state) {
     m_last = state;
     // The frame is made once, the same for every client (a server's frames are not masked),
     // and written whole to each connection, beside what its WebSocket writes itself (the
-    // answers to pings, the closing frame). Each goes out at once rather than at the socket's
-    // next turn of the event loop.
+    // answers to pings, the closing frame).
     const QByteArray frame = websocketframe::serverFrame(websocketframe::Text, state);
     // The stations first: they are the ones waiting to see their command done.
-    for (const StationClient &station : m_stations) {
-        if (!station.tcp || station.tcp->state() != QAbstractSocket::ConnectedState) continue;
-        station.tcp->write(frame);
-        station.tcp->flush();
-    }
+    for (const StationClient &station : m_stations)
+        if (station.tcp) writeFrame(*station.tcp, frame);
     for (const Client &client : m_clients) {
         if (client.tcp) {
-            if (client.tcp->state() != QAbstractSocket::ConnectedState) continue;
-            client.tcp->write(frame);
-            client.tcp->flush();
+            writeFrame(*client.tcp, frame);
         } else if (client.socket->state() == QAbstractSocket::ConnectedState) {
             client.socket->sendTextMessage(QString::fromUtf8(state));
             client.socket->flush();

@@ -148,6 +148,19 @@ struct RawWebSocket {
     }
 };
 
+// The feed's end of a client's connection: the connection whose peer is the client's socket.
+QTcpSocket *feedSide(const LiveFeed &feed, const QTcpSocket &client) {
+    for (QTcpSocket *connection : feed.findChildren<QTcpSocket *>())
+        if (connection->peerPort() == client.localPort()) return connection;
+    return nullptr;
+}
+
+// Gives the match a new title, so that the feed has a new state to send.
+void retitle(LiveMatch &m, const QString &title) {
+    editMatch(m.game(), [&](auto &x) { x.title = title; });
+    m.live().feed().publishIfChanged();
+}
+
 } // namespace
 
 class TestLive : public QObject {
@@ -390,6 +403,67 @@ private slots:
             QCOMPARE(state["title"].toString(), QStringLiteral("state %1").arg(i));
         }
         QCOMPARE(m.live().feed().clientCount(), 1);
+    }
+
+    // A client whose connection has room is handed each frame at once and whole: nothing of it
+    // waits for the event loop, it never passes through the socket's buffer (whose writes the
+    // socket would report), and the client reads every frame whole and in order.
+    void framesTakenWholeSkipTheSocketsBuffer() {
+        LiveMatch m;
+        RawWebSocket client;
+        QVERIFY(client.open(m.live().feed().port()));
+        QTRY_COMPARE(client.frames().size(), 1);
+        QTcpSocket *connection = feedSide(m.live().feed(), client.socket);
+        QVERIFY(connection);
+        QTRY_COMPARE(connection->bytesToWrite(), 0);
+        QSignalSpy buffered(connection, &QIODevice::bytesWritten);
+        constexpr int kSent = 3;
+        for (int i = 1; i <= kSent; ++i) {
+            retitle(m, QStringLiteral("state %1").arg(i));
+            QCOMPARE(connection->bytesToWrite(), 0);
+        }
+        QCOMPARE(buffered.count(), 0);
+        QTRY_COMPARE(client.frames().size(), 1 + kSent);
+        const auto frames = client.frames();
+        for (int i = 1; i <= kSent; ++i) {
+            QCOMPARE(frames[i].first, 1);
+            QCOMPARE(QJsonDocument::fromJson(frames[i].second).object()["title"].toString(),
+                     QStringLiteral("state %1").arg(i));
+        }
+    }
+
+    // A client that goes away leaves the feed's list, whether the feed hears of it first or
+    // meets a connection that is gone while it goes on writing frames to it (closed by the
+    // client, which the system then refuses with its own error; or reset under unread frames);
+    // the feed goes on for the others.
+    void clientsThatGoAwayLeaveTheFeed_data() {
+        QTest::addColumn<bool>("reset");        // closed with unread frames
+        QTest::addColumn<bool>("framesAfter");  // frames written before the feed hears of it
+        QTest::newRow("closed") << false << false;
+        QTest::newRow("closed, frames after") << false << true;
+        QTest::newRow("reset, frames after") << true << true;
+    }
+    void clientsThatGoAwayLeaveTheFeed() {
+        QFETCH(bool, reset);
+        QFETCH(bool, framesAfter);
+        LiveMatch m;
+        Client staying;
+        QVERIFY(staying.open(m.url("/live", "ws")));
+        RawWebSocket leaving;
+        QVERIFY(leaving.open(m.live().feed().port()));
+        QTRY_COMPARE(m.live().feed().clientCount(), 2);
+        QTRY_COMPARE(leaving.frames().size(), 1);
+        if (reset) {
+            retitle(m, QStringLiteral("unread"));
+            leaving.socket.abort();
+        } else {
+            leaving.socket.disconnectFromHost();
+        }
+        if (framesAfter)
+            for (int i = 0; i < 3; ++i) retitle(m, QStringLiteral("after %1").arg(i));
+        QTRY_COMPARE(m.live().feed().clientCount(), 1);
+        retitle(m, QStringLiteral("still served"));
+        QTRY_VERIFY(!staying.messages.isEmpty() && staying.messages.last()["title"].toString() == "still served");
     }
 
     // The state is written straight into bytes. Whatever the texts hold (quotes, backslashes,
