@@ -17,11 +17,12 @@ courtsettings::Values readSettings(const ProgramFolder &folder) {
                                           : courtsettings::Values{};
 }
 
-// The period of a court's state as a person reads it; none where the court shows none.
+// The period of a court's state as a person reads it, in the desk's language whatever the
+// court's; none where the court shows none.
 QString periodName(const QJsonObject &state) {
     const QString text = state.value(QLatin1String("periodText")).toString();
     if (text.isEmpty()) return {};
-    const QString shown = periodtext::shown(periodtext::number(text));
+    const QString shown = periodtext::shown(state.value(QLatin1String("period")).toInt());
     return shown.isEmpty() ? text : shown;
 }
 
@@ -99,7 +100,7 @@ void DeskWindow::refresh() {
         for (int c = 0; c < Columns; ++c) {
             QTableWidgetItem *item = table->item(row, c);
             if (!item) table->setItem(row, c, item = new QTableWidgetItem);
-            if (item->text() != texts[c]) item->setText(texts[c]);
+            item->setText(texts[c]); // an unchanged text costs nothing: the item compares it
         }
         table->item(row, StatusColumn)->setForeground(court.heard && !court.online ? QColor(0xc0, 0, 0) : palette().text().color());
         ++row;
