@@ -142,6 +142,8 @@ bool LiveData::eventFilter(QObject *watched, QEvent *event) {
             markChanged();
             tellProblem();
             emit changed();
+            // At once: the pages learn the new language from the next state.
+            publish();
         }
         break;
     default: break;

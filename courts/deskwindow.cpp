@@ -64,7 +64,10 @@ void DeskWindow::retranslate() {
 }
 
 void DeskWindow::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        emit retranslated();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -115,6 +118,8 @@ Desk::Desk(const ProgramFolder &folder, TimeSource &time, QObject *parent) : QOb
     m_feed->addPage(QStringLiteral("/courts.json"), [this] { return m_courts->courtsJson(); },
                     QByteArrayLiteral("application/json"));
     m_window = std::make_unique<DeskWindow>(*m_courts, time);
+    // The pages learn of a new language from the next state, sent at once.
+    connect(m_window.get(), &DeskWindow::retranslated, m_feed.get(), &LiveFeed::publishIfChanged);
     connect(m_courts.get(), &CourtDesk::changed, m_feed.get(), &LiveFeed::publishIfChanged);
     // The time since a court went, for the page's clients, once a second.
     m_tick = time.createTimer(this, 1000);

@@ -27,6 +27,10 @@ public:
     // Where the desk's pages are served, or why they are not (`error`).
     void showPages(const QString &address, quint16 port, const QString &error);
 
+signals:
+    // The interface's language changed and the window's texts with it.
+    void retranslated();
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -9,8 +9,6 @@
 #include "timesource.h"
 #include "websocketframe.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -296,15 +294,6 @@ LiveFeed::LiveFeed(std::function<State()> state, TimeSource &time, QObject *pare
     m_webSockets->setMaxPendingConnections(kMaxClients);
     connect(m_webSockets.get(), &QWebSocketServer::newConnection, this,
             &LiveFeed::acceptWebSockets);
-    // Installing or removing a translator tells the application object; the pages then learn of
-    // the new language from the next state, sent at once.
-    if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(this);
-}
-
-bool LiveFeed::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
-        publishIfChanged();
-    return QObject::eventFilter(watched, event);
 }
 
 LiveFeed::~LiveFeed() {

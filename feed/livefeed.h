@@ -121,9 +121,6 @@ public:
 signals:
     void clientsChanged(int count);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void acceptWebSockets();
     void dropClosed();
