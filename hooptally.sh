@@ -25,7 +25,9 @@ case "$mode" in
     packages+=(xvfb openbox x11-utils)
     # The package test builds a Debian package, computes its library dependencies and checks
     # the package with Debian's tools.
-    packages+=(dpkg-dev lintian desktop-file-utils appstream man-db binutils) ;;
+    packages+=(dpkg-dev lintian desktop-file-utils appstream man-db binutils)
+    # The saver's test counts a save's system calls.
+    packages+=(strace) ;;
   fuzz) packages+=(clang) ;;
 esac
 install_missing() {
