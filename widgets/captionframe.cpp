@@ -11,6 +11,8 @@ CaptionFrame::CaptionFrame(const QString &caption, QWidget *parent)
 }
 
 void CaptionFrame::setCaption(const QString &caption) {
+    // A caption set again unchanged (a repaint of the console from the model) draws nothing.
+    if (caption == m_caption) return;
     m_caption = caption;
     update();
 }
