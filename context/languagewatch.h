@@ -10,9 +10,7 @@ class LanguageWatch : public QObject {
     Q_OBJECT
 public:
     LanguageWatch(std::function<void()> changed, QObject *parent);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    ~LanguageWatch() override;
 
 private:
     std::function<void()> m_changed;
