@@ -338,8 +338,8 @@ void Hooptally::build() {
     g.rosterFiles = new RosterFiles(g, rosterEdits, rosterFilesWindow());
     Screens &screens = *(g.screens = new Screens(consoleWindow));
     BoardPlacement &placement = own(g.placement, g, screens, consoleWindow);
-    ColumnCommands &commands = own(g.commands, g, exits, screens, placement, question, owner);
-    own(g.reports, g, exits, question, owner);
+    ColumnCommands &commands = own(g.commands, g, exits, screens, placement, owner);
+    own(g.reports, g, exits, owner);
     OperatorActions::Handlers handlers{clock, periods, points, fouls, timeouts, rosterEdits, setup, commands, exits};
     std::function<void()> repaint = [this] { repaintAll(); };
     OperatorActions &actions = own(g.actions, g, typing, handlers, repaint);

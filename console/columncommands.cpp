@@ -5,7 +5,7 @@
 #include "positiondialog.h"
 
 ColumnCommands::ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement,
-                               YesNoPanel & /*the exits ask in it*/, QObject *parent)
+                               QObject *parent)
     : QObject(parent), m_game(game), m_screens(screens), m_placement(placement), m_exits(exits) {}
 
 void ColumnCommands::command(int index) {

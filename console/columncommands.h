@@ -7,7 +7,6 @@ struct GameContext;
 class BoardPlacement;
 class Screens;
 class ExitCommands;
-class YesNoPanel;
 #include "positiondialog.h"
 
 // The command column's first three buttons: the scoreboard off and on, the position dialog,
@@ -16,7 +15,7 @@ class ColumnCommands : public QObject {
     Q_OBJECT
 public:
     ColumnCommands(GameContext &game, ExitCommands &exits, Screens &screens, BoardPlacement &placement,
-                   YesNoPanel &question, QObject *parent);
+                   QObject *parent);
 
     void command(int index); // 0 to 2; 3 is the exit
     // The reset question's "确定".

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-ReportExport::ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel & /*the exits ask in it*/, QObject *parent)
+ReportExport::ReportExport(GameContext &game, ExitCommands &exits, QObject *parent)
     : QObject(parent), m_game(game), m_exits(exits) {
     open = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     today = [] { return QDate::currentDate(); };

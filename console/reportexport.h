@@ -6,14 +6,13 @@
 
 struct GameContext;
 class ExitCommands;
-class YesNoPanel;
 
 // "导出数据": writes the match report into data/ and asks whether to open it. A report that
 // could not be written is said so, and nothing is offered for opening.
 class ReportExport : public QObject {
     Q_OBJECT
 public:
-    ReportExport(GameContext &game, ExitCommands &exits, YesNoPanel &question, QObject *parent);
+    ReportExport(GameContext &game, ExitCommands &exits, QObject *parent);
 
     void exportReport();
 
