@@ -134,7 +134,7 @@ SubstitutionPanel::SubstitutionPanel(int side, QWidget *parent) : CaptionFrame(Q
     substituteButton->setForeColor(vb::kRed);
 }
 
-PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(tr("犯规"), parent) {
+PickerFrame::PickerFrame(int side, QWidget *parent) : CaptionFrame(QString(), parent) {
     // The frame's caption is the picker's mode, which the console sets; the cancel button's is fixed.
     Captions *captions = frameCaptions(this, "PickerFrame", nullptr);
     setObjectName(side == 0 ? QStringLiteral("Fanframe") : QStringLiteral("Fanframe1"));

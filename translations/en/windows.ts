@@ -371,10 +371,6 @@ clock -1</translation>
 <context>
     <name>PickerFrame</name>
     <message>
-        <source>犯规</source>
-        <translation>Foul</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
